@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+// One quorvel-tool command: its name, a one-line synopsis for --help, and the function that runs
+// it with the arguments after the command name. A command answers the process exit code: 0 done,
+// 1 a file could not be read or written, 2 a usage error (thrown as ToolArguments::UsageError).
+struct ToolCommand {
+    const char* name;
+    const char* synopsis;
+    int (*run)(const std::vector<std::string>& args);
+};
+
+// The table of every command, in the order --help lists them (ToolMain.cpp).
+const std::vector<ToolCommand>& ToolCommandTable();
+
+// Exit codes shared by the commands.
+inline constexpr int kExitOk = 0;
+inline constexpr int kExitFileError = 1;
+inline constexpr int kExitUsage = 2;

@@ -1,0 +1,58 @@
+#include "tool/ToolArguments.h"
+#include "tool/ToolCommands.h"
+
+#include <cstdio>
+#include <iostream>
+#include <string>
+
+// Each command lives in its own Command*.cpp file and is listed here.
+const std::vector<ToolCommand>& ToolCommandTable()
+{
+    static const std::vector<ToolCommand> table = {
+    };
+    return table;
+}
+
+namespace {
+
+void PrintHelp()
+{
+    std::cout << "quorvel-tool " QUORVEL_VERSION " - chord and scale shapes from the command line\n\n"
+                 "usage: quorvel-tool COMMAND [ARGUMENTS] [OPTIONS]\n"
+                 "       quorvel-tool --help | --version\n\n"
+                 "Options may appear in any order. Exit codes: 0 done, 1 a file could not be read\n"
+                 "or written, 2 a usage error.\n\ncommands:\n";
+    for (const auto& command : ToolCommandTable())
+        std::cout << "  " << command.synopsis << "\n";
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    std::vector<std::string> args(argv + 1, argv + argc);
+    if (args.empty()) {
+        PrintHelp();
+        return kExitUsage;
+    }
+    if (args[0] == "--help" || args[0] == "-h" || args[0] == "help") {
+        PrintHelp();
+        return kExitOk;
+    }
+    if (args[0] == "--version") {
+        std::cout << "quorvel-tool " QUORVEL_VERSION "\n";
+        return kExitOk;
+    }
+    for (const auto& command : ToolCommandTable()) {
+        if (args[0] != command.name)
+            continue;
+        try {
+            return command.run(std::vector<std::string>(args.begin() + 1, args.end()));
+        } catch (const ToolArguments::UsageError& error) {
+            std::cerr << "quorvel-tool " << command.name << ": " << error.what() << "\n";
+            return kExitUsage;
+        }
+    }
+    std::cerr << "quorvel-tool: unknown command '" << args[0] << "' (see quorvel-tool --help)\n";
+    return kExitUsage;
+}
