@@ -1,0 +1,192 @@
+#include "settings/ProgramSettings.h"
+
+#include "TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace {
+
+const std::string kGolden = std::string(QUORVEL_TEST_DATA) + "/settings/Quorvel.ini";
+
+// The record the golden file holds, with its recent files rooted in a folder of choice.
+CProgramSettings FullRecord(const std::string& recentDir)
+{
+    CProgramSettings s;
+    s.m_strFilterString = "maj";
+    s.m_nFilterDifficulty = 2;
+    s.m_nFilterType = 0;
+    s.m_strBaseNote = "F#";
+    s.m_bDeactivate = true;
+    s.m_bStripedNotes = true;
+    s.m_bSaveBinary = true;
+    s.m_nCharset = 1252;
+    s.m_bSpecifyChordDir = true;
+    s.m_strChordDir = "/home/ana/Griffe & Akkorde/";
+    s.m_nCurMIDIDevice = 1;
+    s.m_nMIDIInterval = 750;
+    s.m_nMIDIInstrument = 24;
+    s.m_nMIDITone = 5;
+    s.m_nMIDIBaseTone = 7;
+    s.m_bUseBuildInFont = false;
+    s.m_bUseFontSettings = true;
+    s.m_bUseFontHeight = true;
+    s.m_strFontDefName = "DejaVu Sans";
+    s.m_nFontDefCharset = 0;
+    s.m_nFontDefHeight = -13;
+    s.m_nFontDefPitch = 34;
+    s.m_strLanguageName = "Fran\xC3\xA7" "ais";
+    s.m_bLanguageUnset = false;
+    s.m_strWinPos = "100;50;900;700";
+    s.m_Recent = {recentDir + "A-Dur.vquor", recentDir + "Barr\xC3\xA9 F.vquor", recentDir + "E-Moll.vquor"};
+    s.m_nVisibleTabs = 8;
+    s.m_strFolderHomeBase = "/opt/quorvel/lib/quorvel/";
+    s.m_strFolderAppDir = "/home/ana/.config/Vantory/Quorvel/";
+    return s;
+}
+
+} // namespace
+
+TEST(ProgramSettings, WritesTheKnownLayoutByteForByte)
+{
+    CTempFolder folder;
+    ASSERT_TRUE(SaveProgramSettings(folder.Path("Quorvel.ini"), FullRecord("/home/ana/Griffe & Akkorde/")));
+    EXPECT_EQ(CTempFolder::Read(folder.Path("Quorvel.ini")), CTempFolder::Read(kGolden));
+}
+
+TEST(ProgramSettings, RoundTripKeepsEveryValueAndDropsDeletedRecentFiles)
+{
+    CTempFolder folder;
+    CProgramSettings written = FullRecord(folder.Dir());
+    for (const std::string& recent : written.m_Recent)
+        folder.Write(recent.substr(folder.Dir().size()), "chord");
+    ASSERT_TRUE(SaveProgramSettings(folder.Path("Quorvel.ini"), written));
+    std::filesystem::remove(written.m_Recent[1]);
+
+    CProgramSettings read;
+    ASSERT_TRUE(LoadProgramSettings(folder.Path("Quorvel.ini"), read));
+    CProgramSettings expected = written;
+    expected.m_Recent = {written.m_Recent[0], written.m_Recent[2]};
+    // The two folders are written for the reader's information only; the program never reads them.
+    expected.m_strFolderHomeBase.clear();
+    expected.m_strFolderAppDir.clear();
+    EXPECT_EQ(read, expected);
+}
+
+TEST(ProgramSettings, UnreadableFilesGiveTheDefaults)
+{
+    CTempFolder folder;
+    const std::string xmlHead = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\r\n<InitFile>\r\n";
+    const std::string utf16("<\0?\0x\0m\0l\0", 10);
+    struct Case { const char* name; std::string content; };
+    const Case cases[] = {
+        {"empty", ""},
+        {"cut off", xmlHead + "  <VisibleTabs>9</VisibleTabs>\r\n  <MIDITone>4"},
+        {"utf-16", utf16},
+        {"ini form", "VisibleTabs=\"9\"\r\nMIDITone=\"4\"\r\n"},
+        {"junk", "\x7f" "ELF\x02\x01\x01?><\x00\x01>>\xff\xff"},
+    };
+    for (const Case& c : cases) {
+        CProgramSettings read;
+        read.m_Recent = {"stale"};
+        LoadProgramSettings(folder.Write("Quorvel.ini", c.content), read);
+        EXPECT_EQ(read, CProgramSettings()) << c.name;
+    }
+    CProgramSettings read;
+    EXPECT_FALSE(LoadProgramSettings(folder.Path("none/Quorvel.ini"), read));
+    EXPECT_EQ(read, CProgramSettings());
+    EXPECT_TRUE(read.m_bLanguageUnset);
+    EXPECT_EQ(read.m_nVisibleTabs, 6);
+    EXPECT_EQ(read.m_nCharset, 65001);
+    EXPECT_EQ(read.m_nMIDIInstrument, 25);
+}
+
+TEST(ProgramSettings, HandEditedValuesAreBroughtIntoTheirRanges)
+{
+    CTempFolder folder;
+    struct Case { const char* key; const char* stored; int CProgramSettings::*member; int expected; };
+    const Case cases[] = {
+        {"VisibleTabs", "20", &CProgramSettings::m_nVisibleTabs, 12},
+        {"VisibleTabs", "-3", &CProgramSettings::m_nVisibleTabs, 3},
+        {"VisibleTabs", "abc", &CProgramSettings::m_nVisibleTabs, 3},
+        {"VisibleTabs", "3", &CProgramSettings::m_nVisibleTabs, 3},
+        {"MIDITone", "99", &CProgramSettings::m_nMIDITone, 12},
+        {"MIDIBaseTone", "12", &CProgramSettings::m_nMIDIBaseTone, 11},
+        {"MIDIBaseTone", "-1", &CProgramSettings::m_nMIDIBaseTone, 0},
+        {"MIDIInstrument", "128", &CProgramSettings::m_nMIDIInstrument, 127},
+        {"MIDIInstrument", "0", &CProgramSettings::m_nMIDIInstrument, 0},
+        {"MIDIInterval", "-250", &CProgramSettings::m_nMIDIInterval, 0},
+        {"MIDIInterval", "0", &CProgramSettings::m_nMIDIInterval, 0},
+        {"MIDIInterval", "99999999999", &CProgramSettings::m_nMIDIInterval, 10000},
+        {"FilterType", "2", &CProgramSettings::m_nFilterType, -1},
+        {"FilterType", "1", &CProgramSettings::m_nFilterType, 1},
+        {"FilterDifficulty", "-2", &CProgramSettings::m_nFilterDifficulty, -1},
+        {"FilterDifficulty", "2", &CProgramSettings::m_nFilterDifficulty, 2},
+        {"Charset", "1249", &CProgramSettings::m_nCharset, 65001},
+        {"Charset", "-1", &CProgramSettings::m_nCharset, -1},
+        {"Charset", "950", &CProgramSettings::m_nCharset, 950},
+        {"CurMIDIDevice", "7", &CProgramSettings::m_nCurMIDIDevice, 7},
+    };
+    for (const Case& c : cases) {
+        const std::string content = std::string("<?xml version=\"1.0\"?>\r\n<InitFile>\r\n  <") + c.key + ">" +
+                                    c.stored + "</" + c.key + ">\r\n</InitFile>\r\n";
+        CProgramSettings read;
+        ASSERT_TRUE(LoadProgramSettings(folder.Write("Quorvel.ini", content), read));
+        EXPECT_EQ(read.*c.member, c.expected) << c.key << "=" << c.stored;
+    }
+}
+
+TEST(ProgramSettings, FontDescriptionIsReadOnlyWhenItIsUsed)
+{
+    CTempFolder folder;
+    for (bool bUse : {true, false}) {
+        CProgramSettings written;
+        written.m_bUseFontSettings = bUse;
+        written.m_strFontDefName = "Stored Face";
+        written.m_nFontDefHeight = -20;
+        ASSERT_TRUE(SaveProgramSettings(folder.Path("Quorvel.ini"), written));
+
+        CProgramSettings read;
+        read.m_strFontDefName = "Current Face";
+        read.m_nFontDefHeight = -11;
+        LoadProgramSettings(folder.Path("Quorvel.ini"), read);
+        EXPECT_EQ(read.m_strFontDefName, bUse ? "Stored Face" : "Current Face");
+        EXPECT_EQ(read.m_nFontDefHeight, bUse ? -20 : -11);
+    }
+}
+
+TEST(ProgramSettings, UnsetLanguageIsWrittenEmpty)
+{
+    CTempFolder folder;
+    CProgramSettings written;
+    written.m_strLanguageName = "Deutsch";
+    written.m_bLanguageUnset = true;
+    ASSERT_TRUE(SaveProgramSettings(folder.Path("Quorvel.ini"), written));
+    EXPECT_NE(CTempFolder::Read(folder.Path("Quorvel.ini")).find("  <LanguageName></LanguageName>\r\n"),
+              std::string::npos);
+    EXPECT_EQ(CTempFolder::Read(folder.Path("Quorvel.ini")).find("<Recent>"), std::string::npos);
+    CProgramSettings read;
+    LoadProgramSettings(folder.Path("Quorvel.ini"), read);
+    EXPECT_TRUE(read.m_bLanguageUnset);
+    EXPECT_EQ(read.m_strLanguageName, "");
+}
+
+TEST(ProgramSettings, WindowPositionMovesOnlyForASoundRectangle)
+{
+    struct Case { const char* stored; bool moves; int left, top; };
+    const Case cases[] = {
+        {"100;50;900;700", true, 100, 50}, {"0;0;1;1", true, 0, 0},
+        {"-8;-8;900;700", false, 0, 0}, {"100;50;20;700", false, 0, 0}, {"100;50;900;50", false, 0, 0},
+        {"100;50;900", false, 0, 0}, {"", false, 0, 0}, {"junk", false, 0, 0}, {"5;6;7;8;9", true, 5, 6},
+    };
+    for (const Case& c : cases) {
+        const std::optional<SWinRect> rect = ParseWinPos(c.stored);
+        ASSERT_EQ(rect.has_value(), c.moves) << c.stored;
+        if (rect) {
+            EXPECT_EQ(rect->m_nLeft, c.left) << c.stored;
+            EXPECT_EQ(rect->m_nTop, c.top) << c.stored;
+        }
+    }
+    EXPECT_EQ(FormatWinPos({-8, -8, 1288, 1008}), "-8;-8;1288;1008");
+}
