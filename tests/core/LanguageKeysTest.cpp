@@ -19,6 +19,15 @@ TEST(LanguageKeys, EachFormHasItsFullKeySetOnce)
     }
     const std::map<std::string, int> expected = {{"FrmMain", 57}, {"FrmLanguage", 4}, {"FrmOpt", 23}, {"FrmProp", 18}};
     EXPECT_EQ(perForm, expected);
+
+    // Values are found by plain substring search for 'Key="', so no key may end another key.
+    for (const SLanguageText& a : kLanguageTexts) {
+        for (const SLanguageText& b : kLanguageTexts) {
+            if (a.m_strKey != b.m_strKey) {
+                EXPECT_FALSE(b.m_strKey.ends_with(a.m_strKey)) << a.m_strKey << " ends " << b.m_strKey;
+            }
+        }
+    }
 }
 
 TEST(LanguageKeys, LookupByIdAndByKey)
