@@ -1,0 +1,50 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// One shape of the default library as written in its source table (data/chords/library.tsv).
+// Strings are numbered as in a chord shape: 0 is the high e string, 5 the low E string, although
+// the table itself lists them low string first, the way a chord diagram is read.
+struct ChordSourceShape {
+    int nLine = 0;               // line number in the table, for messages
+    std::string strName;         // chord name as stored in the file
+    std::string strFile;         // file name without extension
+    int nBaseNote = -1;          // note index 0..11
+    bool bMoveable = false;
+    bool bScale = false;
+    int nDifficulty = 0;         // 0 Easy, 1 Intermediate, 2 Advanced
+    std::array<std::vector<int>, 6> frets;           // per string, ascending; empty: not played
+    std::array<std::vector<std::string>, 6> fingers; // the mark of each fret above, "0" when open
+    std::array<int, 6> tuning = {4, 11, 7, 2, 9, 4}; // note index of each open string
+    bool bStandardTuning = true;
+};
+
+// Reads the readable source table from which the build writes the default chord files. Every
+// malformed line is reported with its number, so that a mistake in the table stops the build
+// instead of producing a chord file nobody checked.
+class CChordSourceTable {
+public:
+    // Parses the whole text; answers false when any line is malformed (see Errors()). Lines that
+    // are well formed are kept either way.
+    bool Parse(std::string_view text);
+
+    // Reads and parses a file; false when it cannot be read or holds malformed lines.
+    bool Load(const std::string& strPath);
+
+    const std::vector<ChordSourceShape>& Shapes() const { return m_Shapes; }
+    const std::vector<std::string>& Errors() const { return m_Errors; }
+
+    static constexpr int kStrings = 6;
+    static constexpr int kHighestFret = 24;
+    // The mark written for an open string.
+    static constexpr const char* kOpenMark = "0";
+
+private:
+    bool ParseLine(int nLine, std::string_view line, ChordSourceShape& shape, std::string& strError) const;
+
+    std::vector<ChordSourceShape> m_Shapes;
+    std::vector<std::string> m_Errors;
+};
