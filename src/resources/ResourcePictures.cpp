@@ -1,0 +1,72 @@
+#include "resources/ResourcePictures.h"
+
+#include <QFile>
+#include <QPainter>
+#include <QPixmap>
+#include <QSvgRenderer>
+
+// The resource file is compiled into a static library; its registration has to be pulled in
+// explicitly or the linker drops it.
+static void InitPictureResources()
+{
+    static const bool done = [] {
+        Q_INIT_RESOURCE(quorvel);
+        return true;
+    }();
+    (void)done;
+}
+
+QString CResourcePictures::ResourcePath(int resourceId)
+{
+    InitPictureResources();
+    return QStringLiteral(":/pictures/%1.svg").arg(resourceId);
+}
+
+QSize CResourcePictures::NaturalSize(int resourceId)
+{
+    const QString path = ResourcePath(resourceId);
+    if (!QFile::exists(path))
+        return {};
+    QSvgRenderer renderer(path);
+    return renderer.isValid() ? renderer.defaultSize() : QSize();
+}
+
+QImage CResourcePictures::LoadPicture(int resourceId, QSize size)
+{
+    if (size.isEmpty())
+        return {};
+    const QString path = ResourcePath(resourceId);
+    if (!QFile::exists(path))
+        return {};
+    QSvgRenderer renderer(path);
+    if (!renderer.isValid())
+        return {};
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    renderer.render(&painter);
+    painter.end();
+    return image.convertToFormat(QImage::Format_ARGB32);
+}
+
+QImage CResourcePictures::LoadPicture(int resourceId)
+{
+    return LoadPicture(resourceId, NaturalSize(resourceId));
+}
+
+QIcon CResourcePictures::LoadIcon(int resourceId)
+{
+    QIcon icon;
+    for (const int side : {16, 24, 32, 48, 64, 128, 256}) {
+        const QImage image = LoadPicture(resourceId, QSize(side, side));
+        if (!image.isNull())
+            icon.addPixmap(QPixmap::fromImage(image));
+    }
+    return icon;
+}
+
+int CResourcePictures::ScaleForDpi(int pixels, int dpi)
+{
+    return dpi > 96 ? pixels * dpi / 96 : pixels;
+}
