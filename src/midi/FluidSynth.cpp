@@ -1,0 +1,156 @@
+#include "midi/FluidSynth.h"
+
+#include "midi/LibraryLog.h"
+#include "midi/MIDIOutException.h"
+
+#include <fluidsynth.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <mutex>
+
+namespace midi {
+
+namespace {
+
+// PulseAudio first: it also serves PipeWire desktops. JACK last, as it is rarely running.
+constexpr const char* kAudioDrivers[] = {"pulseaudio", "alsa", "jack"};
+
+std::string FailureText(const std::string& strWhat)
+{
+    const std::string strLibrary = CLibraryLog::LastError();
+    return strLibrary.empty() ? strWhat : strWhat + ": " + strLibrary;
+}
+
+int SilentCallback(void* /*data*/, int len, int nfx, float* fx[], int nout, float* out[])
+{
+    for (int i = 0; i < nout; ++i)
+        std::fill(out[i], out[i] + len, 0.0f);
+    for (int i = 0; i < nfx; ++i)
+        std::fill(fx[i], fx[i] + len, 0.0f);
+    return FLUID_OK;
+}
+
+} // namespace
+
+void CFluidSynth::SettingsDeleter::operator()(fluid_settings_t* p) const { delete_fluid_settings(p); }
+void CFluidSynth::SynthDeleter::operator()(fluid_synth_t* p) const { delete_fluid_synth(p); }
+void CFluidSynth::DriverDeleter::operator()(fluid_audio_driver_t* p) const { delete_fluid_audio_driver(p); }
+
+const char* CFluidSynth::DefaultSoundFont()
+{
+    return "/usr/share/sounds/sf2/default-GM.sf2";
+}
+
+std::string CFluidSynth::FindSoundFont()
+{
+    // The Debian alternative first, then the General MIDI fonts other systems ship.
+    static constexpr const char* kCandidates[] = {
+        "/usr/share/sounds/sf2/default-GM.sf2",   "/usr/share/sounds/sf3/default-GM.sf3",
+        "/usr/share/sounds/sf2/FluidR3_GM.sf2",   "/usr/share/sounds/sf2/TimGM6mb.sf2",
+        "/usr/share/soundfonts/default.sf2",      "/usr/share/soundfonts/FluidR3_GM.sf2",
+        "/usr/share/sounds/sf3/MuseScore_General.sf3", "/usr/share/soundfonts/FluidR3_GM.sf3",
+    };
+    for (const char* candidate : kCandidates) {
+        std::error_code ec;
+        if (std::filesystem::is_regular_file(candidate, ec))
+            return candidate;
+    }
+    return {};
+}
+
+bool CFluidSynth::AudioOutputAvailable()
+{
+    static std::once_flag once;
+    static bool bAvailable = false;
+    std::call_once(once, [] {
+        CLibraryLog::Install();
+        std::unique_ptr<fluid_settings_t, SettingsDeleter> settings(new_fluid_settings());
+        if (!settings)
+            return;
+        for (const char* driver : kAudioDrivers) {
+            fluid_settings_setstr(settings.get(), "audio.driver", driver);
+            if (fluid_audio_driver_t* probe = new_fluid_audio_driver2(settings.get(), SilentCallback, nullptr)) {
+                delete_fluid_audio_driver(probe);
+                bAvailable = true;
+                return;
+            }
+        }
+    });
+    CLibraryLog::Clear();
+    return bAvailable;
+}
+
+CFluidSynth::CFluidSynth(EMode mode, const std::string& strSoundFont)
+{
+    CLibraryLog::Install();
+    CLibraryLog::Clear();
+
+    m_strSoundFont = strSoundFont.empty() ? FindSoundFont() : strSoundFont;
+    std::error_code ec;
+    if (m_strSoundFont.empty() || !std::filesystem::is_regular_file(m_strSoundFont, ec))
+        throw CMIDIOutException("Sound font not found: " +
+                                (strSoundFont.empty() ? std::string(DefaultSoundFont()) : strSoundFont));
+
+    m_pSettings.reset(new_fluid_settings());
+    if (!m_pSettings)
+        throw CMIDIOutException(FailureText("FluidSynth settings could not be created"));
+    fluid_settings_t* settings = m_pSettings.get();
+    fluid_settings_setnum(settings, "synth.sample-rate", kSampleRate);
+    fluid_settings_setint(settings, "synth.cpu-cores", 1);
+
+    m_pSynth.reset(new_fluid_synth(settings));
+    if (!m_pSynth)
+        throw CMIDIOutException(FailureText("The FluidSynth synthesizer could not be created"));
+    if (fluid_synth_sfload(m_pSynth.get(), m_strSoundFont.c_str(), 1) == FLUID_FAILED)
+        throw CMIDIOutException(FailureText("Sound font could not be loaded: " + m_strSoundFont));
+
+    if (mode == EMode::Offline)
+        return;
+
+    for (const char* driver : kAudioDrivers) {
+        fluid_settings_setstr(settings, "audio.driver", driver);
+        m_pDriver.reset(new_fluid_audio_driver(settings, m_pSynth.get()));
+        if (m_pDriver) {
+            m_bAudible = true;
+            break;
+        }
+    }
+    if (!m_pDriver) {
+        // No sound card or audio server: render into nothing at the real pace, so that notes
+        // still start and end as they would be heard.
+        fluid_settings_setstr(settings, "audio.driver", "file");
+        fluid_settings_setstr(settings, "audio.file.name", "/dev/null");
+        fluid_settings_setstr(settings, "audio.file.type", "raw");
+        m_pDriver.reset(new_fluid_audio_driver(settings, m_pSynth.get()));
+    }
+    CLibraryLog::Clear();
+}
+
+CFluidSynth::~CFluidSynth() = default;
+
+void CFluidSynth::Render(size_t nFrames, std::vector<int16_t>& samples)
+{
+    constexpr size_t kBlock = 4096;
+    m_left.resize(kBlock);
+    m_right.resize(kBlock);
+    samples.reserve(samples.size() + 2 * nFrames);
+    while (nFrames > 0) {
+        const size_t n = std::min(nFrames, kBlock);
+        std::fill_n(m_left.begin(), n, 0.0f);
+        std::fill_n(m_right.begin(), n, 0.0f);
+        fluid_synth_write_float(m_pSynth.get(), static_cast<int>(n), m_left.data(), 0, 1, m_right.data(), 0, 1);
+        // Plain rounding rather than FluidSynth's dithered 16-bit output, so that the same input
+        // always renders to the same bytes.
+        for (size_t i = 0; i < n; ++i) {
+            for (float value : {m_left[i], m_right[i]}) {
+                const float clipped = std::clamp(value, -1.0f, 1.0f);
+                samples.push_back(static_cast<int16_t>(std::lround(clipped * 32767.0f)));
+            }
+        }
+        nFrames -= n;
+    }
+}
+
+} // namespace midi

@@ -1,0 +1,55 @@
+#include "midi/LibraryLog.h"
+
+#include <alsa/asoundlib.h>
+#include <fluidsynth.h>
+
+#include <cstdarg>
+#include <cstdio>
+#include <mutex>
+
+namespace midi {
+
+namespace {
+
+// Per thread, since opening a port on one thread must not quote a failure of another.
+thread_local std::string t_strLastError;
+
+void FluidLog(int level, const char* message, void* /*data*/)
+{
+    if ((level == FLUID_PANIC || level == FLUID_ERR) && message != nullptr)
+        t_strLastError = message;
+}
+
+void AlsaLog(const char* /*file*/, int /*line*/, const char* /*function*/, int /*err*/, const char* fmt, ...)
+{
+    char text[512];
+    va_list args;
+    va_start(args, fmt);
+    std::vsnprintf(text, sizeof text, fmt, args);
+    va_end(args);
+    t_strLastError = text;
+}
+
+} // namespace
+
+void CLibraryLog::Install()
+{
+    static std::once_flag once;
+    std::call_once(once, [] {
+        for (int level : {FLUID_PANIC, FLUID_ERR, FLUID_WARN, FLUID_INFO, FLUID_DBG})
+            fluid_set_log_function(level, FluidLog, nullptr);
+        snd_lib_error_set_handler(AlsaLog);
+    });
+}
+
+std::string CLibraryLog::LastError()
+{
+    return t_strLastError;
+}
+
+void CLibraryLog::Clear()
+{
+    t_strLastError.clear();
+}
+
+} // namespace midi

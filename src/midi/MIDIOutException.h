@@ -1,0 +1,35 @@
+#pragma once
+
+#include <new>
+#include <stdexcept>
+#include <string>
+
+namespace midi {
+
+// A port call failed (opening, sending): carries the text of the layer that failed (FluidSynth,
+// ALSA, RtMidi or our own port layer), ready for a message or a log.
+class CMIDIOutException : public std::exception {
+public:
+    explicit CMIDIOutException(std::string strText);
+    const char* what() const noexcept override;
+
+private:
+    std::string m_strText;
+};
+
+class CMIDIOutMemFailure : public std::bad_alloc {
+public:
+    const char* what() const noexcept override;
+};
+
+class CMIDIOutEventFailure : public std::exception {
+public:
+    const char* what() const noexcept override;
+};
+
+class CLongMsgIndexOutOfBounds : public std::exception {
+public:
+    const char* what() const noexcept override;
+};
+
+} // namespace midi

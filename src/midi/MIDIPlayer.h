@@ -1,0 +1,97 @@
+#pragma once
+
+#include "midi/MIDIOutDevice.h"
+#include "midi/NotePlayList.h"
+#include "midi/PlaybackClock.h"
+
+#include <atomic>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <thread>
+
+namespace midi {
+
+// Plays shapes through a CMIDIOutDevice: the notes one by one upwards and downwards, then as a
+// chord (Play), or only the chord (Play chord).
+//
+// Using it from a window:
+//   - OpenMIDIDevice(port) and SendProgramChange(instrument) on the window's thread (the Play
+//     handler, the options dialog); StartDeviceOpening once at start-up.
+//   - StartPlayNotes / StartPlayChord with a snapshot of the shape and settings; they return at
+//     once and play on a worker thread. A second start while one plays is refused (false).
+//   - Stop() + Join() (or the destructor) ends a running playback at once: closing the window.
+//
+// Callbacks run on the thread that plays (a worker), never on the window's thread, and must not
+// block waiting for the window: wrap them in a queued call (QMetaObject::invokeMethod). They may
+// be left empty.
+//   - CellSounding(string, fret, sounding): a marked cell starts (true) or stops (false)
+//     sounding; string row 0 = e .. 5 = E, fret column 0..24 of the shape. Only for chords, not
+//     for scales. The window colours the cell if that fret is in view.
+//   - ShowMessage(message): one of the three error messages below.
+//   - EnablePlayButtons(enabled): false while a worker plays and after a failed port change,
+//     true when the worker ends and after a port was opened.
+class CMIDIPlayer {
+public:
+    enum class EMessage {
+        NoMIDIDevice,        // "FrmMain.m_sTNoMIDIDevice": "No MIDI device present!"
+        PlaybackFailed,      // "FrmMain.m_sTPlaybackFailed": "MIDI playback failed!"
+        DeviceChangeFailed,  // "FrmMain.m_sTMIDIDeviceChangeFailed": "MIDI device change failed!"
+    };
+
+    struct Callbacks {
+        std::function<void(int nString, int nFret, bool bSounding)> CellSounding;
+        std::function<void(EMessage message)> ShowMessage;
+        std::function<void(bool bEnabled)> EnablePlayButtons;
+    };
+
+    // The number of ports is read from the device once, here. Without a clock, real time.
+    CMIDIPlayer(CMIDIOutDevice& device, Callbacks callbacks = {}, std::shared_ptr<CPlaybackClock> clock = nullptr);
+    CMIDIPlayer(const CMIDIPlayer&) = delete;
+    CMIDIPlayer& operator=(const CMIDIPlayer&) = delete;
+    ~CMIDIPlayer();
+
+    int GetDeviceCount() const { return m_nMIDIDeviceCount; }
+
+    // Opens port nPort (closing the open one first). A number outside 0 .. count - 1 answers
+    // false and changes nothing; a failure to open shows DeviceChangeFailed, disables the play
+    // buttons and answers false.
+    bool OpenMIDIDevice(int nPort);
+    // Selects the instrument (low 8 bits of nProgram) on channels 0..15 except 9, the General
+    // MIDI percussion channel. Stops at the first failing send and answers false, silently.
+    bool SendProgramChange(int nProgram);
+    // Start-up: after 50 ms, OpenMIDIDevice(nPort) and, if that worked, SendProgramChange.
+    void StartDeviceOpening(int nPort, int nProgram);
+
+    bool StartPlayNotes(const CPlaySnapshot& snapshot);
+    bool StartPlayChord(const CPlaySnapshot& snapshot);
+    bool IsPlaying() const { return m_bPlaying.load(); }
+    void Stop();
+    void Join();
+
+    // Plays on the calling thread (the workers' body; offline rendering calls it directly).
+    void PlayShape(const CPlaySnapshot& snapshot, bool bSingleNotes);
+
+private:
+    bool StartWorker(const CPlaySnapshot& snapshot, bool bSingleNotes);
+    void PlayNotesInTurn(const CNotePlayList& list, int nBase, int nInterval, bool bHighlight);
+    void PlayNotesTogether(const CNotePlayList& list, int nBase, int nInterval, bool bHighlight);
+    void Wait(int nMilliseconds);
+    void Send(int nCommand, int nChannel, int nNote, int nVelocity);
+    void Cell(int nString, int nFret, bool bSounding);
+    void Show(EMessage message);
+    void EnableButtons(bool bEnabled);
+
+    CMIDIOutDevice& m_device;
+    Callbacks m_callbacks;
+    std::shared_ptr<CPlaybackClock> m_pClock;
+    int m_nMIDIDeviceCount = 0;
+    std::mutex m_openMutex;               // start-up opening against the window's
+    std::atomic<bool> m_bPlaying{false};
+    std::atomic<bool> m_bStop{false};
+    CPlaybackClock::Duration m_tNext{0};  // the schedule of the playing in progress
+    std::thread m_worker;
+    std::thread m_startWorker;
+};
+
+} // namespace midi

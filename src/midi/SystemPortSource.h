@@ -1,0 +1,27 @@
+#pragma once
+
+#include "midi/MIDIPortSource.h"
+
+#include <mutex>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace midi {
+
+// The ports of this computer: 0 = the built-in synthesizer, 1.. = the ALSA sequencer's writable
+// ports as they were listed when the source was first asked. No sequencer means no further ports.
+class CSystemPortSource : public CMIDIPortSource {
+public:
+    int Count() override;
+    std::string Name(int nPort) override;
+    std::unique_ptr<CMIDIOutPort> Open(uint32_t nPort) override;
+
+private:
+    const std::vector<std::string>& Names();
+
+    std::mutex m_mutex;
+    std::optional<std::vector<std::string>> m_names;
+};
+
+} // namespace midi

@@ -1,0 +1,71 @@
+#include "midi/FluidSynth.h"
+#include "midi/MIDIOutDevice.h"
+#include "midi/MIDIOutException.h"
+#include "midi/ShortMsg.h"
+#include "midi/SystemPortSource.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+using namespace midi;
+
+TEST(SystemPorts, BuiltInSynthesizerIsPortZeroAndOpensQuietly)
+{
+    ::testing::internal::CaptureStderr();
+    ::testing::internal::CaptureStdout();
+    {
+        CMIDIOutDevice device;
+        ASSERT_GE(device.GetNumDevs(), 1);
+        EXPECT_EQ(device.GetDevName(0).rfind("Built-in synthesizer", 0), 0u) << device.GetDevName(0);
+        EXPECT_EQ(device.GetDevName(device.GetNumDevs()), "");
+
+        device.Open(0);
+        EXPECT_TRUE(device.IsOpen());
+        // Without any audio output (a build machine) the name says that nothing can be heard.
+        const bool bAudible = CFluidSynth::AudioOutputAvailable();
+        EXPECT_EQ(device.GetOpenPortName(),
+                  bAudible ? "Built-in synthesizer" : "Built-in synthesizer (no audio output)");
+        CShortMsg(kProgramChange, 0, 25, 0).SendTo(device);
+        CShortMsg(kNoteOn, 0, 64, 127).SendTo(device);
+        CShortMsg(kNoteOff, 0, 64, 0).SendTo(device);
+        CShortMsg(kNoteOff, 0, 64, 0).SendTo(device);   // a second note-off is no error
+        const unsigned char gmReset[] = {0xF0, 0x7E, 0x7F, 0x09, 0x01, 0xF7};
+        device.SendLongMessage(gmReset, sizeof gmReset);
+        // A data byte above 127 is not MIDI; the synthesizer refuses it as a send failure.
+        EXPECT_THROW(device.SendShortMessage(CShortMsg(kNoteOn, 0, 200, 127).GetMessage()), CMIDIOutException);
+
+        EXPECT_THROW(device.Open(static_cast<uint32_t>(device.GetNumDevs())), CMIDIOutException);
+        EXPECT_FALSE(device.IsOpen());
+    }
+    const std::string out = ::testing::internal::GetCapturedStdout();
+    const std::string err = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(out, "");
+    EXPECT_EQ(err, "");
+}
+
+TEST(SystemPorts, MissingSoundFontNamesTheFile)
+{
+    try {
+        CFluidSynth synth(CFluidSynth::EMode::Offline, "/nonexistent/folder/General.sf2");
+        FAIL() << "a missing sound font must not open";
+    } catch (const CMIDIOutException& error) {
+        EXPECT_EQ(std::string(error.what()), "Sound font not found: /nonexistent/folder/General.sf2");
+    }
+}
+
+TEST(SystemPorts, DamagedSoundFontIsAFailureNotACrash)
+{
+    const std::string path = ::testing::TempDir() + "quorvel-damaged.sf2";
+    FILE* file = std::fopen(path.c_str(), "wb");
+    ASSERT_NE(file, nullptr);
+    std::fputs("RIFF\x10\0\0\0sfbkLIST garbage", file);
+    std::fclose(file);
+    try {
+        CFluidSynth synth(CFluidSynth::EMode::Offline, path);
+        FAIL() << "a damaged sound font must not open";
+    } catch (const CMIDIOutException& error) {
+        EXPECT_NE(std::string(error.what()).find(path), std::string::npos) << error.what();
+    }
+    std::remove(path.c_str());
+}
