@@ -1,0 +1,116 @@
+#include "util/FileFinder.h"
+
+#include "util/FileHelpers.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <system_error>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string LowerAscii(std::string text)
+{
+    for (char& ch : text) {
+        if (ch >= 'A' && ch <= 'Z')
+            ch = static_cast<char>(ch + ('a' - 'A'));
+    }
+    return text;
+}
+
+bool PassesFilter(const std::string& name, const std::string& filter)
+{
+    if (filter == "*")
+        return true;
+    const std::string extension = GetExtensionLower(name);
+    if (extension.empty())
+        return false;
+    const std::string lowered = LowerAscii(filter);
+    std::size_t start = 0;
+    while (start <= lowered.size()) {
+        std::size_t end = lowered.find(';', start);
+        if (end == std::string::npos)
+            end = lowered.size();
+        if (lowered.compare(start, end - start, extension) == 0)
+            return true;
+        start = end + 1;
+    }
+    return false;
+}
+
+} // namespace
+
+void CFileFinder::SetOptions(const CFileFinderOptions& options)
+{
+    m_Options = options;
+    m_strCurrentFolder = options.m_strStartFolder;
+    if (!m_strCurrentFolder.empty() && m_strCurrentFolder.back() != '/' && m_strCurrentFolder.back() != '\\')
+        m_strCurrentFolder += '/';
+    m_Entries.clear();
+    m_nNext = 0;
+    m_bOpen = false;
+}
+
+bool CFileFinder::FindFirst(std::string& path, std::uint32_t& size, std::int64_t& time)
+{
+    path.clear();
+    size = 0;
+    time = 0;
+    m_Entries.clear();
+    m_nNext = 0;
+    m_bOpen = false;
+    if (m_strCurrentFolder.empty())
+        return false;
+    std::error_code error;
+    fs::directory_iterator it(PathFromUtf8(m_strCurrentFolder), error);
+    if (error)
+        return false;
+    for (; it != fs::directory_iterator(); it.increment(error)) {
+        if (error)
+            break;
+        Entry entry;
+        entry.name = PathToUtf8(it->path().filename());
+        std::error_code entryError;
+        entry.bFolder = it->is_directory(entryError);
+        if (!entry.bFolder) {
+            const std::uintmax_t bytes = it->file_size(entryError);
+            if (!entryError)
+                entry.nSize = bytes > 0xFFFFFFFFu ? 0xFFFFFFFFu : static_cast<std::uint32_t>(bytes);
+            entry.nTime = GetFileTimeValue(it->path());
+        }
+        m_Entries.push_back(std::move(entry));
+    }
+    std::sort(m_Entries.begin(), m_Entries.end(),
+              [](const Entry& a, const Entry& b) { return a.name < b.name; });
+    m_bOpen = true;
+    // An empty folder still answers true once, as a listing that holds only "." would.
+    if (!m_Entries.empty())
+        Report(m_Entries[m_nNext++], path, size, time);
+    return true;
+}
+
+bool CFileFinder::FindNext(std::string& path, std::uint32_t& size, std::int64_t& time)
+{
+    path.clear();
+    size = 0;
+    time = 0;
+    if (!m_bOpen || m_nNext >= m_Entries.size()) {
+        m_bOpen = false;
+        m_Entries.clear();
+        return false;
+    }
+    Report(m_Entries[m_nNext++], path, size, time);
+    return true;
+}
+
+void CFileFinder::Report(const Entry& entry, std::string& path, std::uint32_t& size, std::int64_t& time) const
+{
+    if (entry.bFolder || entry.name.empty() || entry.name[0] == '.')
+        return;
+    if (!PassesFilter(entry.name, m_Options.m_strExtensionFilter))
+        return;
+    path = m_strCurrentFolder + entry.name;
+    size = entry.nSize;
+    time = entry.nTime;
+}
