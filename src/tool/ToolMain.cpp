@@ -6,9 +6,16 @@
 #include <string>
 
 // Each command lives in its own Command*.cpp file and is listed here.
+#ifdef QUORVEL_HAVE_MIDI
+int RunPortsCommand(const std::vector<std::string>& args);
+#endif
+
 const std::vector<ToolCommand>& ToolCommandTable()
 {
     static const std::vector<ToolCommand> table = {
+#ifdef QUORVEL_HAVE_MIDI
+        {"ports", "ports                      list the MIDI outputs by number and name", RunPortsCommand},
+#endif
     };
     return table;
 }
