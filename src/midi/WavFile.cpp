@@ -1,10 +1,9 @@
 #include "midi/WavFile.h"
 
-#include <cstring>
-#include <filesystem>
+#include "util/AtomicFileWriter.h"
+
 #include <fstream>
 #include <iterator>
-#include <random>
 
 namespace midi {
 
@@ -61,30 +60,8 @@ bool WriteWavFile(const std::string& strPath, const CWavAudio& audio, std::strin
     for (int16_t sample : audio.samples)
         PutU16(image, static_cast<uint16_t>(sample));
 
-    std::random_device random;
-    const std::string strTemp = strPath + ".tmp" + std::to_string(random() % 1000000u);
-    {
-        std::ofstream file(strTemp, std::ios::binary | std::ios::trunc);
-        if (!file) {
-            strError = "cannot create " + strTemp + ": " + std::strerror(errno);
-            return false;
-        }
-        file.write(image.data(), static_cast<std::streamsize>(image.size()));
-        file.flush();
-        if (!file) {
-            strError = "cannot write " + strTemp + ": " + std::strerror(errno);
-            file.close();
-            std::error_code ignored;
-            std::filesystem::remove(strTemp, ignored);
-            return false;
-        }
-    }
-    std::error_code error;
-    std::filesystem::rename(strTemp, strPath, error);
-    if (error) {
-        strError = "cannot replace " + strPath + ": " + error.message();
-        std::error_code ignored;
-        std::filesystem::remove(strTemp, ignored);
+    if (!WriteFileAtomically(strPath, image)) {
+        strError = "cannot write " + strPath;
         return false;
     }
     return true;
