@@ -6,42 +6,13 @@
 #include <fstream>
 #include <vector>
 
-#include <filesystem>
-#include <random>
+#include "util/AtomicFileWriter.h"
+#include "util/FileHelpers.h"
 
 namespace {
 
 constexpr const char* kXmlDeclaration = "<?xml version=\"1.0\" encoding=\"utf-8\"?>";
 constexpr const char* kDefaultRootName = "InitFile";
-
-// Writes to a temporary file in the target's folder and renames it over the target only when every
-// byte reached the disk, so a full disk or a crash never leaves a half-written settings file.
-bool WriteFileAtomically(const std::string& strPath, const std::string& strContent)
-{
-    std::random_device device;
-    const std::string strTemp = strPath + ".tmp" + std::to_string(device() % 1000000u);
-    {
-        std::ofstream file(strTemp, std::ios::binary | std::ios::trunc);
-        if (!file)
-            return false;
-        file.write(strContent.data(), static_cast<std::streamsize>(strContent.size()));
-        file.flush();
-        if (!file) {
-            file.close();
-            std::error_code ignored;
-            std::filesystem::remove(strTemp, ignored);
-            return false;
-        }
-    }
-    std::error_code error;
-    std::filesystem::rename(strTemp, strPath, error);
-    if (error) {
-        std::error_code ignored;
-        std::filesystem::remove(strTemp, ignored);
-        return false;
-    }
-    return true;
-}
 
 } // namespace
 
@@ -91,30 +62,14 @@ void CInitFile::SetRootName(const std::string& strName)
 
 bool CInitFile::Load(const std::string& strPath)
 {
+    // The whole file at once; its content ends at the first NUL byte, so a UTF-16 file yields at
+    // most one character. Folders and devices are not files and read as missing.
     std::string strContent;
-    {
-        // Only plain files: a folder or a device would report a meaningless size.
-        std::error_code error;
-        if (!std::filesystem::is_regular_file(strPath, error))
-            return false;
-        std::ifstream file(strPath, std::ios::binary);
-        if (!file)
-            return false;
-        file.seekg(0, std::ios::end);
-        const std::streamoff nSize = file.tellg();
-        if (nSize <= 0)
-            return false;
-        file.seekg(0, std::ios::beg);
-        std::vector<char> bytes(static_cast<size_t>(nSize));
-        file.read(bytes.data(), nSize);
-        if (file.gcount() != nSize)
-            return false;
-        // The content ends at the first NUL byte: a UTF-16 file thus yields at most one character.
-        strContent.assign(bytes.data(), bytes.size());
-        const size_t nNul = strContent.find('\0');
-        if (nNul != std::string::npos)
-            strContent.resize(nNul);
-    }
+    if (!FileExists(strPath) || !ReadWholeFile(strPath, strContent) || strContent.empty())
+        return false;
+    const size_t nNul = strContent.find('\0');
+    if (nNul != std::string::npos)
+        strContent.resize(nNul);
 
     if (!m_bXmlMode) {
         // Anything that is not a key line (a byte-order mark, a section header) stays in the body

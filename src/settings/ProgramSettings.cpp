@@ -2,20 +2,12 @@
 
 #include "settings/InitFile.h"
 #include "settings/SettingsKeys.h"
+#include "util/FileHelpers.h"
 
 #include <algorithm>
 #include <cstdio>
-#include <filesystem>
 
 namespace {
-
-// Recent entries are offered only for files that are still there.
-bool RecentFileExists(const std::string& strPath)
-{
-    std::error_code error;
-    const auto status = std::filesystem::status(strPath, error);
-    return !error && std::filesystem::exists(status) && !std::filesystem::is_directory(status);
-}
 
 int ClampTo(int nValue, int nLow, int nHigh)
 {
@@ -91,7 +83,7 @@ bool LoadProgramSettings(const std::string& strPath, CProgramSettings& settings)
     settings.m_Recent.clear();
     for (std::string strRecent = file.GetString(kRecent, ""); !strRecent.empty();
          strRecent = file.GetNextString(kRecent)) {
-        if (RecentFileExists(strRecent))
+        if (FileExists(strRecent))
             settings.m_Recent.push_back(strRecent);
     }
     settings.m_bDeactivate = file.GetBool(kDeactivate, defaults.m_bDeactivate);

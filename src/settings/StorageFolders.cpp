@@ -3,6 +3,7 @@
 #include "i18n/LanguageCatalog.h"
 #include "settings/InitFile.h"
 #include "settings/ProgramSettings.h"
+#include "util/FileHelpers.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -14,12 +15,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-bool FolderThere(const std::string& strPath)
-{
-    std::error_code error;
-    return !strPath.empty() && fs::is_directory(strPath, error);
-}
 
 std::string WithSeparator(std::string strFolder)
 {
@@ -67,7 +62,7 @@ std::string FindProgramDir(const char* szArgv0)
     std::error_code error;
     const fs::path exe = fs::read_symlink("/proc/self/exe", error);
     std::string strDir = error ? std::string() : FolderPart(exe.string());
-    if (strDir.empty() || !FolderThere(strDir))
+    if (strDir.empty() || !FolderExists(strDir))
         strDir = szArgv0 ? FolderPart(szArgv0) : std::string();
     return strDir;
 }
@@ -110,7 +105,7 @@ CStorageFolders InitStorage(const std::string& strProgramDir, const std::string&
             // relative path given on the command line.
             const std::string strFolder =
                 strWanted.empty() || fs::path(strWanted).is_absolute() ? strWanted : strProgramDir + strWanted;
-            if (FolderThere(strFolder)) {
+            if (FolderExists(strFolder)) {
                 folders.m_strStorageDir = strFolder + "/";
                 folders.m_bCustomStorage = true;
             }

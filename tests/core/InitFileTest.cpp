@@ -163,7 +163,13 @@ TEST(InitFile, FailedSaveLeavesTheOldFileWhole)
     EXPECT_FALSE(file.Save(folder.Path("blocked/Quorvel.ini")));
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path("blocked")),
                             std::filesystem::directory_iterator()), 1);
+}
 
+TEST(InitFile, ReadOnlyFolderKeepsTheOldFile)
+{
+    CTempFolder folder;
+    CInitFile file(true);
+    file.WriteString("Key", "new");
     const std::string path = folder.Write("ro/Quorvel.ini", "old content");
     std::filesystem::permissions(folder.Path("ro"), std::filesystem::perms::owner_write,
                                  std::filesystem::perm_options::remove);
