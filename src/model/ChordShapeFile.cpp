@@ -1,0 +1,40 @@
+// Chord files: the shape's table written in the binary or the XML table form.
+#include "model/ChordShape.h"
+
+template <typename Reader>
+bool CChordShape::LoadWith(Reader read)
+{
+    m_Extent = Extent {};
+    m_bExtentStale = false;
+    const bool loaded = read(m_Table);
+    if (!loaded) {
+        // The readers leave the table without a size; a fresh shape (keeping the charset chosen
+        // for this table) lets the user go on typing into something that is shown and saved.
+        const int charset = m_Table.GetCharset();
+        BuildFresh();
+        m_Table.SetCharset(charset);
+    }
+    m_nBaseNote = NoteFromName(GetStoredBaseNoteName());
+    LoadTuning();
+    return loaded;
+}
+
+bool CChordShape::LoadBinaryFile(const std::string& path)
+{
+    return LoadWith([&path](CClassTable& table) { return table.ReadBinary(path); });
+}
+
+bool CChordShape::LoadXmlFile(const std::string& path)
+{
+    return LoadWith([&path](CClassTable& table) { return table.ReadXml(path); });
+}
+
+bool CChordShape::SaveBinaryFile(const std::string& path) const
+{
+    return m_Table.WriteBinary(path);
+}
+
+bool CChordShape::SaveXmlFile(const std::string& path) const
+{
+    return m_Table.WriteXml(path);
+}
