@@ -1,9 +1,8 @@
 #include "table/ClassTable.h"
 
-#include <cctype>
-#include <cerrno>
+#include "table/DecimalText.h"
+
 #include <climits>
-#include <cstdlib>
 
 CClassTable::CClassTable() = default;
 
@@ -208,17 +207,11 @@ int CClassTable::GetLength(int column, int row) const
 int CClassTable::GetInt(int column, int row) const
 {
     const std::string* cell = FindCell(column, row);
-    if (!cell || cell->empty())
+    if (!cell)
         return 0;
-    // strtol reads like the stored files were written: leading white space, one sign, digits up
-    // to the first other character. Values beyond 32 bits saturate as a 32-bit long would.
-    errno = 0;
-    const long value = std::strtol(cell->c_str(), nullptr, 10);
-    if (value > INT_MAX)
-        return INT_MAX;
-    if (value < INT_MIN)
-        return INT_MIN;
-    return static_cast<int>(value);
+    // Like strtol on the text: the conversion ends at its first zero byte.
+    const std::size_t zero = cell->find('\0');
+    return ParseLeadingInt(std::string_view(*cell).substr(0, zero));
 }
 
 bool CClassTable::GetBool(int column, int row) const

@@ -98,7 +98,12 @@ private:
     // The one storing step behind SetText, SetInt, CopyFrom and the file readers.
     void StoreText(int column, int row, std::string_view text);
     const std::string* FindCell(int column, int row) const;
-    bool ParseXmlRows(std::string_view text, bool compact, std::size_t position, int columns, int rows);
+    bool ParseXmlForm(std::string_view text, bool compact);
+    // Reads a table file whole; false for an empty path, an unreadable or an empty file.
+    static bool ReadTableFile(const std::string& path, std::string& bytes);
+    // Writes a file form built by build(); false when it could not be built or written.
+    template <typename Build>
+    static bool WriteTableFile(const std::string& path, Build build);
 
     std::vector<std::vector<std::string>> m_Cells;
     // The guard changes during reads, which are const operations.
