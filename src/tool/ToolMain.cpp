@@ -7,6 +7,7 @@
 
 // Each command lives in its own Command*.cpp file and is listed here.
 #ifdef QUORVEL_HAVE_MIDI
+int RunPlayCommand(const std::vector<std::string>& args);
 int RunPortsCommand(const std::vector<std::string>& args);
 #endif
 
@@ -14,6 +15,7 @@ const std::vector<ToolCommand>& ToolCommandTable()
 {
     static const std::vector<ToolCommand> table = {
 #ifdef QUORVEL_HAVE_MIDI
+        {"play", "play FILE --wav OUT [...]  render Play (--chord: Play chord) to a WAV file", RunPlayCommand},
         {"ports", "ports                      list the MIDI outputs by number and name", RunPortsCommand},
 #endif
     };

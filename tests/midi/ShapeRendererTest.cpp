@@ -1,6 +1,8 @@
 #include "midi/MIDIOutException.h"
 #include "midi/ShapeRenderer.h"
+#include "midi/ShapeSnapshot.h"
 #include "midi/WavFile.h"
+#include "model/ChordShape.h"
 
 #include <gtest/gtest.h>
 
@@ -102,9 +104,29 @@ int StrongestNear(const std::vector<double>& mono, double fromMs, double toMs, i
 
 } // namespace
 
+TEST(ShapeRenderer, SnapshotOfAChordFileHoldsItsSoundingCells)
+{
+    CChordShape shape;
+    ASSERT_TRUE(shape.LoadXmlFile(QUORVEL_TEST_DATA "/midi/e-major.vquor"));
+    const CPlaySnapshot snapshot = MakePlaySnapshot(shape, 300, 4, 2);
+    const CPlaySnapshot expected = OpenEMajor();
+    EXPECT_EQ(snapshot.m_List.m_nPitch, expected.m_List.m_nPitch);
+    EXPECT_EQ(snapshot.m_List.m_nString, expected.m_List.m_nString);
+    EXPECT_EQ(snapshot.m_List.m_nFret, expected.m_List.m_nFret);
+    EXPECT_FALSE(snapshot.m_bIsScale);
+    EXPECT_EQ(snapshot.m_nMIDIInterval, 300);
+    EXPECT_EQ(snapshot.m_nMIDITone, 4);
+    EXPECT_EQ(snapshot.m_nMIDIBaseTone, 2);
+
+    ASSERT_TRUE(shape.LoadXmlFile(QUORVEL_TEST_DATA "/midi/e-minor-pentatonic.vquor"));
+    EXPECT_TRUE(MakePlaySnapshot(shape, 500, 3, 0).m_bIsScale);
+}
+
 TEST(ShapeRenderer, PlayOfOpenEMajorHasItsOnsetsAndPitchesOnSchedule)
 {
-    const CWavAudio audio = CShapeRenderer::Render(OpenEMajor(), CShapeRenderer::Options());
+    CChordShape shape;
+    ASSERT_TRUE(shape.LoadXmlFile(QUORVEL_TEST_DATA "/midi/e-major.vquor"));
+    const CWavAudio audio = CShapeRenderer::Render(MakePlaySnapshot(shape, 500, 3, 0), CShapeRenderer::Options());
     EXPECT_EQ(audio.nSampleRate, 44100);
     EXPECT_EQ(audio.nChannels, 2);
     // 12 notes of 250 ms, a 1 s pause, the 1 s chord and the 1.5 s tail.
