@@ -130,6 +130,21 @@ CFluidSynth::CFluidSynth(EMode mode, const std::string& strSoundFont)
 
 CFluidSynth::~CFluidSynth() = default;
 
+void CFluidSynth::Reset()
+{
+    fluid_synth_system_reset(m_pSynth.get());
+}
+
+void CFluidSynth::Silence()
+{
+    fluid_synth_all_sounds_off(m_pSynth.get(), -1);
+}
+
+int CFluidSynth::ActiveVoices() const
+{
+    return fluid_synth_get_active_voice_count(m_pSynth.get());
+}
+
 void CFluidSynth::Render(size_t nFrames, std::vector<int16_t>& samples)
 {
     constexpr size_t kBlock = 4096;

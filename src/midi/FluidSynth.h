@@ -30,6 +30,12 @@ public:
     bool HasAudioOutput() const { return m_bAudible; }
     const std::string& SoundFont() const { return m_strSoundFont; }
 
+    // Back to the state after loading: every sound stopped, programs and controllers reset.
+    void Reset();
+    // Stops every sounding note at once, without waiting for its release.
+    void Silence();
+    int ActiveVoices() const;
+
     // Offline: appends nFrames stereo frames as 16-bit samples, left then right.
     void Render(size_t nFrames, std::vector<int16_t>& samples);
 

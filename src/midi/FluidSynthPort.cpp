@@ -10,6 +10,11 @@ CFluidSynthPort::CFluidSynthPort(std::shared_ptr<CFluidSynth> synth) : m_pSynth(
 {
 }
 
+CFluidSynthPort::~CFluidSynthPort()
+{
+    m_pSynth->Silence();
+}
+
 std::string CFluidSynthPort::DisplayName(bool bAudible)
 {
     return bAudible ? "Built-in synthesizer" : "Built-in synthesizer (no audio output)";

@@ -13,6 +13,8 @@ namespace midi {
 class CFluidSynthPort : public CMIDIOutPort {
 public:
     explicit CFluidSynthPort(std::shared_ptr<CFluidSynth> synth);
+    // A closed port falls silent, even if its synthesizer is kept for the next opening.
+    ~CFluidSynthPort() override;
 
     void SendShort(uint32_t dwMessage) override;
     void SendLong(const unsigned char* pBytes, uint32_t dwLength) override;

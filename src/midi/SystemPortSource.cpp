@@ -38,9 +38,14 @@ std::string CSystemPortSource::Name(int nPort)
 
 std::unique_ptr<CMIDIOutPort> CSystemPortSource::Open(uint32_t nPort)
 {
-    if (nPort == 0)
-        return std::make_unique<CFluidSynthPort>(
-            std::make_shared<CFluidSynth>(CFluidSynth::EMode::RealTime, std::string()));
+    if (nPort == 0) {
+        std::lock_guard lock(m_mutex);
+        if (m_pSynth)
+            m_pSynth->Reset();
+        else
+            m_pSynth = std::make_shared<CFluidSynth>(CFluidSynth::EMode::RealTime, std::string());
+        return std::make_unique<CFluidSynthPort>(m_pSynth);
+    }
     if (nPort >= static_cast<uint32_t>(Count()))
         throw CMIDIOutException(BadPortNumberText(nPort));
     return std::make_unique<CAlsaPort>(nPort - 1);

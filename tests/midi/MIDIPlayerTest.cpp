@@ -1,6 +1,8 @@
 #include "midi/MIDIPlayer.h"
 #include "midi/RecordingPortSource.h"
+#include "midi/ShapeSnapshot.h"
 #include "midi/VirtualPlaybackClock.h"
+#include "model/ChordShape.h"
 
 #include <gtest/gtest.h>
 
@@ -233,6 +235,18 @@ TEST_F(PlayerFixture, NoteNumbersFollowToneAndBaseTone)
         for (const auto& n : Notes())
             EXPECT_LE(n.note, 127);
     }
+}
+
+TEST_F(PlayerFixture, SamePitchOnTwoCellsSoundsOnceFromTheLowestFret)
+{
+    OpenPort();
+    CChordShape shape;
+    shape.SetMark(0, 0, "1");   // e string open and h string fret 5: both E''
+    shape.SetMark(1, 5, "4");
+    player.PlayShape(MakePlaySnapshot(shape, 500, 3, 0), false);
+    ASSERT_EQ(NoteOns().size(), 1u);
+    EXPECT_EQ(NoteOns()[0].note, 64);
+    EXPECT_EQ(Calls(), (std::vector<std::string>{"cell 0/0 on", "cell 0/0 off"}));
 }
 
 TEST_F(PlayerFixture, ChordNotesTakeTheMelodicChannelsInTurn)

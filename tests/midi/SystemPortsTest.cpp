@@ -1,4 +1,5 @@
 #include "midi/FluidSynth.h"
+#include "midi/FluidSynthPort.h"
 #include "midi/MIDIOutDevice.h"
 #include "midi/MIDIOutException.h"
 #include "midi/ShortMsg.h"
@@ -35,6 +36,11 @@ TEST(SystemPorts, BuiltInSynthesizerIsPortZeroAndOpensQuietly)
         // A data byte above 127 is not MIDI; the synthesizer refuses it as a send failure.
         EXPECT_THROW(device.SendShortMessage(CShortMsg(kNoteOn, 0, 200, 127).GetMessage()), CMIDIOutException);
 
+        // Play reopens the port on every press; the reopened synthesizer plays as before.
+        device.Open(0);
+        CShortMsg(kNoteOn, 0, 64, 127).SendTo(device);
+        device.Close();
+
         EXPECT_THROW(device.Open(static_cast<uint32_t>(device.GetNumDevs())), CMIDIOutException);
         EXPECT_FALSE(device.IsOpen());
     }
@@ -68,4 +74,19 @@ TEST(SystemPorts, DamagedSoundFontIsAFailureNotACrash)
         EXPECT_NE(std::string(error.what()).find(path), std::string::npos) << error.what();
     }
     std::remove(path.c_str());
+}
+
+TEST(SystemPorts, ClosingTheSynthesizerPortSilencesIt)
+{
+    auto synth = std::make_shared<CFluidSynth>(CFluidSynth::EMode::Offline, std::string());
+    std::vector<int16_t> samples;
+    {
+        CFluidSynthPort port(synth);
+        port.SendShort(CShortMsg(kNoteOn, 0, 52, 127).GetMessage());
+        port.SendShort(CShortMsg(kNoteOn, 1, 59, 127).GetMessage());
+        synth->Render(512, samples);
+        EXPECT_GT(synth->ActiveVoices(), 0);
+    }
+    synth->Render(512, samples);
+    EXPECT_EQ(synth->ActiveVoices(), 0);
 }
