@@ -15,6 +15,12 @@ struct ToolCommand {
 // The table of every command, in the order --help lists them (ToolMain.cpp).
 const std::vector<ToolCommand>& ToolCommandTable();
 
+// The shape commands (Command<Name>.cpp).
+int RunMakeCommand(const std::vector<std::string>& args);
+int RunShowCommand(const std::vector<std::string>& args);
+int RunCopyCommand(const std::vector<std::string>& args);
+int RunConvertCommand(const std::vector<std::string>& args);
+
 // Exit codes shared by the commands.
 inline constexpr int kExitOk = 0;
 inline constexpr int kExitFileError = 1;

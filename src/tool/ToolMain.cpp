@@ -14,6 +14,14 @@ int RunPortsCommand(const std::vector<std::string>& args);
 const std::vector<ToolCommand>& ToolCommandTable()
 {
     static const std::vector<ToolCommand> table = {
+        {"make", "make OUT [--form xml|binary] [--name TEXT] [--base NOTE] [--frets LIST] ...  write a chord file",
+         RunMakeCommand},
+        {"show", "show FILE [--base NOTE] [--charset N] [--json]  attributes, notes and marks of a chord file",
+         RunShowCommand},
+        {"copy", "copy FILE --layout horizontal|vertical|tab [--notes] [--striped] [--base NOTE]  the copied text",
+         RunCopyCommand},
+        {"convert", "convert IN OUT --form binary|xml|xml2|html|text [--charset N]  write a table in another form",
+         RunConvertCommand},
 #ifdef QUORVEL_HAVE_MIDI
         {"play", "play FILE --wav OUT [...]  render Play (--chord: Play chord) to a WAV file", RunPlayCommand},
         {"ports", "ports                      list the MIDI outputs by number and name", RunPortsCommand},

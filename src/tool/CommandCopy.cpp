@@ -1,0 +1,53 @@
+// quorvel-tool copy: the text the window's copy commands put on the clipboard.
+#include "model/ChordShape.h"
+#include "model/FingeringText.h"
+#include "tool/ToolCommands.h"
+#include "tool/ToolShapeFiles.h"
+
+#include <iostream>
+
+namespace {
+
+constexpr const char* kUsage =
+    "quorvel-tool copy FILE --layout horizontal|vertical|tab [--notes] [--striped] [--base NOTE] [--charset N]";
+
+} // namespace
+
+int RunCopyCommand(const std::vector<std::string>& arguments)
+{
+    const ToolArguments args(arguments, {{"layout"}, {"notes", false}, {"striped", false}, {"base"}, {"charset"}});
+    args.RequirePositional(1, 1, kUsage);
+    const std::string layout = args.Value("layout").value_or("");
+    if (layout != "horizontal" && layout != "vertical" && layout != "tab")
+        throw ToolArguments::UsageError("--layout must be horizontal, vertical or tab; usage: " + std::string(kUsage));
+    const int charset = CharsetOption(args);
+    const std::optional<int> base = NoteOption(args, "base");
+    const bool notes = args.Has("notes");
+    const bool striped = args.Has("striped");
+
+    const std::string& path = args.Positional()[0];
+    CChordShape shape;
+    shape.Table().SetCharset(charset);
+    if (LoadShapeLikeWindow(shape, path) == ShapeFileForm::None) {
+        std::cerr << UnreadableShapeMessage("copy", path) << "\n";
+        return kExitFileError;
+    }
+    if (base)
+        shape.SetBaseNote(*base);
+
+    std::string text;
+    if (layout == "horizontal") {
+        text = HorizontalFingeringText(shape, notes, striped);
+    } else if (layout == "vertical") {
+        text = VerticalFingeringText(shape, notes, striped);
+    } else if (auto tab = TabChordText(shape)) {
+        text = *tab;
+    } else {
+        // The window leaves the clipboard alone for a scale; so the output stays empty.
+        std::cerr << "quorvel-tool copy: " << path << " is a scale, which has no tab chord; nothing copied\n";
+        return kExitOk;
+    }
+    std::cout.write(text.data(), static_cast<std::streamsize>(text.size()));
+    std::cout.flush();
+    return std::cout ? kExitOk : kExitFileError;
+}

@@ -1,0 +1,156 @@
+// quorvel-tool show: a chord file's attributes, tuning, notes and displayed marks.
+#include "model/ChordShape.h"
+#include "tool/JsonWriter.h"
+#include "tool/ToolCommands.h"
+#include "tool/ToolShapeFiles.h"
+
+#include <iostream>
+
+namespace {
+
+constexpr const char* kUsage = "quorvel-tool show FILE [--base NOTE] [--charset N] [--json]";
+
+// Tone height 3 with base tone C puts pitch 0 (the C below the low E string) on MIDI note 36.
+constexpr int kMidiOfPitchZero = 36;
+
+const char* DifficultyName(int difficulty)
+{
+    switch (difficulty) {
+    case 0: return "Easy";
+    case 1: return "Intermediate";
+    case 2: return "Advanced";
+    default: return "none";
+    }
+}
+
+template <typename Visit>
+void ForEachDisplayedMark(const CChordShape& shape, Visit visit)
+{
+    for (int fret = 0; fret < CChordShape::kFretCount; ++fret) {
+        for (int string = 0; string < CChordShape::kStringCount; ++string) {
+            const std::string text = shape.GetDisplayedMark(string, fret);
+            if (!text.empty())
+                visit(string, fret, text);
+        }
+    }
+}
+
+void PrintJson(const CChordShape& shape, const std::string& path, ShapeFileForm form)
+{
+    JsonWriter json;
+    json.BeginObject();
+    json.Key("path");
+    json.String(path);
+    json.Key("form");
+    if (const char* name = ShapeFileFormName(form))
+        json.String(name);
+    else
+        json.Null();
+    json.Key("name");
+    json.String(shape.GetChordName());
+    json.Key("stored_base_note");
+    json.String(shape.GetStoredBaseNoteName());
+    json.Key("base_note");
+    json.String(NoteName(shape.GetBaseNote()));
+    json.Key("tab_pos_start");
+    json.Int(shape.GetTabPosStart());
+    json.Key("moveable");
+    json.Bool(shape.IsMoveable());
+    json.Key("difficulty");
+    json.Int(shape.GetDifficulty());
+    json.Key("is_scale");
+    json.Bool(shape.IsScale());
+    json.Key("tuning");
+    json.BeginArray();
+    for (int string = 0; string < CChordShape::kStringCount; ++string)
+        json.String(shape.TuningName(string));
+    json.EndArray();
+    json.Key("file_charset");
+    json.Int(shape.Table().GetFileCharset());
+    json.Key("contained_notes");
+    json.String(shape.ContainedNotes());
+    json.Key("contained_pitches");
+    json.String(shape.ContainedPitches());
+    json.Key("mark_count");
+    json.Int(shape.CountMarks());
+    json.Key("marks");
+    json.BeginArray();
+    ForEachDisplayedMark(shape, [&](int string, int fret, const std::string& text) {
+        const int pitch = shape.PitchAt(string, fret);
+        json.BeginObject();
+        json.Key("string");
+        json.Int(string);
+        json.Key("fret");
+        json.Int(fret);
+        json.Key("text");
+        json.String(text);
+        json.Key("note");
+        json.String(shape.NoteNameAt(string, fret));
+        json.Key("pitch");
+        json.Int(pitch);
+        json.Key("pitch_name");
+        json.String(PitchName(pitch));
+        json.Key("midi");
+        json.Int(pitch + kMidiOfPitchZero);
+        json.EndObject();
+    });
+    json.EndArray();
+    json.EndObject();
+    std::cout << json.Text();
+}
+
+void PrintText(const CChordShape& shape, const std::string& path, ShapeFileForm form)
+{
+    const std::string baseNote = NoteName(shape.GetBaseNote());
+    std::cout << "file:              " << path << " (" << ShapeFileFormName(form) << " form, charset "
+              << shape.Table().GetFileCharset() << ")\n"
+              << "name:              " << shape.GetChordName() << "\n"
+              << "stored base note:  " << shape.GetStoredBaseNoteName() << "\n"
+              << "base note:         " << (baseNote.empty() ? "(none)" : baseNote) << "\n"
+              << "tab position:      " << shape.GetTabPosStart() << "\n"
+              << "moveable:          " << (shape.IsMoveable() ? "yes" : "no") << "\n"
+              << "difficulty:        " << shape.GetDifficulty() << " (" << DifficultyName(shape.GetDifficulty())
+              << ")\n"
+              << "scale:             " << (shape.IsScale() ? "yes" : "no") << "\n"
+              << "tuning (e..E):    ";
+    for (int string = 0; string < CChordShape::kStringCount; ++string) {
+        const std::string name = shape.TuningName(string);
+        std::cout << ' ' << (name.empty() ? "?" : name);
+    }
+    std::cout << "\n"
+              << "contained notes:   " << shape.ContainedNotes() << "\n"
+              << "contained pitches: " << shape.ContainedPitches() << "\n"
+              << "marks:             " << shape.CountMarks() << "\n";
+    ForEachDisplayedMark(shape, [&](int string, int fret, const std::string& text) {
+        const int pitch = shape.PitchAt(string, fret);
+        std::cout << "  string " << string << " fret " << fret << ": " << text << "  (" << PitchName(pitch)
+                  << ", MIDI " << pitch + kMidiOfPitchZero << ")\n";
+    });
+}
+
+} // namespace
+
+int RunShowCommand(const std::vector<std::string>& arguments)
+{
+    const ToolArguments args(arguments, {{"base"}, {"charset"}, {"json", false}});
+    args.RequirePositional(1, 1, kUsage);
+    const std::string& path = args.Positional()[0];
+    const int charset = CharsetOption(args);
+    const std::optional<int> base = NoteOption(args, "base");
+
+    CChordShape shape;
+    shape.Table().SetCharset(charset);
+    const ShapeFileForm form = LoadShapeLikeWindow(shape, path);
+    if (form != ShapeFileForm::None && base)
+        shape.SetBaseNote(*base);
+
+    if (args.Has("json"))
+        PrintJson(shape, path, form);
+    if (form == ShapeFileForm::None) {
+        std::cerr << UnreadableShapeMessage("show", path) << "\n";
+        return kExitFileError;
+    }
+    if (!args.Has("json"))
+        PrintText(shape, path, form);
+    return kExitOk;
+}

@@ -1,0 +1,59 @@
+#include "tool/ToolShapeFiles.h"
+
+#include "i18n/TextEncoding.h"
+#include "model/ChordShape.h"
+#include "model/Notes.h"
+
+#include <filesystem>
+
+const char* ShapeFileFormName(ShapeFileForm form)
+{
+    switch (form) {
+    case ShapeFileForm::Binary: return "binary";
+    case ShapeFileForm::Xml: return "xml";
+    case ShapeFileForm::None: break;
+    }
+    return nullptr;
+}
+
+ShapeFileForm LoadShapeLikeWindow(CChordShape& shape, const std::string& path)
+{
+    if (shape.LoadBinaryFile(path))
+        return ShapeFileForm::Binary;
+    if (shape.LoadXmlFile(path))
+        return ShapeFileForm::Xml;
+    return ShapeFileForm::None;
+}
+
+int CharsetOption(const ToolArguments& args)
+{
+    const std::optional<int> charset = args.IntValue("charset");
+    if (!charset)
+        return kCharsetUtf8;
+    for (const CharsetChoice& choice : kCharsetChoices) {
+        if (choice.value == *charset)
+            return ResolveCharset(*charset);
+    }
+    throw ToolArguments::UsageError("unsupported charset " + std::to_string(*charset) +
+                                    " (65001, -1 for the system code page, 1250..1258, 874, 932, 936, 949, 950)");
+}
+
+std::optional<int> NoteOption(const ToolArguments& args, const std::string& name)
+{
+    const std::optional<std::string> text = args.Value(name);
+    if (!text)
+        return std::nullopt;
+    const int note = NoteFromName(*text);
+    if (note < 0)
+        throw ToolArguments::UsageError("option --" + name + " needs a note name C, C#, D, D#, E, F, F#, G, G#, A, "
+                                        "A# or B, not '" + *text + "'");
+    return note;
+}
+
+std::string UnreadableShapeMessage(const std::string& command, const std::string& path)
+{
+    std::error_code error;
+    const char* reason = std::filesystem::exists(path, error) ? "not a chord file (neither the binary nor the XML form)"
+                                                              : "no such file";
+    return "quorvel-tool " + command + ": " + path + ": " + reason;
+}

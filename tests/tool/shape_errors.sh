@@ -1,0 +1,73 @@
+#!/usr/bin/env bash
+# The shape commands' exit codes: 2 for usage errors, 1 for files that cannot be read or written.
+set -uo pipefail
+export LC_ALL=C
+tool=$1
+data=$2
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+failed=0
+
+expect() { # code command...
+    local code=$1; shift
+    "$tool" "$@" > "$work/stdout" 2> "$work/stderr"
+    local got=$?
+    if [ "$got" -ne "$code" ]; then
+        echo "FAIL: quorvel-tool $* exited $got, expected $code" >&2; failed=1
+    elif [ "$code" -ne 0 ] && [ "$(wc -l < "$work/stderr")" -ne 1 ]; then
+        echo "FAIL: quorvel-tool $* should give one line on stderr:" >&2; cat "$work/stderr" >&2; failed=1
+    fi
+}
+
+printf 'no chord file here' > "$work/junk.vquor"
+"$tool" make "$work/ok.vquor" || exit 1
+
+expect 0 show "$work/ok.vquor"
+expect 1 show "$work/missing.vquor"
+expect 1 show "$work/junk.vquor"
+expect 1 show "$work"
+expect 1 copy "$work/junk.vquor" --layout tab
+expect 1 make "$work/no/such/folder/x.vquor"
+expect 1 convert "$work/junk.vquor" "$work/out.xml" --form xml
+expect 1 convert "$work/ok.vquor" "$work/no/such/folder/out.xml" --form xml
+
+expect 2 show
+expect 2 show "$work/ok.vquor" extra
+expect 2 show "$work/ok.vquor" --bogus
+expect 2 show "$work/ok.vquor" --base Bb
+expect 2 show "$work/ok.vquor" --charset 1234
+expect 2 show "$work/ok.vquor" --charset utf8
+expect 2 copy "$work/ok.vquor"
+expect 2 copy "$work/ok.vquor" --layout diagonal
+expect 2 make
+expect 2 make "$work/x.vquor" --form html
+expect 2 make "$work/x.vquor" --frets x3201
+expect 2 make "$work/x.vquor" --frets x,3,2,0,1,25
+expect 2 make "$work/x.vquor" --frets x32010 --fingers 1,2
+expect 2 make "$work/x.vquor" --frets x32010 --fingers x,3,2,,1,0
+expect 2 make "$work/x.vquor" --fingers x32010
+expect 2 make "$work/x.vquor" --tuning E,B,G,D,A
+expect 2 make "$work/x.vquor" --tuning E,B,G,D,A,Hb
+expect 2 make "$work/x.vquor" --mark 6,0,1
+expect 2 make "$work/x.vquor" --mark 0,1
+expect 2 make "$work/x.vquor" --difficulty 3
+expect 2 make "$work/x.vquor" --tab -1
+expect 2 convert "$work/ok.vquor" "$work/out.xml"
+expect 2 convert "$work/ok.vquor" "$work/out.xml" --form pdf
+[ ! -e "$work/x.vquor" ] || { echo "FAIL: a usage error wrote a file" >&2; failed=1; }
+
+# A file neither reader accepts still gives the whole JSON object, with "form": null.
+"$tool" show "$work/junk.vquor" --json > "$work/null.json" 2>/dev/null
+[ $? -eq 1 ] || { echo "FAIL: show --json of a junk file should exit 1" >&2; failed=1; }
+python3 -c '
+import json, sys
+d = json.loads(open(sys.argv[1], "rb").read())
+sys.exit(0 if d["form"] is None and len(d) == 15 and d["marks"] == [] else "bad JSON for a junk file: %r" % d)' "$work/null.json" || failed=1
+
+# A failed conversion leaves an existing output file as it was.
+cp "$work/ok.vquor" "$work/keep.vquor"
+"$tool" convert "$work/junk.vquor" "$work/keep.vquor" --form binary 2>/dev/null
+cmp -s "$work/ok.vquor" "$work/keep.vquor" || { echo "FAIL: failed convert touched its output" >&2; failed=1; }
+
+[ "$failed" -eq 0 ] && echo "ok"
+exit "$failed"

@@ -1,0 +1,63 @@
+#!/usr/bin/env bash
+# make writes chord files that show reads back; an empty make gives the known new-shape files.
+set -euo pipefail
+export LC_ALL=C
+tool=$1
+data=$2
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+# The shape after start-up and New, in both forms.
+"$tool" make "$work/new.vquor" --form binary
+"$tool" make "$work/new-xml.vquor"
+[ "$(stat -c %s "$work/new.vquor")" -eq 4927 ] || fail "empty binary file is not 4927 bytes"
+cmp "$work/new.vquor" "$data/shapes/new-shape.bin.vquor" || fail "empty binary file differs"
+[ "$(wc -l < "$work/new-xml.vquor")" -eq 222 ] || fail "empty XML file is not 222 lines"
+cmp "$work/new-xml.vquor" "$data/shapes/new-shape.xml.vquor" || fail "empty XML file differs"
+
+# Checks a JSON document (stdin) with a Python expression over `d`.
+check_json() {
+    python3 -c '
+import json, sys
+d = json.loads(sys.stdin.buffer.read().decode("utf-8", errors="strict"))
+expr = sys.argv[1]
+if not eval(expr):
+    sys.exit("JSON check failed: " + expr + "\n" + json.dumps(d, indent=1, ensure_ascii=False))
+' "$1"
+}
+
+keys='["path","form","name","stored_base_note","base_note","tab_pos_start","moveable","difficulty","is_scale","tuning","file_charset","contained_notes","contained_pitches","mark_count","marks"]'
+
+"$tool" show "$work/new.vquor" --json | check_json "list(d) == $keys and d['form'] == 'binary' and d['marks'] == [] and d['mark_count'] == 0 and d['stored_base_note'] == 'C' and d['base_note'] == 'C' and d['tuning'] == ['E','B','G','D','A','E'] and d['file_charset'] == 65001"
+"$tool" show "$work/new-xml.vquor" --json | check_json "d['form'] == 'xml' and d['contained_notes'] == ''"
+
+# Every attribute option lands in the file, in either form and in any option order.
+for form in xml binary; do
+    f="$work/attrs-$form.vquor"
+    "$tool" make --scale "$f" --difficulty 2 --form "$form" --name 'A "minor" <pent>' --base A --moveable --tab 5 \
+        --tuning D,B,G,D,A,D --mark 0,5,1 --mark 5,5,T --mark '3,7,a,b'
+    "$tool" show "$f" --json | check_json "d['form'] == '$form' and d['name'] == 'A \"minor\" <pent>' and d['stored_base_note'] == 'A' and d['base_note'] == 'A' and d['moveable'] is True and d['is_scale'] is True and d['difficulty'] == 2 and d['tab_pos_start'] == 5 and d['tuning'] == ['D','B','G','D','A','D'] and d['mark_count'] == 3"
+done
+
+# --frets in guitarists' order (low E first); marks listed fret by fret, then string by string.
+"$tool" make "$work/c.vquor" --frets x32010 --name C --base C
+"$tool" show "$work/c.vquor" --json | check_json "[(m['string'], m['fret'], m['text'], m['note'], m['pitch'], m['pitch_name'], m['midi']) for m in d['marks']] == [(0,0,'0','E',28,\"E''\",64),(2,0,'0','G',19,\"G'\",55),(1,1,'1','C',24,\"C''\",60),(3,2,'2','E',16,\"E'\",52),(4,3,'3','C',12,\"C'\",48)] and d['contained_notes'] == 'C - E - G' and d['contained_pitches'] == \"C' - E' - G' - C'' - E''\""
+"$tool" make "$work/c2.vquor" --frets x,3,2,0,1,0 --fingers x,3,2,o,1,o
+"$tool" show "$work/c2.vquor" --json | check_json "[m['text'] for m in d['marks']] == ['o','o','1','2','3']"
+"$tool" make "$work/high.vquor" --frets 10,12,12,11,10,10 --fingers 1,3,4,2,1,1
+"$tool" show "$work/high.vquor" --json | check_json "[(m['string'], m['fret'], m['text']) for m in d['marks']] == [(0,10,'1'),(1,10,'1'),(5,10,'1'),(2,11,'2'),(3,12,'4'),(4,12,'3')]"
+
+# --base moves a moveable shape and its tab position; a fixed shape keeps its marks.
+"$tool" make "$work/barre.vquor" --frets 577655 --fingers 134211 --base A --moveable --tab 4
+"$tool" show "$work/barre.vquor" --base C --json | check_json "d['base_note'] == 'C' and d['stored_base_note'] == 'A' and d['tab_pos_start'] == 7 and sorted(m['fret'] for m in d['marks']) == [8,8,8,9,10,10] and d['contained_notes'] == 'C - E - G'"
+"$tool" show "$work/c.vquor" --base G --json | check_json "d['base_note'] == 'G' and [m['fret'] for m in d['marks']] == [0,0,1,2,3] and d['contained_notes'] == 'G - C - E'"
+
+# Texts that are not UTF-8 still give valid JSON, with U+FFFD for each bad sequence.
+"$tool" make "$work/bad.vquor" --name $'bad \xff\xfe end \xc3' --mark $'2,4,\xe4'
+"$tool" show "$work/bad.vquor" --json | check_json "d['name'] == 'bad \ufffd\ufffd end \ufffd' and d['marks'][0]['text'] == '\ufffd'"
+
+# The human-readable form names the essentials.
+out=$("$tool" show "$work/c.vquor")
+grep -q 'contained notes: *C - E - G' <<<"$out" || fail "text output lacks the contained notes: $out"
+echo "ok"
