@@ -3,7 +3,10 @@
 #include "midi/LibraryLog.h"
 #include "midi/MIDIOutException.h"
 
+#include <alsa/asoundlib.h>
 #include <rtmidi/RtMidi.h>
+
+#include <algorithm>
 
 #include <filesystem>
 
@@ -21,10 +24,22 @@ void StoreError(RtMidiError::Type type, const std::string& text, void* data)
     *static_cast<std::string*>(data) = text;
 }
 
+// Asked of ALSA itself before RtMidi is involved: RtMidi prints to the console when it cannot
+// open the sequencer, and falls back to other back ends (JACK) when ALSA is not compiled in.
 bool SequencerPresent()
 {
     std::error_code ec;
-    return std::filesystem::exists("/dev/snd/seq", ec);
+    if (!std::filesystem::exists("/dev/snd/seq", ec))
+        return false;
+    std::vector<RtMidi::Api> apis;
+    RtMidi::getCompiledApi(apis);
+    if (std::find(apis.begin(), apis.end(), RtMidi::LINUX_ALSA) == apis.end())
+        return false;
+    snd_seq_t* seq = nullptr;
+    if (snd_seq_open(&seq, "default", SND_SEQ_OPEN_OUTPUT, 0) < 0)
+        return false;
+    snd_seq_close(seq);
+    return true;
 }
 
 // Payload length of a channel message by its status byte (1 or 2 data bytes).
@@ -46,9 +61,9 @@ uint32_t ShortMessageLength(unsigned char status)
 std::vector<std::string> CAlsaPort::ListPorts()
 {
     std::vector<std::string> names;
+    CLibraryLog::Install();
     if (!SequencerPresent())
         return names;
-    CLibraryLog::Install();
     try {
         RtMidiOut out(RtMidi::LINUX_ALSA, kClientName);
         std::string strError;
@@ -67,8 +82,11 @@ std::vector<std::string> CAlsaPort::ListPorts()
 CAlsaPort::CAlsaPort(unsigned int nIndex)
 {
     CLibraryLog::Install();
-    if (!SequencerPresent())
-        throw CMIDIOutException("The ALSA sequencer is not available (/dev/snd/seq is missing).");
+    CLibraryLog::Clear();
+    if (!SequencerPresent()) {
+        const std::string strAlsa = CLibraryLog::LastError();
+        throw CMIDIOutException(strAlsa.empty() ? "The ALSA sequencer is not available." : strAlsa);
+    }
     try {
         m_pOut = std::make_unique<RtMidiOut>(RtMidi::LINUX_ALSA, kClientName);
     } catch (const RtMidiError& error) {

@@ -1,3 +1,4 @@
+#include "midi/AlsaPort.h"
 #include "midi/FluidSynth.h"
 #include "midi/FluidSynthPort.h"
 #include "midi/MIDIOutDevice.h"
@@ -89,4 +90,14 @@ TEST(SystemPorts, ClosingTheSynthesizerPortSilencesIt)
     }
     synth->Render(512, samples);
     EXPECT_EQ(synth->ActiveVoices(), 0);
+}
+
+TEST(SystemPorts, AMissingAlsaPortIsAQuietFailure)
+{
+    // Without a sequencer (build machines) or with one: port 100000 is not there either way.
+    ::testing::internal::CaptureStderr();
+    EXPECT_THROW(CAlsaPort(100000), CMIDIOutException);
+    for (const std::string& name : CAlsaPort::ListPorts())
+        EXPECT_FALSE(name.empty());
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
 }
