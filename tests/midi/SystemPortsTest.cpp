@@ -3,6 +3,7 @@
 #include "midi/FluidSynthPort.h"
 #include "midi/MIDIOutDevice.h"
 #include "midi/MIDIOutException.h"
+#include "midi/MIDIPlayer.h"
 #include "midi/ShortMsg.h"
 #include "midi/SystemPortSource.h"
 
@@ -100,4 +101,25 @@ TEST(SystemPorts, AMissingAlsaPortIsAQuietFailure)
     for (const std::string& name : CAlsaPort::ListPorts())
         EXPECT_FALSE(name.empty());
     EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+}
+
+TEST(SystemPorts, PlayerPlaysThroughTheBuiltInSynthesizer)
+{
+    CMIDIOutDevice device;
+    std::vector<int> messages;
+    std::vector<bool> buttons;
+    CMIDIPlayer::Callbacks callbacks;
+    callbacks.ShowMessage = [&messages](CMIDIPlayer::EMessage m) { messages.push_back(static_cast<int>(m)); };
+    callbacks.EnablePlayButtons = [&buttons](bool on) { buttons.push_back(on); };
+    CMIDIPlayer player(device, callbacks);
+    ASSERT_TRUE(player.OpenMIDIDevice(0));
+    EXPECT_TRUE(player.SendProgramChange(25));
+    CPlaySnapshot snapshot;
+    for (auto [pitch, row] : {std::pair{4, 5}, {9, 4}, {14, 3}})
+        snapshot.m_List.Set(pitch, row, 0);
+    snapshot.m_nMIDIInterval = 20;
+    ASSERT_TRUE(player.StartPlayNotes(snapshot));
+    player.Join();
+    EXPECT_TRUE(messages.empty());
+    EXPECT_EQ(buttons, (std::vector<bool>{true, false, true}));
 }
