@@ -99,6 +99,9 @@ CFluidSynth::CFluidSynth(EMode mode, const std::string& strSoundFont)
     fluid_settings_t* settings = m_pSettings.get();
     fluid_settings_setnum(settings, "synth.sample-rate", kSampleRate);
     fluid_settings_setint(settings, "synth.cpu-cores", 1);
+    // FluidSynth's default gain of 0.2 leaves a single guitar note at a few percent of full scale;
+    // 0.5 keeps a ten-note chord clear of clipping and single notes audible.
+    fluid_settings_setnum(settings, "synth.gain", 0.5);
 
     m_pSynth.reset(new_fluid_synth(settings));
     if (!m_pSynth)
