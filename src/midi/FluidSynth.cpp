@@ -106,7 +106,12 @@ CFluidSynth::CFluidSynth(EMode mode, const std::string& strSoundFont)
     m_pSynth.reset(new_fluid_synth(settings));
     if (!m_pSynth)
         throw CMIDIOutException(FailureText("The FluidSynth synthesizer could not be created"));
-    if (fluid_synth_sfload(m_pSynth.get(), m_strSoundFont.c_str(), 1) == FLUID_FAILED)
+    int nFont = FLUID_FAILED;
+    {
+        CLibraryLog::CGlibCapture capture;
+        nFont = fluid_synth_sfload(m_pSynth.get(), m_strSoundFont.c_str(), 1);
+    }
+    if (nFont == FLUID_FAILED)
         throw CMIDIOutException(FailureText("Sound font could not be loaded: " + m_strSoundFont));
 
     if (mode == EMode::Offline)

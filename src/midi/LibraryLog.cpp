@@ -2,6 +2,7 @@
 
 #include <alsa/asoundlib.h>
 #include <fluidsynth.h>
+#include <glib.h>
 
 #include <cstdarg>
 #include <cstdio>
@@ -30,7 +31,26 @@ void AlsaLog(const char* /*file*/, int /*line*/, const char* /*function*/, int /
     t_strLastError = text;
 }
 
+void GlibLog(const gchar* /*domain*/, GLogLevelFlags /*level*/, const gchar* message, gpointer /*data*/)
+{
+    if (message != nullptr)
+        t_strLastError = message;
+}
+
 } // namespace
+
+CLibraryLog::CGlibCapture::CGlibCapture()
+{
+    m_nHandler = g_log_set_handler(nullptr,
+                                   static_cast<GLogLevelFlags>(G_LOG_LEVEL_CRITICAL | G_LOG_LEVEL_WARNING |
+                                                               G_LOG_LEVEL_MESSAGE | G_LOG_FLAG_RECURSION),
+                                   GlibLog, nullptr);
+}
+
+CLibraryLog::CGlibCapture::~CGlibCapture()
+{
+    g_log_remove_handler(nullptr, m_nHandler);
+}
 
 void CLibraryLog::Install()
 {

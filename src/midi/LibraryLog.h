@@ -13,6 +13,20 @@ public:
     // The latest error text a library reported on this thread ("" when none since Clear).
     static std::string LastError();
     static void Clear();
+
+    // While it lives, GLib messages without a domain (libinstpatch's complaints about a damaged
+    // sound font, which FluidSynth asks it to read) are taken as library errors too. Kept to the
+    // loading of a sound font so that other libraries' messages stay as they are.
+    class CGlibCapture {
+    public:
+        CGlibCapture();
+        ~CGlibCapture();
+        CGlibCapture(const CGlibCapture&) = delete;
+        CGlibCapture& operator=(const CGlibCapture&) = delete;
+
+    private:
+        unsigned int m_nHandler = 0;
+    };
 };
 
 } // namespace midi

@@ -69,12 +69,14 @@ TEST(SystemPorts, DamagedSoundFontIsAFailureNotACrash)
     ASSERT_NE(file, nullptr);
     std::fputs("RIFF\x10\0\0\0sfbkLIST garbage", file);
     std::fclose(file);
+    ::testing::internal::CaptureStderr();
     try {
         CFluidSynth synth(CFluidSynth::EMode::Offline, path);
         FAIL() << "a damaged sound font must not open";
     } catch (const CMIDIOutException& error) {
         EXPECT_NE(std::string(error.what()).find(path), std::string::npos) << error.what();
     }
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
     std::remove(path.c_str());
 }
 
