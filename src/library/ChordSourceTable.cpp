@@ -1,7 +1,9 @@
 #include "library/ChordSourceTable.h"
 
+#include "model/ChordShape.h"
 #include "model/Notes.h"
 
+#include <algorithm>
 #include <charconv>
 #include <fstream>
 #include <set>
@@ -223,4 +225,26 @@ bool CChordSourceTable::Load(const std::string& strPath)
     std::ostringstream text;
     text << file.rdbuf();
     return Parse(text.str());
+}
+
+void CChordSourceTable::WriteToShape(const ChordSourceShape& source, CChordShape& shape)
+{
+    shape.ResetForNew();
+    shape.SetChordName(source.strName);
+    shape.SetStoredBaseNoteName(NoteName(source.nBaseNote));
+    shape.SetMoveable(source.bMoveable);
+    shape.SetIsScale(source.bScale);
+    shape.SetDifficulty(source.nDifficulty);
+    // The tuning row is what a chord file stores; the shape's tuning indices are read back from it.
+    for (int s = 0; s < kStrings; ++s)
+        shape.Table().SetText(s, 1, NoteName(source.tuning[s]));
+    shape.LoadTuning();
+    int lowest = kHighestFret;
+    for (int s = 0; s < kStrings; ++s) {
+        for (size_t k = 0; k < source.frets[s].size(); ++k) {
+            shape.SetMark(s, source.frets[s][k], source.fingers[s][k]);
+            lowest = std::min(lowest, source.frets[s][k]);
+        }
+    }
+    shape.SetTabPosStart(std::max(0, lowest - 1));
 }

@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+class CChordShape;
+
 // One shape of the default library as written in its source table (data/chords/library.tsv).
 // Strings are numbered as in a chord shape: 0 is the high e string, 5 the low E string, although
 // the table itself lists them low string first, the way a chord diagram is read.
@@ -36,6 +38,10 @@ public:
 
     const std::vector<ChordSourceShape>& Shapes() const { return m_Shapes; }
     const std::vector<std::string>& Errors() const { return m_Errors; }
+
+    // Turns one line into the chord shape that its chord file holds: attributes, tuning names and
+    // the finger marks (open strings marked "0"), shown from the first fret or the nut.
+    static void WriteToShape(const ChordSourceShape& source, CChordShape& shape);
 
     static constexpr int kStrings = 6;
     static constexpr int kHighestFret = 24;

@@ -21,6 +21,9 @@ int RunShowCommand(const std::vector<std::string>& args);
 int RunCopyCommand(const std::vector<std::string>& args);
 int RunConvertCommand(const std::vector<std::string>& args);
 
+// The chord library command (CommandList.cpp).
+int RunListCommand(const std::vector<std::string>& args);
+
 // Exit codes shared by the commands.
 inline constexpr int kExitOk = 0;
 inline constexpr int kExitFileError = 1;

@@ -1,0 +1,102 @@
+// quorvel-tool list: the chord list of a folder, as the window's chord box shows it.
+#include "library/ChordLibrary.h"
+#include "model/Notes.h"
+#include "tool/ToolArguments.h"
+#include "tool/ToolCommands.h"
+
+#include <cstdio>
+#include <iostream>
+#include <string>
+
+namespace {
+
+// JSON wants valid UTF-8; chord names read with the wrong charset may not be, so every byte that
+// does not start a well-formed sequence becomes U+FFFD instead of producing unreadable output.
+std::string JsonString(const std::string& text)
+{
+    std::string out = "\"";
+    size_t i = 0;
+    while (i < text.size()) {
+        const unsigned char c = static_cast<unsigned char>(text[i]);
+        if (c == '"' || c == '\\') {
+            out += '\\';
+            out += static_cast<char>(c);
+            ++i;
+        } else if (c < 0x20) {
+            char escaped[8];
+            std::snprintf(escaped, sizeof escaped, "\\u%04x", c);
+            out += escaped;
+            ++i;
+        } else if (c < 0x80) {
+            out += static_cast<char>(c);
+            ++i;
+        } else {
+            size_t length = c >= 0xF0 && c <= 0xF4 ? 4 : c >= 0xE0 ? 3 : c >= 0xC2 && c < 0xE0 ? 2 : 0;
+            if (c >= 0xF5)
+                length = 0;
+            bool valid = length > 0 && i + length <= text.size();
+            for (size_t k = 1; valid && k < length; ++k)
+                valid = (static_cast<unsigned char>(text[i + k]) & 0xC0) == 0x80;
+            if (valid && length == 3) {
+                const unsigned char c1 = static_cast<unsigned char>(text[i + 1]);
+                valid = !(c == 0xE0 && c1 < 0xA0) && !(c == 0xED && c1 >= 0xA0);
+            } else if (valid && length == 4) {
+                const unsigned char c1 = static_cast<unsigned char>(text[i + 1]);
+                valid = !(c == 0xF0 && c1 < 0x90) && !(c == 0xF4 && c1 >= 0x90);
+            }
+            if (valid) {
+                out.append(text, i, length);
+                i += length;
+            } else {
+                out += "\xEF\xBF\xBD";
+                ++i;
+            }
+        }
+    }
+    return out + "\"";
+}
+
+} // namespace
+
+int RunListCommand(const std::vector<std::string>& args)
+{
+    const std::string usage =
+        "list DIR [--base NOTE|All] [--type N] [--difficulty N] [--filter TEXT] [--charset N] [--json]";
+    ToolArguments arguments(args, {{"base"}, {"type"}, {"difficulty"}, {"filter"}, {"charset"}, {"json", false}});
+    arguments.RequirePositional(1, 1, usage);
+
+    ChordListFilter filter;
+    const std::string base = arguments.Value("base").value_or("All");
+    if (base != "All") {
+        if (NoteFromName(base) < 0)
+            throw ToolArguments::UsageError("--base takes a note name C, C#, D ... B or All, not '" + base + "'");
+        filter.strBaseNote = base;
+    }
+    filter.nFilterType = arguments.IntValue("type").value_or(-1);
+    filter.nFilterDifficulty = arguments.IntValue("difficulty").value_or(-1);
+    filter.strFilterString = arguments.Value("filter").value_or("");
+    filter.nCharset = arguments.IntValue("charset").value_or(65001);
+
+    // A missing folder lists nothing, as in the window; the list is simply empty.
+    CChordLibrary library;
+    const auto entries = library.BuildList(arguments.Positional()[0], filter);
+    const auto order = CChordLibrary::ComboOrder(entries);
+
+    if (arguments.Has("json")) {
+        std::cout << "[";
+        for (size_t i = 0; i < order.size(); ++i) {
+            const auto& entry = entries[static_cast<size_t>(order[i])];
+            std::cout << (i ? ",\n " : "\n ") << "{\"display\": " << JsonString(entry.strDisplay)
+                      << ", \"path\": " << JsonString(entry.strPath) << ", \"base\": " << JsonString(entry.strBaseNote)
+                      << "}";
+        }
+        std::cout << (order.empty() ? "]\n" : "\n]\n");
+    } else {
+        for (int row : order) {
+            const auto& entry = entries[static_cast<size_t>(row)];
+            std::cout << entry.strDisplay << '\t' << entry.strPath << '\t' << entry.strBaseNote << '\n';
+        }
+    }
+    std::cout.flush();
+    return std::cout ? kExitOk : kExitFileError;
+}

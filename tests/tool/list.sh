@@ -1,0 +1,70 @@
+#!/usr/bin/env bash
+# quorvel-tool list: the default library beside the program and a folder of odd files.
+set -euo pipefail
+tool=$1
+chords=$(cd "$(dirname "$tool")" && pwd)/Chords
+tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"' EXIT
+fail() { echo "FAIL: $*" >&2; exit 1; }
+tab=$'\t'
+
+[ -d "$chords" ] || fail "$chords is missing (build the target quorvel-chords)"
+
+# At A: the open Am at its own base note, moveable shapes moved to A.
+at_a=$("$tool" list "$chords" --base A)
+grep -qxF "Am${tab}${chords}/open-Am.vquor${tab}" <<<"$at_a" || fail "open Am missing: $at_a"
+grep -qxF "Am7 (E shape)${tab}${chords}/E-shape-m7.vquor${tab}A" <<<"$at_a" || fail "moved Am7 (E shape) missing"
+grep -qxF "A minor pentatonic (box 1)${tab}${chords}/scale-minor-pentatonic-1.vquor${tab}A" <<<"$at_a" \
+  || fail "moved pentatonic missing"
+! grep -q "^C${tab}" <<<"$at_a" || fail "the open C is listed at A"
+
+# Sorted as the chord box sorts: ASCII letters folded.
+cut -f1 <<<"$at_a" | LC_ALL=C sort -f -c || fail "list at A is not sorted"
+
+# All lists what the twelve base notes list together.
+sum=0
+for note in C C# D D# E F F# G G# A A# B; do
+  sum=$((sum + $("$tool" list "$chords" --base "$note" | wc -l)))
+done
+all=$("$tool" list "$chords" | wc -l)
+[ "$all" -eq "$sum" ] || fail "All lists $all entries, the base notes $sum"
+files=$(find "$chords" -maxdepth 1 -name '*.vquor' | wc -l)
+[ "$all" -gt $((files * 6)) ] || fail "$all entries from $files files: moveable shapes were not expanded"
+
+# Filters.
+scales=$("$tool" list "$chords" --base C --type 1 | cut -f1)
+[ -n "$scales" ] || fail "no scales"
+! grep -qv -e scale -e pentatonic -e mode <<<"$scales" || fail "--type 1 lists a chord: $scales"
+easy=$("$tool" list "$chords" --base C --difficulty 0 --type 0 | cut -f1)
+grep -qx "C" <<<"$easy" || fail "open C is not easy"
+! grep -q "(C shape)" <<<"$easy" || fail "C shape listed as easy"
+[ "$("$tool" list "$chords" --base D --filter 'm7b5' | cut -f1)" = "$(printf 'Dm7b5 (A shape)\nDm7b5 (D shape)\nDm7b5 (E shape)')" ] \
+  || fail "--filter m7b5 at D"
+
+# JSON.
+json=$("$tool" list "$chords" --base A --filter '7sus4 (E' --json)
+expected="[
+ {\"display\": \"A7sus4 (E shape)\", \"path\": \"${chords}/E-shape-7sus4.vquor\", \"base\": \"A\"}
+]"
+[ "$json" = "$expected" ] || fail "json: $json"
+[ "$("$tool" list "$chords" --base A --filter nothing-like-this --json)" = "[]" ] || fail "empty json"
+
+# A folder of odd files lists only the chord file; a missing folder lists nothing.
+cp "$chords/open-Am.vquor" "$tmp/"
+: >"$tmp/empty.vquor"
+printf 'no chord here' >"$tmp/text.vquor"
+head -c 3000 "$chords/open-C.vquor" >"$tmp/cut.vquor"
+mkdir "$tmp/sub.vquor"
+[ "$("$tool" list "$tmp")" = "Am${tab}${tmp}/open-Am.vquor${tab}" ] || fail "odd folder: $("$tool" list "$tmp")"
+[ -z "$("$tool" list "$tmp/missing")" ] || fail "missing folder lists something"
+
+# Usage errors exit with 2.
+for args in "" "$tmp --base H" "$tmp --type x" "$tmp --charset" "$tmp $tmp" "$tmp --bogus 1"; do
+  set +e
+  # shellcheck disable=SC2086
+  "$tool" list $args >/dev/null 2>&1
+  code=$?
+  set -e
+  [ "$code" -eq 2 ] || fail "list $args exited with $code, not 2"
+done
+echo "list: ok"
