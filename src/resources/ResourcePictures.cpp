@@ -50,6 +50,21 @@ QImage CResourcePictures::LoadPicture(int resourceId, QSize size)
     return image.convertToFormat(QImage::Format_ARGB32);
 }
 
+QImage CResourcePictures::LoadPictureFitted(int resourceId, QSize box)
+{
+    const QSize natural = NaturalSize(resourceId);
+    if (box.isEmpty() || natural.isEmpty())
+        return {};
+    const QImage picture = LoadPicture(resourceId, natural.scaled(box, Qt::KeepAspectRatio));
+    if (picture.isNull())
+        return {};
+    QImage result(box, QImage::Format_ARGB32);
+    result.fill(Qt::transparent);
+    QPainter painter(&result);
+    painter.drawImage((box.width() - picture.width()) / 2, (box.height() - picture.height()) / 2, picture);
+    return result;
+}
+
 QImage CResourcePictures::LoadPicture(int resourceId)
 {
     return LoadPicture(resourceId, NaturalSize(resourceId));

@@ -12,6 +12,9 @@ public:
     // The picture with the given resource number at size pixels, with a transparent
     // background; an unknown number or an empty size gives a null image.
     static QImage LoadPicture(int resourceId, QSize size);
+    // The picture as large as fits into box, keeping its proportions, centred on a transparent
+    // background of the box's size.
+    static QImage LoadPictureFitted(int resourceId, QSize box);
     // The picture at its drawn size (16 × 16 for the button pictures).
     static QImage LoadPicture(int resourceId);
     static QSize NaturalSize(int resourceId);

@@ -6,6 +6,7 @@
 #include "ui/controls/DialogUnits.h"
 #include "ui/controls/FontSettings.h"
 #include "ui/controls/ShadeButtonST.h"
+#include "ui/controls/UrlOpener.h"
 
 #include <QApplication>
 #include <QEnterEvent>
@@ -305,15 +306,15 @@ class ClickEditTest : public ::testing::Test
 {
 protected:
     QList<QUrl> m_opened;
-    CClickEdit::LinkOpener m_previous;
+    CUrlOpener::Opener m_previous;
     void SetUp() override
     {
-        m_previous = CClickEdit::SetLinkOpener([this](const QUrl& url) {
+        m_previous = CUrlOpener::SetOpener([this](const QUrl& url) {
             m_opened.append(url);
             return true;
         });
     }
-    void TearDown() override { CClickEdit::SetLinkOpener(m_previous); }
+    void TearDown() override { CUrlOpener::SetOpener(m_previous); }
 };
 
 TEST_F(ClickEditTest, DoubleClickOpensTheLinkOnlyWhenThereIsOne)

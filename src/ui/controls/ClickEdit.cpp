@@ -1,17 +1,8 @@
 #include "ui/controls/ClickEdit.h"
 
-#include <QDesktopServices>
+#include "ui/controls/UrlOpener.h"
+
 #include <QMouseEvent>
-
-namespace {
-
-CClickEdit::LinkOpener& CurrentOpener()
-{
-    static CClickEdit::LinkOpener opener;
-    return opener;
-}
-
-} // namespace
 
 CClickEdit::CClickEdit(QWidget* parent)
     : QLineEdit(parent)
@@ -23,13 +14,6 @@ void CClickEdit::SetLinkTarget(const QString& target)
 {
     m_strLinkTarget = target;
     UpdateCursor();
-}
-
-CClickEdit::LinkOpener CClickEdit::SetLinkOpener(LinkOpener opener)
-{
-    LinkOpener previous = std::move(CurrentOpener());
-    CurrentOpener() = std::move(opener);
-    return previous;
 }
 
 QUrl CClickEdit::LinkUrl(const QString& target)
@@ -51,9 +35,7 @@ void CClickEdit::UpdateCursor()
 void CClickEdit::mouseDoubleClickEvent(QMouseEvent* event)
 {
     if (!m_strLinkTarget.isEmpty()) {
-        const QUrl url = LinkUrl(m_strLinkTarget);
-        const LinkOpener& opener = CurrentOpener();
-        const bool opened = url.isValid() && (opener ? opener(url) : QDesktopServices::openUrl(url));
+        const bool opened = CUrlOpener::Open(LinkUrl(m_strLinkTarget));
         emit LinkOpened(m_strLinkTarget, opened);
     }
     QLineEdit::mouseDoubleClickEvent(event);
