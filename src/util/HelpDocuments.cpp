@@ -1,17 +1,6 @@
 #include "util/HelpDocuments.h"
 
-#include <filesystem>
-#include <system_error>
-
-namespace {
-
-bool IsFile(const std::string& strPath)
-{
-    std::error_code error;
-    return std::filesystem::is_regular_file(std::filesystem::path(strPath), error);
-}
-
-} // namespace
+#include "util/FileHelpers.h"
 
 std::string HelpLanguageName(const std::string& strLanguageFile)
 {
@@ -31,7 +20,7 @@ std::string HelpFilePath(const std::string& strProgramDir, const std::string& st
 {
     const std::string strLanguage = strLanguageFile.empty() ? std::string() : HelpLanguageName(strLanguageFile);
     const std::string strHelp = strProgramDir + "Quorvel_" + strLanguage + ".html";
-    if (IsFile(strHelp))
+    if (FileExists(strHelp))
         return strHelp;
     return strProgramDir + "Quorvel_English.html";
 }

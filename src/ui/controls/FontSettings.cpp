@@ -18,7 +18,8 @@ double LogicalDpi()
 } // namespace
 
 CFontSettings::CFontSettings(QWidget* owner)
-    : m_pOwner(owner)
+    : m_fontWindow(QApplication::font())
+    , m_pOwner(owner)
 {
     ResetToDefault();
 }
@@ -117,7 +118,9 @@ void CFontSettings::CopyFace(QFont& target, const QFont& source)
 void CFontSettings::ResetToDefault()
 {
     m_fontBuildIn = QApplication::font();
-    m_fontWindow = m_pOwner ? m_pOwner->font() : QApplication::font();
+    // Without an owner (a dialog's working copy) the window font is the one copied in last.
+    if (m_pOwner)
+        m_fontWindow = m_pOwner->font();
     m_fontChosen = m_fontWindow;
     m_nChosenCharset = kDefaultCharset;
     if (m_bUseBuildInFont)

@@ -24,11 +24,11 @@ const QColor kFamilyColour(155, 155, 155);
 // The translations that ship with the program. They were made by the project itself, so the
 // credit names the project and links to its translation page.
 constexpr std::array<CAboutDlg::STranslatorCredit, 5> kCredits = {{
-    {"German", "Quorvel project", "/translations/de"},
-    {"French", "Quorvel project", "/translations/fr"},
-    {"Spanish", "Quorvel project", "/translations/es"},
-    {"Italian", "Quorvel project", "/translations/it"},
-    {"Portuguese", "Quorvel project", "/translations/pt"},
+    {"German", "Quorvel project", "/de"},
+    {"French", "Quorvel project", "/fr"},
+    {"Spanish", "Quorvel project", "/es"},
+    {"Italian", "Quorvel project", "/it"},
+    {"Portuguese", "Quorvel project", "/pt"},
 }};
 
 void Colour(QWidget* control, QColor text)
@@ -78,7 +78,13 @@ QString CAboutDlg::MailAddress()
 
 QString CAboutDlg::CreditText(const STranslatorCredit& credit)
 {
-    return QString::fromUtf8(credit.m_szName) + QStringLiteral(" (") + CreditLink(credit) + QLatin1Char(')');
+    // The contact as people write it: a web address without its scheme, a mail address as is.
+    QString contact = CreditLink(credit);
+    for (const QString& prefix : {QStringLiteral("https://"), QStringLiteral("http://"), QStringLiteral("mailto:")}) {
+        if (contact.startsWith(prefix))
+            contact = contact.mid(prefix.size());
+    }
+    return QString::fromUtf8(credit.m_szName) + QStringLiteral(" (") + contact + QLatin1Char(')');
 }
 
 QString CAboutDlg::CreditLink(const STranslatorCredit& credit)

@@ -2,6 +2,7 @@
 
 #include "ui/controls/DialogUnits.h"
 #include "ui/controls/ShadeButtonST.h"
+#include "util/FileHelpers.h"
 
 #include <QEvent>
 
@@ -11,6 +12,21 @@ CTemplateDialog::CTemplateDialog(QWidget* parent, int nTemplateWidth, int nTempl
 {
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     Relayout();
+}
+
+CInitFile CTemplateDialog::OpenLanguageStore(const QString& strLanguageFile)
+{
+    CInitFile store(false);
+    const std::string strPath = strLanguageFile.toStdString();
+    if (strLanguageFile.isEmpty() || !FileExists(strPath) || !store.Load(strPath))
+        store.Clear();
+    return store;
+}
+
+QString CTemplateDialog::LanguageText(CInitFile& store, ELanguageText nId)
+{
+    const std::string strText = store.GetString(std::string(LanguageKey(nId)), std::string(EnglishText(nId)));
+    return QString::fromStdString(strText);
 }
 
 void CTemplateDialog::SetControlId(QWidget* control, int nId)

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "i18n/LanguageKeys.h"
+#include "settings/InitFile.h"
+
 #include <QDialog>
 #include <QPointer>
 #include <QRect>
@@ -25,6 +28,12 @@ public:
     static void SetControlId(QWidget* control, int nId);
     // The shading every shaded button of the program gets: soft bump, grain 8, 10 % hot face.
     static void ApplyStandardShade(CShadeButtonST* button);
+
+    // The texts of a language file: loaded when the file exists, empty otherwise, so that every
+    // lookup answers its built-in English text.
+    static CInitFile OpenLanguageStore(const QString& strLanguageFile);
+    // A text from the language store, or its English default when the key is missing or empty.
+    static QString LanguageText(CInitFile& store, ELanguageText nId);
 
 protected:
     // Registers a control with its layout rectangle and places it. A height of 0 keeps the

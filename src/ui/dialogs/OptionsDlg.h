@@ -1,0 +1,121 @@
+#pragma once
+
+#include "ui/controls/FontSettings.h"
+#include "ui/dialogs/TemplateDialog.h"
+
+#include <QFont>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+class CShadeButtonST;
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+// The options: chord folder, chord-list filters, visible frets, MIDI port, interval, instrument,
+// tone height and base tone, font and charset. The dialog edits the main window's values through
+// pointers and writes them only on OK; applying them is the main window's business afterwards.
+class COptionsDlg : public CTemplateDialog
+{
+    Q_OBJECT
+
+public:
+    // Asks the user for a folder, starting at start (empty: anywhere); empty when cancelled.
+    using FolderPicker = std::function<QString(QWidget* parent, const QString& start)>;
+    // Asks the user for a font, starting at initial; nothing when cancelled.
+    using FontPicker = std::function<std::optional<QFont>(QWidget* parent, const QFont& initial)>;
+
+    explicit COptionsDlg(QWidget* parent = nullptr);
+    ~COptionsDlg() override;
+
+    void SetLanguageFile(const QString& strLanguageFile) { m_strLanguageFile = strLanguageFile; }
+
+    // pMIDIPorts names the MIDI output ports by number (index = port number). Answers
+    // QDialog::Accepted when the user confirmed, QDialog::Rejected otherwise.
+    int RunModal(CFontSettings* pFontSettings, bool* pbSpecifyChordDir, QString* pstrChordDir,
+                 int* pnCurMIDIDevice, const QStringList* pMIDIPorts, int* pnMIDIInterval,
+                 int* pnMIDIInstrument, int* pnMIDITone, int* pnMIDIBaseTone, int* pnVisibleTabs,
+                 int* pnFilterType, int* pnFilterDifficulty, int* pnCharset);
+
+    // The desktop's folder and font dialogs, replaceable (tests answer them without a screen).
+    static FolderPicker SetFolderPicker(FolderPicker picker);
+    static FontPicker SetFontPicker(FontPicker picker);
+
+    // "UFT8" for 65001, "System" for -1, else the number.
+    static QString CharsetText(int nCharset);
+    // The reverse, exact: "UFT8" (only this spelling) is 65001, "System" is -1, anything else is
+    // read as a decimal number (0 when it is none).
+    static int CharsetFromListText(const QString& strText);
+    // A folder as the chord-folder field keeps it: with a trailing "/" (the root stays "/").
+    static QString FolderWithSeparator(const QString& strFolder);
+
+protected:
+    virtual void OnInitDialog();
+    void accept() override;
+    void reject() override;
+
+private:
+    void ApplyTexts();
+    void OnBrowse();
+    void OnFont();
+    void OnFontReset();
+    void OnMIDIDeviceChanged(int nIndex);
+    void ApplyWorkingFont();
+    // Selects value - first of a list of count items; no selection when it lies outside.
+    static void SelectPosition(QComboBox* combo, int nPosition);
+    // The value a list stands for on OK: its selection, or (without one) the nearest valid value
+    // to what the dialog was opened with.
+    static int PositionOrNearest(const QComboBox* combo, int nOriginalPosition);
+
+    QString m_strLanguageFile;
+    CFontSettings* m_pFontSettings = nullptr;
+    std::unique_ptr<CFontSettings> m_pWorkingFont;
+    bool* m_pbSpecifyChordDir = nullptr;
+    QString* m_pstrChordDir = nullptr;
+    int* m_pnCurMIDIDevice = nullptr;
+    const QStringList* m_pMIDIPorts = nullptr;
+    int* m_pnMIDIInterval = nullptr;
+    int* m_pnMIDIInstrument = nullptr;
+    int* m_pnMIDITone = nullptr;
+    int* m_pnMIDIBaseTone = nullptr;
+    int* m_pnVisibleTabs = nullptr;
+    int* m_pnFilterType = nullptr;
+    int* m_pnFilterDifficulty = nullptr;
+    int* m_pnCharset = nullptr;
+
+    QCheckBox* m_CHKChordFolder = nullptr;
+    QLabel* m_LBLChordFolder = nullptr;
+    QLineEdit* m_EDTChordFolder = nullptr;
+    CShadeButtonST* m_BTNBrowse = nullptr;
+    QLabel* m_LBLFilter = nullptr;
+    QLabel* m_LBLFilterType = nullptr;
+    QComboBox* m_CBBFilterType = nullptr;
+    QLabel* m_LBLFilterDifficulty = nullptr;
+    QComboBox* m_CBBFilterDifficulty = nullptr;
+    QLabel* m_LBLVisibleTabs = nullptr;
+    QComboBox* m_CBBVisibleTabs = nullptr;
+    QLabel* m_LBLMIDIDevice = nullptr;
+    QComboBox* m_CBBMIDIDevice = nullptr;
+    QLabel* m_LBLMIDIDeviceName = nullptr;
+    QLabel* m_LBLMIDIInterval = nullptr;
+    QComboBox* m_CBBMIDIInterval = nullptr;
+    QLabel* m_LBLMIDIInstrument = nullptr;
+    QComboBox* m_CBBMIDIInstrument = nullptr;
+    QLabel* m_LBLMIDITone = nullptr;
+    QComboBox* m_CBBMIDITone = nullptr;
+    QLabel* m_LBLMIDIBaseTone = nullptr;
+    QComboBox* m_CBBMIDIBaseTone = nullptr;
+    QLabel* m_LBLFont = nullptr;
+    QPushButton* m_BTNFont = nullptr;
+    QPushButton* m_BTNFontReset = nullptr;
+    QLabel* m_LBLCharset = nullptr;
+    QComboBox* m_CBBCharset = nullptr;
+    CShadeButtonST* m_BTNOk = nullptr;
+    CShadeButtonST* m_BTNCancel = nullptr;
+};

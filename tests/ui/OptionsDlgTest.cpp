@@ -1,0 +1,272 @@
+#include "DialogTestSupport.h"
+
+#include "resources/DialogControlIds.h"
+#include "ui/controls/FontSettings.h"
+#include "ui/dialogs/OptionsDlg.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace OptionsControlIds;
+
+namespace {
+
+// The main window's values as the dialog edits them.
+struct SValues {
+    bool bSpecifyChordDir = true;
+    QString strChordDir = QStringLiteral("/home/player/Chords/");
+    int nCurMIDIDevice = 1;
+    QStringList ports = {QStringLiteral("Built-in synthesizer"), QStringLiteral("Midi Through Port-0")};
+    int nMIDIInterval = 750;
+    int nMIDIInstrument = 25;
+    int nMIDITone = 3;
+    int nMIDIBaseTone = 2;
+    int nVisibleTabs = 7;
+    int nFilterType = 1;
+    int nFilterDifficulty = -1;
+    int nCharset = 65001;
+
+    int Run(COptionsDlg& dialog, CFontSettings* fonts)
+    {
+        return dialog.RunModal(fonts, &bSpecifyChordDir, &strChordDir, &nCurMIDIDevice, &ports, &nMIDIInterval,
+                               &nMIDIInstrument, &nMIDITone, &nMIDIBaseTone, &nVisibleTabs, &nFilterType,
+                               &nFilterDifficulty, &nCharset);
+    }
+    bool operator==(const SValues&) const = default;
+};
+
+QComboBox* List(QDialog* d, int nId)
+{
+    return Control<QComboBox>(d, nId);
+}
+
+class OptionsDlgTest : public ::testing::Test
+{
+protected:
+    CFontSettings m_fonts;
+    SValues m_values;
+    COptionsDlg::FolderPicker m_previousFolder;
+    COptionsDlg::FontPicker m_previousFont;
+    void TearDown() override
+    {
+        COptionsDlg::SetFolderPicker(m_previousFolder);
+        COptionsDlg::SetFontPicker(m_previousFont);
+    }
+};
+
+} // namespace
+
+TEST_F(OptionsDlgTest, OpensWithTheWindowsValues)
+{
+    struct Case { int nCharset; const char* text; int nDevice; int nDeviceIndex; int nVisibleTabs; int nTabsIndex; };
+    const Case cases[] = {
+        {65001, "UFT8", 1, 1, 7, 4},
+        {-1, "System", 5, -1, 20, -1},  // beyond the lists: no selection
+        {1253, "1253", -1, -1, 3, 0},
+    };
+    for (const Case& c : cases) {
+        m_values.nCharset = c.nCharset;
+        m_values.nCurMIDIDevice = c.nDevice;
+        m_values.nVisibleTabs = c.nVisibleTabs;
+        COptionsDlg dialog;
+        WhenModalShown([&](QDialog* d) {
+            EXPECT_EQ(List(d, kCBBCharset)->currentText(), QString::fromLatin1(c.text));
+            EXPECT_EQ(List(d, kCBBMIDIDevice)->count(), 2);
+            EXPECT_EQ(List(d, kCBBMIDIDevice)->currentIndex(), c.nDeviceIndex);
+            EXPECT_EQ(Control<QLabel>(d, kLBLMIDIDeviceName)->text(),
+                      c.nDeviceIndex == 1 ? QStringLiteral("Midi Through Port-0") : QString());
+            EXPECT_EQ(List(d, kCBBVisibleTabs)->currentIndex(), c.nTabsIndex);
+            EXPECT_TRUE(Control<QCheckBox>(d, kCHKChordFolder)->isChecked());
+            EXPECT_EQ(Control<QLineEdit>(d, kEDTChordFolder)->text(), QStringLiteral("/home/player/Chords/"));
+            EXPECT_EQ(List(d, kCBBMIDIInterval)->currentText(), QStringLiteral("750"));
+            EXPECT_EQ(List(d, kCBBMIDIInstrument)->count(), 128);
+            EXPECT_EQ(List(d, kCBBMIDIInstrument)->currentText(), QStringLiteral("Acoustic Guitar (steel)"));
+            EXPECT_EQ(List(d, kCBBMIDITone)->currentText(), QStringLiteral("3"));
+            EXPECT_EQ(List(d, kCBBMIDIBaseTone)->currentText(), QStringLiteral("D"));
+            EXPECT_EQ(List(d, kCBBFilterType)->currentText(), QStringLiteral("Scales"));
+            EXPECT_EQ(List(d, kCBBFilterDifficulty)->currentText(), QStringLiteral("All"));
+            EXPECT_EQ(d->windowTitle(), QStringLiteral("Options"));
+            d->reject();
+        });
+        EXPECT_EQ(m_values.Run(dialog, &m_fonts), QDialog::Rejected);
+    }
+}
+
+TEST_F(OptionsDlgTest, OkWritesEveryValueBack)
+{
+    COptionsDlg dialog;
+    WhenModalShown([&](QDialog* d) {
+        Control<QCheckBox>(d, kCHKChordFolder)->setChecked(false);
+        Control<QLineEdit>(d, kEDTChordFolder)->setText(QStringLiteral("/srv/shapes/"));
+        List(d, kCBBFilterType)->setCurrentIndex(0);
+        List(d, kCBBFilterDifficulty)->setCurrentIndex(3);
+        List(d, kCBBVisibleTabs)->setCurrentIndex(9);
+        List(d, kCBBMIDIDevice)->setCurrentIndex(0);
+        List(d, kCBBMIDIInterval)->setEditText(QStringLiteral("abc"));
+        List(d, kCBBMIDIInstrument)->setCurrentIndex(0);
+        List(d, kCBBMIDITone)->setCurrentIndex(12);
+        List(d, kCBBMIDIBaseTone)->setCurrentIndex(11);
+        List(d, kCBBCharset)->setEditText(QStringLiteral("utf8"));
+        Control<QPushButton>(d, kOk)->click();
+    });
+    ASSERT_EQ(m_values.Run(dialog, &m_fonts), QDialog::Accepted);
+    EXPECT_FALSE(m_values.bSpecifyChordDir);
+    EXPECT_EQ(m_values.strChordDir, QStringLiteral("/srv/shapes/"));
+    EXPECT_EQ(m_values.nFilterType, -1);
+    EXPECT_EQ(m_values.nFilterDifficulty, 2);
+    EXPECT_EQ(m_values.nVisibleTabs, 12);
+    EXPECT_EQ(m_values.nCurMIDIDevice, 0);
+    EXPECT_EQ(m_values.nMIDIInterval, 0);  // no number
+    EXPECT_EQ(m_values.nMIDIInstrument, 0);
+    EXPECT_EQ(m_values.nMIDITone, 12);
+    EXPECT_EQ(m_values.nMIDIBaseTone, 11);
+    EXPECT_EQ(m_values.nCharset, 0);  // "utf8" is not the list's "UFT8"
+}
+
+TEST_F(OptionsDlgTest, UntouchedListsWriteTheNearestValidValue)
+{
+    struct Case { int nCharsetIn; QString charsetText; int nCharsetOut; };
+    m_values.nVisibleTabs = 20;
+    m_values.nCurMIDIDevice = 5;
+    m_values.nFilterType = -7;
+    m_values.nMIDIInstrument = 300;
+    COptionsDlg dialog;
+    WhenModalShown([&](QDialog* d) {
+        List(d, kCBBCharset)->setEditText(QStringLiteral("System"));
+        List(d, kCBBMIDIInterval)->setEditText(QStringLiteral("1250"));
+        d->accept();
+    });
+    ASSERT_EQ(m_values.Run(dialog, &m_fonts), QDialog::Accepted);
+    EXPECT_EQ(m_values.nVisibleTabs, 12);
+    EXPECT_EQ(m_values.nCurMIDIDevice, 1);
+    EXPECT_EQ(m_values.nFilterType, -1);
+    EXPECT_EQ(m_values.nMIDIInstrument, 127);
+    EXPECT_EQ(m_values.nCharset, -1);
+    EXPECT_EQ(m_values.nMIDIInterval, 1250);
+
+    // Without any port there is no device to choose.
+    SValues none;
+    none.ports.clear();
+    COptionsDlg second;
+    WhenModalShown([](QDialog* d) { d->accept(); });
+    ASSERT_EQ(none.Run(second, &m_fonts), QDialog::Accepted);
+    EXPECT_EQ(none.nCurMIDIDevice, -1);
+}
+
+TEST_F(OptionsDlgTest, CancelWritesNothing)
+{
+    const SValues before = m_values;
+    const QFont fontBefore = m_fonts.GetChosenFont();
+    m_previousFont = COptionsDlg::SetFontPicker([](QWidget*, const QFont&) {
+        QFont big(QStringLiteral("DejaVu Serif"));
+        big.setPixelSize(40);
+        return std::optional<QFont>(big);
+    });
+    COptionsDlg dialog;
+    WhenModalShown([&](QDialog* d) {
+        Control<QPushButton>(d, kBTNFont)->click();
+        EXPECT_EQ(Control<QPushButton>(d, kBTNFont)->text(), QStringLiteral("DejaVu Serif"));
+        List(d, kCBBVisibleTabs)->setCurrentIndex(0);
+        Control<QLineEdit>(d, kEDTChordFolder)->setText(QStringLiteral("/elsewhere/"));
+        Control<QPushButton>(d, kCancel)->click();
+    });
+    EXPECT_EQ(m_values.Run(dialog, &m_fonts), QDialog::Rejected);
+    EXPECT_EQ(m_values, before);
+    EXPECT_EQ(m_fonts.GetChosenFont(), fontBefore);
+}
+
+TEST_F(OptionsDlgTest, FontChoiceKeepsItsOwnHeightOnlyWhenDifferent)
+{
+    const int nWindowPixels = -m_fonts.GetWindowFontHeight();
+    ASSERT_GT(nWindowPixels, 0);
+    struct Case { int nPixels; bool bOwnHeight; };
+    for (const Case c : {Case{nWindowPixels, false}, Case{nWindowPixels + 9, true}}) {
+        m_previousFont = COptionsDlg::SetFontPicker([c](QWidget*, const QFont&) {
+            QFont picked(QStringLiteral("DejaVu Sans Mono"));
+            picked.setPixelSize(c.nPixels);
+            return std::optional<QFont>(picked);
+        });
+        CFontSettings fonts;
+        COptionsDlg dialog;
+        WhenModalShown([](QDialog* d) {
+            Control<QPushButton>(d, kBTNFont)->click();
+            d->accept();
+        });
+        SValues values;
+        ASSERT_EQ(values.Run(dialog, &fonts), QDialog::Accepted);
+        EXPECT_EQ(fonts.GetFaceName(), QStringLiteral("DejaVu Sans Mono"));
+        EXPECT_EQ(fonts.GetUseFontHeight(), c.bOwnHeight) << c.nPixels;
+        EXPECT_EQ(fonts.GetHeight(), -c.nPixels);
+    }
+
+    // Reset brings back the general face and drops the own height.
+    CFontSettings fonts;
+    fonts.SetUseFontHeight(true);
+    fonts.SetFaceName(QStringLiteral("DejaVu Serif"));
+    COptionsDlg dialog;
+    WhenModalShown([](QDialog* d) {
+        Control<QPushButton>(d, kBTNFontReset)->click();
+        d->accept();
+    });
+    SValues values;
+    ASSERT_EQ(values.Run(dialog, &fonts), QDialog::Accepted);
+    EXPECT_FALSE(fonts.GetUseFontHeight());
+    EXPECT_EQ(fonts.GetFaceName(), QApplication::font().family());
+}
+
+TEST_F(OptionsDlgTest, BrowseAddsTheSeparatorAndStartsAtAnExistingFolder)
+{
+    QTemporaryDir temp;
+    ASSERT_TRUE(temp.isValid());
+    struct Case { QString field; QString chosen; QString expectedStart; QString result; };
+    const Case cases[] = {
+        {temp.path(), temp.path() + QStringLiteral("/Shapes"), temp.path(), temp.path() + QStringLiteral("/Shapes/")},
+        {QStringLiteral("/no/such/folder/"), QStringLiteral("/"), QString(), QStringLiteral("/")},
+        {temp.path(), QString(), temp.path(), temp.path()},  // cancelled: the field stays
+    };
+    for (const Case& c : cases) {
+        QString start = QStringLiteral("(not asked)");
+        m_previousFolder = COptionsDlg::SetFolderPicker([&](QWidget*, const QString& s) {
+            start = s;
+            return c.chosen;
+        });
+        m_values.strChordDir = c.field;
+        COptionsDlg dialog;
+        WhenModalShown([](QDialog* d) {
+            Control<QPushButton>(d, kBTNBrowse)->click();
+            d->accept();
+        });
+        ASSERT_EQ(m_values.Run(dialog, &m_fonts), QDialog::Accepted);
+        EXPECT_EQ(start, c.expectedStart);
+        EXPECT_EQ(m_values.strChordDir, c.result);
+    }
+}
+
+TEST_F(OptionsDlgTest, TextsComeFromTheLanguageFile)
+{
+    QTemporaryDir temp;
+    const QString file = temp.filePath(QStringLiteral("Quorvel_Test.ini"));
+    QFile out(file);
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+    out.write("FrmOpt.Caption=\"Optionen\"\r\nFrmOpt.m_CBBFilterType1=\"Akkorde\"\r\nFrmOpt.m_BTNOk=\"\"\r\n");
+    out.close();
+
+    COptionsDlg dialog;
+    dialog.SetLanguageFile(file);
+    WhenModalShown([](QDialog* d) {
+        EXPECT_EQ(d->windowTitle(), QStringLiteral("Optionen"));
+        EXPECT_EQ(List(d, kCBBFilterType)->itemText(1), QStringLiteral("Akkorde"));
+        EXPECT_EQ(List(d, kCBBFilterType)->itemText(2), QStringLiteral("Scales"));
+        EXPECT_EQ(Control<QPushButton>(d, kOk)->text(), QStringLiteral("OK"));  // empty value
+        d->reject();
+    });
+    m_values.Run(dialog, &m_fonts);
+}
