@@ -1,0 +1,126 @@
+#!/usr/bin/env bash
+# Start-up of the desktop program against a bare Qt dialog with as many widgets, both measured in
+# one run on one private Xvfb display: from exec until the first window is mapped and its event
+# loop has answered a key (bench/startup/startup_watch.cpp), and the peak memory on the way.
+#
+#   bench/startup.sh BUILD_DIR        STARTUP_RUNS=N (default 15) runs of each program
+#                                     STARTUP_WIDGETS=N overrides the counted widgets
+#
+# Goals: start-up median at most 1.5 times the dialog's, peak memory at most twice. A benchmark
+# reports; it always exits 0.
+set -uo pipefail
+
+build=${1:-build}
+runs=${STARTUP_RUNS:-15}
+watch="$build/bench/startup-watch"
+baseline="$build/bench/startup-baseline"
+counter="$build/bench/startup-count"
+program="$build/quorvel"
+
+skip() {
+    echo "startup: skipped ($1)"
+    exit 0
+}
+
+[ -x "$watch" ] || skip "$watch not built; it needs libx11-dev and libxtst-dev"
+[ -x "$baseline" ] || skip "$baseline not built; it needs Qt 6 Widgets"
+command -v Xvfb >/dev/null 2>&1 || skip "Xvfb not installed"
+
+# The dialog gets as many widgets as the real window has, counted the same way
+# (findChildren<QWidget*>()); until the window can be counted, the controls of its layout.
+widgets=${STARTUP_WIDGETS:-}
+if [ -z "$widgets" ] && [ -x "$counter" ]; then
+    widgets=$(QT_QPA_PLATFORM=offscreen "$counter" 2>/dev/null | tail -n 1)
+fi
+case "$widgets" in
+    '' | *[!0-9]*) widgets=225 ;;
+esac
+
+work=$(mktemp -d)
+xvfb_pid=
+cleanup() {
+    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+# Xvfb picks a free display itself and writes its number once it accepts clients; -noreset keeps
+# it from resetting between two programs, which would refuse the next connection.
+mkfifo "$work/display"
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+xvfb_pid=$!
+read -r display_number <"$work/display"
+[ -n "$display_number" ] || skip "Xvfb did not start: $(tail -n 3 "$work/xvfb.log")"
+export DISPLAY=":$display_number"
+# The programs must use this display, whatever the caller's environment prefers.
+unset QT_QPA_PLATFORM WAYLAND_DISPLAY
+
+names=(baseline)
+commands_baseline=("$baseline" "$widgets")
+commands_quorvel=("$program")
+if [ -x "$program" ]; then
+    names+=(quorvel)
+else
+    echo "startup: $program not built; measuring the baseline only"
+fi
+
+# measure NAME: one run; appends "elapsed mapped peak_kb" to $work/NAME.
+measure() {
+    local name=$1 line
+    local -n command="commands_$name"
+    if line=$("$watch" --timeout 60 -- "${command[@]}"); then
+        line=${line//elapsed_ms=/}
+        line=${line//mapped_ms=/}
+        line=${line//peak_kb=/}
+        echo "$line" >>"$work/$name"
+    else
+        echo "startup: a run of $name failed" >&2
+    fi
+}
+
+# One run each first, unmeasured, so that the page cache holds both programs and their libraries.
+warm_up() {
+    local -n command="commands_$1"
+    "$watch" --timeout 60 -- "${command[@]}" >/dev/null 2>&1
+}
+for name in "${names[@]}"; do warm_up "$name"; done
+
+# Alternate the programs, and which one goes first, so that a busy moment of this shared machine
+# weighs on both alike.
+for ((i = 0; i < runs; i++)); do
+    if ((i % 2 == 0)); then
+        for name in "${names[@]}"; do measure "$name"; done
+    else
+        for ((k = ${#names[@]} - 1; k >= 0; k--)); do measure "${names[k]}"; done
+    fi
+done
+
+# median NAME COLUMN
+median() {
+    [ -s "$work/$1" ] || return
+    awk -v c="$2" '{ print $c }' "$work/$1" | sort -g |
+        awk '{ v[NR] = $1 } END { if (NR % 2) print v[(NR + 1) / 2]; else print (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
+}
+
+echo "start-up until the window answers a key (Xvfb $DISPLAY, $runs runs each, medians)"
+printf '  %-34s %10s %10s %10s\n' "" "answer ms" "mapped ms" "peak MB"
+for name in "${names[@]}"; do
+    label=$name
+    [ "$name" = baseline ] && label="bare Qt dialog, $widgets widgets"
+    [ "$name" = quorvel ] && label="quorvel (no settings, Chords/)"
+    count=$(wc -l <"$work/$name" 2>/dev/null || echo 0)
+    if [ "$count" -eq 0 ]; then
+        printf '  %-34s %10s\n' "$label" "no run succeeded"
+        continue
+    fi
+    peak=$(median "$name" 3)
+    printf '  %-34s %10.1f %10.1f %10.1f\n' "$label" "$(median "$name" 1)" "$(median "$name" 2)" \
+        "$(awk -v k="$peak" 'BEGIN { print k / 1024 }')"
+done
+if [ -s "$work/baseline" ] && [ -s "$work/quorvel" ]; then
+    awk -v a="$(median quorvel 1)" -v b="$(median baseline 1)" \
+        'BEGIN { printf "  start-up ratio     %.2f (goal <= 1.5)\n", a / b }'
+    awk -v a="$(median quorvel 3)" -v b="$(median baseline 3)" \
+        'BEGIN { printf "  peak memory ratio  %.2f (goal <= 2)\n", a / b }'
+fi
+exit 0
