@@ -41,11 +41,11 @@ void CMIDIOutDevice::Open(uint32_t nDevice)
     m_nState.store(kOpened);
     try {
         m_worker = std::thread(&CMIDIOutDevice::BufferReleaseWorker, this);
-    } catch (const std::system_error&) {
+    } catch (const std::system_error& error) {
         m_nState.store(kClosed);
         std::lock_guard lock(m_portMutex);
         m_pPort.reset();
-        throw CMIDIOutEventFailure();
+        throw CMIDIOutException(std::string("The MIDI port's worker thread could not be started: ") + error.what());
     }
 }
 

@@ -22,6 +22,8 @@ public:
     const char* what() const noexcept override;
 };
 
+// The device's signalling event is a mutex and a condition variable, which cannot fail to be
+// created here; the class stays so that callers can name every failure of the component.
 class CMIDIOutEventFailure : public std::exception {
 public:
     const char* what() const noexcept override;
