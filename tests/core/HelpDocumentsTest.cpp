@@ -1,9 +1,11 @@
+#include "i18n/LanguageKeys.h"
 #include "util/HelpDocuments.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 
 TEST(HelpDocumentsTest, LanguageNameComesFromTheLanguageFileName)
 {
@@ -48,4 +50,25 @@ TEST(HelpDocumentsTest, UpdatePageNamesTheVersion)
               "https://quorvel.example.org/pages/c_quorvel.php?lang=ENG&progvers=2.000");
     EXPECT_EQ(UpdatePageUrl("https://quorvel.example.org/"),
               "https://quorvel.example.org/pages/c_quorvel.php?lang=ENG&progvers=2.000");
+}
+
+TEST(HelpDocumentsTest, HelpDocumentListsEveryMenuShortcut)
+{
+    std::ifstream in(std::string(QUORVEL_SOURCE_DIR) + "/docs/Quorvel_English.html", std::ios::binary);
+    ASSERT_TRUE(in.good());
+    std::string html((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    for (const std::string tag : {"<kbd>", "</kbd>"}) {
+        for (size_t at = html.find(tag); at != std::string::npos; at = html.find(tag))
+            html.erase(at, tag.size());
+    }
+    int shortcuts = 0;
+    for (const SLanguageText& entry : kLanguageTexts) {
+        const size_t tab = entry.m_strEnglish.find('\t');
+        if (tab == std::string_view::npos)
+            continue;
+        const std::string keys(entry.m_strEnglish.substr(tab + 1));
+        ++shortcuts;
+        EXPECT_NE(html.find(keys), std::string::npos) << keys;
+    }
+    EXPECT_GT(shortcuts, 15);
 }
