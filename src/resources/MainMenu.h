@@ -1,0 +1,100 @@
+#pragma once
+
+#include "resources/CommandIds.h"
+#include "resources/ControlIds.h"
+
+// Menu 129 and accelerator table 131 of the main window. The window builds its QMenuBar from
+// this table; the texts come from the language texts (FrmMain.ID_MEN_...), applied at start-up.
+
+inline constexpr int IDR_MAINMENU = 129;
+inline constexpr int IDR_ACCELERATOR = 131;
+
+enum class MenuEntryKind { Popup, EndPopup, Command, Separator };
+
+struct MenuEntry {
+    MenuEntryKind kind;
+    int command;             // 0 for popups and separators
+    const char* languageKey; // nullptr: the text is not translated ("?")
+    bool checkable;
+};
+
+inline constexpr MenuEntry kMainMenu[] = {
+    {MenuEntryKind::Popup, 0, "FrmMain.ID_MEN_FILE", false},
+    {MenuEntryKind::Command, ID_MEN_NEW, "FrmMain.ID_MEN_NEW", false},
+    {MenuEntryKind::Command, ID_MEN_OPEN, "FrmMain.ID_MEN_OPEN", false},
+    {MenuEntryKind::Command, ID_MEN_RELOAD, "FrmMain.ID_MEN_RELOAD", false},
+    {MenuEntryKind::Command, ID_MEN_SAVE, "FrmMain.ID_MEN_SAVE", false},
+    {MenuEntryKind::Command, ID_MEN_SAVEAS, "FrmMain.ID_MEN_SAVEAS", false},
+    {MenuEntryKind::Separator, 0, nullptr, false},
+    // Position 6 of the File menu: the recent files are listed here, above these two commands.
+    {MenuEntryKind::Popup, 0, "FrmMain.ID_MEN_RECENT", false},
+    {MenuEntryKind::Command, ID_MEN_CLEAR, "FrmMain.ID_MEN_CLEAR", false},
+    {MenuEntryKind::Command, ID_MEN_DEACTIVATE, "FrmMain.ID_MEN_DEACTIVATE", true},
+    {MenuEntryKind::EndPopup, 0, nullptr, false},
+    {MenuEntryKind::Separator, 0, nullptr, false},
+    {MenuEntryKind::Command, ID_MEN_PROPERTIES, "FrmMain.ID_MEN_PROPERTIES", false},
+    {MenuEntryKind::Separator, 0, nullptr, false},
+    {MenuEntryKind::Command, ID_MEN_QUIT, "FrmMain.ID_MEN_QUIT", false},
+    {MenuEntryKind::EndPopup, 0, nullptr, false},
+
+    {MenuEntryKind::Popup, 0, "FrmMain.ID_MEN_EDIT", false},
+    {MenuEntryKind::Command, ID_MEN_CLEARROW, "FrmMain.ID_MEN_CLEARROW", false},
+    {MenuEntryKind::Command, ID_MEN_CLEARTAB, "FrmMain.ID_MEN_CLEARTAB", false},
+    {MenuEntryKind::Separator, 0, nullptr, false},
+    {MenuEntryKind::Command, ID_MEN_COPY, "FrmMain.ID_MEN_COPY", false},
+    {MenuEntryKind::Command, ID_MEN_COPYVERT, "FrmMain.ID_MEN_COPYVERT", false},
+    {MenuEntryKind::Command, ID_MEN_COPYTABCHORD, "FrmMain.ID_MEN_COPYTABCHORD", false},
+    {MenuEntryKind::EndPopup, 0, nullptr, false},
+
+    {MenuEntryKind::Popup, 0, "FrmMain.ID_MEN_VIEW", false},
+    {MenuEntryKind::Command, ID_MEN_NOTES, "FrmMain.ID_MEN_NOTES", true},
+    {MenuEntryKind::Command, ID_MEN_NOTESSTRIPED, "FrmMain.ID_MEN_NOTESSTRIPED", true},
+    {MenuEntryKind::Separator, 0, nullptr, false},
+    {MenuEntryKind::Command, ID_MEN_EDITMODE, "FrmMain.ID_MEN_EDITMODE", true},
+    {MenuEntryKind::Command, ID_MEN_REFRESH, "FrmMain.ID_MEN_REFRESH", false},
+    {MenuEntryKind::Command, ID_MEN_REFRESHCHORDS, "FrmMain.ID_MEN_REFRESHCHORDS", false},
+    {MenuEntryKind::Separator, 0, nullptr, false},
+    {MenuEntryKind::Command, ID_MEN_OPTIONS, "FrmMain.ID_MEN_OPTIONS", false},
+    {MenuEntryKind::Command, ID_MEN_LANGUAGE, "FrmMain.ID_MEN_LANGUAGE", false},
+    {MenuEntryKind::EndPopup, 0, nullptr, false},
+
+    {MenuEntryKind::Popup, 0, nullptr, false}, // "?"
+    {MenuEntryKind::Command, ID_MEN_USAGE, "FrmMain.ID_MEN_USAGE", false},
+    {MenuEntryKind::Command, ID_MEN_LICENSE, "FrmMain.ID_MEN_LICENSE", false},
+    {MenuEntryKind::Command, ID_MEN_README, "FrmMain.ID_MEN_README", false},
+    {MenuEntryKind::Command, ID_MEN_CHECKUPDATE, "FrmMain.ID_MEN_CHECKUPDATE", false},
+    {MenuEntryKind::Separator, 0, nullptr, false},
+    {MenuEntryKind::Command, ID_MEN_INFO, "FrmMain.ID_MEN_INFO", false},
+    {MenuEntryKind::EndPopup, 0, nullptr, false},
+};
+
+inline constexpr const char* kHelpMenuTitle = "?";
+
+struct Accelerator {
+    int command;
+    const char* keys; // QKeySequence portable text
+};
+
+// Play (1431) and Play chord (1433) have keys but no menu item: their keys press the buttons.
+inline constexpr Accelerator kMainAccelerators[] = {
+    {ID_MEN_NEW, "Ctrl+N"},
+    {ID_MEN_OPEN, "Ctrl+O"},
+    {ID_MEN_RELOAD, "Ctrl+R"},
+    {ID_MEN_SAVE, "Ctrl+S"},
+    {ID_MEN_PROPERTIES, "Ctrl+I"},
+    {ID_MEN_QUIT, "Ctrl+Q"},
+    {ID_MEN_CLEARROW, "Ctrl+Del"},
+    {ID_MEN_CLEARTAB, "Ctrl+Ins"},
+    {ID_MEN_COPY, "Ctrl+Shift+C"},
+    {ID_MEN_COPYVERT, "Alt+C"},
+    {ID_MEN_COPYTABCHORD, "Ctrl+T"},
+    {ID_MEN_NOTES, "Ctrl+W"},
+    {ID_MEN_NOTESSTRIPED, "Ctrl+D"},
+    {ID_MEN_EDITMODE, "Ctrl+E"},
+    {ID_MEN_REFRESH, "F5"},
+    {ID_MEN_REFRESHCHORDS, "Ctrl+F5"},
+    {ID_MEN_OPTIONS, "F12"},
+    {ID_MEN_USAGE, "F1"},
+    {IDC_BTNPlayNotes, "Ctrl+P"},
+    {IDC_BTNPlayChord, "Alt+P"},
+};

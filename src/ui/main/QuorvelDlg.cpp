@@ -1,0 +1,260 @@
+#include "ui/main/QuorvelDlg.h"
+
+#include "resources/MainTemplate.h"
+#include "ui/main/WindowPrompt.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFontMetrics>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr const char* kBaseNoteCaptions[12] = {"C", "C#", "D", "D#", "E", "F", "F#", "G", "G#", "A", "A#", "B"};
+constexpr const char* kStringNames[kStringCount] = {"e", "h", "g", "D", "A", "E"};
+constexpr const char* kControlIdProperty = "controlId";
+
+QFrame* MakeLine(QWidget* parent, bool vertical)
+{
+    auto* line = new QFrame(parent);
+    line->setFrameShape(vertical ? QFrame::VLine : QFrame::HLine);
+    line->setFrameShadow(QFrame::Sunken);
+    return line;
+}
+
+} // namespace
+
+CQuorvelDlg::CQuorvelDlg(QStringList arguments, QWidget* parent)
+    : QDialog(parent), m_Arguments(std::move(arguments)), m_pPrompt(std::make_shared<CMessageBoxPrompt>())
+{
+    setWindowTitle(QStringLiteral("Vantory Quorvel"));
+    // A dialog, but with its own task-bar entry and a minimise box, as a main window has.
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
+                   | Qt::WindowCloseButtonHint);
+    setSizeGripEnabled(false);
+
+    m_pMenuBar = new QMenuBar(this);
+    m_pClient = new QWidget(this);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->setMenuBar(m_pMenuBar);
+    layout->addWidget(m_pClient);
+    // The window takes exactly the size of its client area and menu bar: the program sets the
+    // width itself (LayoutFretArea) and the user does not resize it.
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+
+    CreateControls();
+    CreateMenu();
+    CreateAccelerators();
+    ConnectGrid();
+
+    m_pClient->installEventFilter(this);
+    for (QWidget* child : m_pClient->findChildren<QWidget*>())
+        child->installEventFilter(this);
+}
+
+CQuorvelDlg::~CQuorvelDlg() = default;
+
+void CQuorvelDlg::SetPrompt(std::shared_ptr<CWindowPrompt> prompt)
+{
+    if (prompt)
+        m_pPrompt = std::move(prompt);
+}
+
+QRect CQuorvelDlg::ToPixels(const DluRect& rect) const
+{
+    const QFontMetrics metrics(font());
+    const int baseX = (metrics.horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"))
+                       + 26) / 52;
+    const int baseY = metrics.height();
+    return QRect(rect.x * baseX / 4, rect.y * baseY / 8, rect.cx * baseX / 4, rect.cy * baseY / 8);
+}
+
+void CQuorvelDlg::Register(QWidget* control, int id)
+{
+    control->setProperty(kControlIdProperty, id);
+    m_Controls.insert(id, control);
+}
+
+QWidget* CQuorvelDlg::GetDlgItem(int id) const
+{
+    return m_Controls.value(id, nullptr);
+}
+
+void CQuorvelDlg::CreateControls()
+{
+    using namespace MainTemplate;
+    QWidget* client = m_pClient;
+    const auto place = [this](QWidget* control, const DluRect& rect, int id) {
+        control->setGeometry(ToPixels(rect));
+        Register(control, id);
+    };
+    const auto label = [&](const DluRect& rect, int id, Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop) {
+        auto* result = new QLabel(client);
+        result->setAlignment(alignment);
+        place(result, rect, id);
+        return result;
+    };
+    const auto button = [&](const DluRect& rect, int id) {
+        auto* result = new QPushButton(client);
+        result->setAutoDefault(false);
+        place(result, rect, id);
+        return result;
+    };
+    const auto edit = [&](const DluRect& rect, int id, Qt::Alignment alignment = Qt::AlignLeft) {
+        auto* result = new QLineEdit(client);
+        result->setAlignment(alignment | Qt::AlignVCenter);
+        place(result, rect, id);
+        return result;
+    };
+
+    // The white area under the grid comes first, so that everything else stands on it.
+    m_STCFrame = new QWidget(client);
+    m_STCFrame->setAutoFillBackground(true);
+    QPalette white = m_STCFrame->palette();
+    white.setColor(QPalette::Window, Qt::white);
+    m_STCFrame->setPalette(white);
+    place(m_STCFrame, kFrame, IDC_STCFrame);
+
+    m_LBLBaseNoteFilter = label(kBaseNoteFilterCaption, IDC_LBLBaseNoteFilter, Qt::AlignLeft | Qt::AlignVCenter);
+    for (int i = 0; i < 12; ++i) {
+        m_BTNBaseNote[static_cast<size_t>(i)] = button(BaseNoteButton(i), IDC_BTNBaseNoteFirst + i);
+        m_BTNBaseNote[static_cast<size_t>(i)]->setText(QString::fromLatin1(kBaseNoteCaptions[i]));
+        m_pBaseNoteButtons[static_cast<size_t>(i)] = m_BTNBaseNote[static_cast<size_t>(i)];
+    }
+    m_BTNNone = button(kNone, IDC_BTNNone);
+    m_pBaseNoteButtons[12] = m_BTNNone;
+
+    m_LBLAvailableChord = label(kAvailableChordCaption, IDC_LBLAvailableChord, Qt::AlignLeft | Qt::AlignVCenter);
+    m_CBBAvailableChord = new QComboBox(client);
+    place(m_CBBAvailableChord, kAvailableChord, IDC_CBBAvailableChord);
+    m_BTNChordBack = button(kChordBack, IDC_BTNChordBack);
+    m_BTNChordForward = button(kChordForward, IDC_BTNChordForward);
+    m_LBLChordCount = label(kChordCount, IDC_LBLChordCount, Qt::AlignHCenter | Qt::AlignVCenter);
+    m_LBLChordCount->setText(QStringLiteral("(0/0)"));
+
+    m_LBLChordName = label(kChordNameCaption, IDC_LBLChordName);
+    m_EDTChordName = edit(kChordNameEdit, IDC_EDTChordName);
+    m_LBLChordNameView = label(kChordNameView, IDC_LBLChordNameView);
+    m_LBLBaseNote = label(kBaseNoteCaption, IDC_LBLBaseNote);
+    m_EDTBaseNote = edit(kBaseNoteEdit, IDC_EDTBaseNote);
+    m_LBLBaseNoteView = label(kBaseNoteView, IDC_LBLBaseNoteView);
+
+    m_LBLTabPos = label(kTabPosCaption, IDC_LBLTabPos);
+    m_EDTTabPos = edit(kTabPosEdit, IDC_EDTTabPos, Qt::AlignHCenter);
+    for (int i = 0; i < kFretLabelCount; ++i)
+        m_LBLFret[static_cast<size_t>(i)] = label(FretLabel(i), IDC_LBLFretFirst + i, Qt::AlignHCenter | Qt::AlignTop);
+    m_BTNTabBack = button(kTabBack, IDC_BTNTabBack);
+    m_BTNTabForward = button(kTabForward, IDC_BTNTabForward);
+
+    for (int k = 0; k < kStringCount; ++k)
+        place(m_STCStringLine[static_cast<size_t>(k)] = MakeLine(client, false), StringLine(k),
+              IDC_STCStringLineFirst + 2 * k);
+    for (int k = 0; k < kFretLineCount; ++k)
+        place(m_STCFretLine[static_cast<size_t>(k)] = MakeLine(client, true), FretLine(k), IDC_STCFretLineFirst + k);
+
+    for (int s = 0; s < kStringCount; ++s) {
+        const auto si = static_cast<size_t>(s);
+        m_LBLString[si] = label(StringName(s), IDC_LBLStringFirst + s, Qt::AlignHCenter | Qt::AlignTop);
+        m_LBLString[si]->setText(QString::fromLatin1(kStringNames[s]));
+        m_EDTTuning[si] = edit(TuningEdit(s), IDC_EDTTuningFirst + s);
+        for (int c = 0; c < kMaxVisibleTabs; ++c) {
+            const auto ci = static_cast<size_t>(c);
+            m_EDTCell[si][ci] = edit(CellEdit(s, c), CellEditId(s, c), Qt::AlignHCenter);
+            m_LBLCell[si][ci] = label(CellLabel(s, c), CellLabelId(s, c), Qt::AlignCenter);
+        }
+    }
+
+    m_LBLDifficulty = label(kDifficultyCaption, IDC_LBLDifficulty);
+    m_CBBDifficulty = new QComboBox(client);
+    place(m_CBBDifficulty, kDifficulty, IDC_CBBDifficulty);
+    m_CHKMoveable = new QCheckBox(client);
+    place(m_CHKMoveable, kMoveable, IDC_CHKMoveable);
+    m_CHKIsScale = new QCheckBox(client);
+    place(m_CHKIsScale, kIsScale, IDC_CHKIsScale);
+    m_LBLContainedNotes = label(kContainedNotesCaption, IDC_LBLContainedNotes);
+    m_LBLContainedNotesList = label(kContainedNotesList, IDC_LBLContainedNotesList);
+    m_LBLContainedNotesList->setWordWrap(true);
+
+    m_BTNPlayNotes = button(kPlayNotes, IDC_BTNPlayNotes);
+    m_BTNPlayChord = button(kPlayChord, IDC_BTNPlayChord);
+    m_BTNOptions = button(kOptions, IDC_BTNOptions);
+
+    // Combo boxes get the height Qt needs for their closed face; their drawn height includes the
+    // open list, which Qt sizes itself.
+    for (QComboBox* combo : {m_CBBAvailableChord, m_CBBDifficulty}) {
+        QRect rect = combo->geometry();
+        rect.setHeight(ToPixels(kChordBack).height());
+        combo->setGeometry(rect);
+    }
+
+    m_pClient->setFixedSize(ToPixels(kDialog).size());
+}
+
+void CQuorvelDlg::OnSize(int cx, int cy)
+{
+    if (cx <= 0 || cy <= 0)
+        return;
+    QRect frame = m_STCFrame->geometry();
+    frame.setWidth(cx - frame.left());
+    m_STCFrame->setGeometry(frame);
+
+    QRect notes = m_LBLContainedNotesList->geometry();
+    notes.setWidth(cx - notes.left() - 15);
+    m_LBLContainedNotesList->setGeometry(notes);
+
+    // Play and Play chord stay centred, 10 pixels apart; Options keeps to the right edge.
+    m_BTNPlayNotes->move(cx / 2 - 5 - m_BTNPlayNotes->width(), m_BTNPlayNotes->y());
+    m_BTNPlayChord->move(cx / 2 + 5, m_BTNPlayChord->y());
+    m_BTNOptions->move(cx - 5 - m_BTNOptions->width(), m_BTNOptions->y());
+    m_pClient->update();
+}
+
+bool CQuorvelDlg::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_pClient && event->type() == QEvent::Resize) {
+        const QSize size = static_cast<QResizeEvent*>(event)->size();
+        OnSize(size.width(), size.height());
+        return false;
+    }
+    // The window's keys come before the keys of the focused control, so that Ctrl+Del and
+    // Ctrl+Ins clear the grid instead of editing the cell text.
+    if (event->type() == QEvent::ShortcutOverride && IsAccelerator(static_cast<QKeyEvent*>(event))) {
+        event->ignore();
+        return true;
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void CQuorvelDlg::keyPressEvent(QKeyEvent* event)
+{
+    // Enter and Escape would end the dialog without the save prompt and without saving the
+    // settings; the window closes only through its close button and Quit.
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Escape:
+        event->accept();
+        return;
+    default:
+        QDialog::keyPressEvent(event);
+    }
+}
+
+void CQuorvelDlg::closeEvent(QCloseEvent* event)
+{
+    if (!QuerySave()) {
+        event->ignore();
+        return;
+    }
+    QDialog::closeEvent(event);
+}

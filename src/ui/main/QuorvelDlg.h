@@ -1,0 +1,213 @@
+#pragma once
+
+#include "model/ChordShape.h"
+#include "resources/ControlIds.h"
+
+#include <QColor>
+#include <QDialog>
+#include <QFont>
+#include <QHash>
+#include <QIcon>
+#include <QString>
+#include <QStringList>
+
+#include <array>
+#include <memory>
+
+class QAction;
+class QCheckBox;
+class QComboBox;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QMenuBar;
+class QPushButton;
+class QWidget;
+class CWindowPrompt;
+
+// The program's one window: the fretboard grid with its tuning, fret numbers and tab position, the
+// base-note buttons and chord list above it, the shape's attributes below it, and the menu.
+//
+// The controls stand at the positions of the drawn layout (resources/MainTemplate.h); the code
+// moves them itself (LayoutFretArea, OnSize), so no Qt layout manager is used inside the client
+// area. The class is split over several source files by concern:
+//   QuorvelDlg.cpp          construction of the controls, sizing, painting, keyboard, closing
+//   QuorvelDlgMenu.cpp      menu 129, accelerators 131, command dispatch
+//   QuorvelDlgCommands.cpp  edit mode, show notes, show notes striped
+//   QuorvelDlgGrid.cpp      filling the grid from the shape, editing it, the tab position
+//   QuorvelDlgTexts.cpp     the language texts of the window
+//   QuorvelDlgStartup.cpp   the start-up sequence
+//   QuorvelDlgFile.cpp      the save prompt and the file commands
+class CQuorvelDlg : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit CQuorvelDlg(QStringList arguments = {}, QWidget* parent = nullptr);
+    ~CQuorvelDlg() override;
+
+    // Start-up: everything that must happen before the window is first shown.
+    void OnInitDialog();
+
+    // The prompt for modal questions; the window keeps a message-box prompt unless given another.
+    void SetPrompt(std::shared_ptr<CWindowPrompt> prompt);
+    CWindowPrompt& Prompt() const { return *m_pPrompt; }
+
+    // --- controls and commands by number
+    QWidget* GetDlgItem(int id) const;
+    QAction* GetCommand(int id) const;
+    bool IsCommandChecked(int id) const;
+    void SetCommandChecked(int id, bool checked);
+    void SetCommandEnabled(int id, bool enabled);
+    // Runs a menu or accelerator command; greyed commands do nothing.
+    void OnCommand(int id);
+    QMenuBar* MenuBar() const { return m_pMenuBar; }
+
+    // --- view state (commands)
+    void OnEditMode();
+    void SetEditMode(bool on);
+    void OnShowNotes();
+    void OnShowNotesStriped();
+
+    // --- grid
+    void UpdateGrid();
+    void ShowContainedNotes();
+    void ShowShapeAttributes();
+    void OnEnChangeCell();
+    void OnEnChangeTuning();
+    void OnClickMoveable();
+    void OnClearString();
+    void OnClearTab();
+    void Refresh();
+    int GetTabPos() const;
+    void SetTabPos(int pos);
+    void OnTabBack();
+    void OnTabForward();
+    void OnEnChangeTabPos();
+    void LayoutFretArea();
+    // Client width and height changed (the client area excludes the menu bar).
+    void OnSize(int cx, int cy);
+
+    // --- texts
+    void ApplyLanguageTexts(const QString& languageFile);
+
+    // --- file commands
+    bool QuerySave();
+    void OnFileNew();
+
+    // --- state shared with the other parts of the window
+    CChordShape m_Shape;
+    QStringList m_Arguments;
+
+    QString m_strFileName;
+    QString m_strProgramDir;
+    QString m_strStorageDir;
+    QString m_strDefaultChordDir;
+    QString m_strChordDir;
+    QString m_strLicenseFile;
+    QString m_strReadmeFile;
+    QString m_strFilterString;
+    QString m_strBaseNote;
+    QString m_strLanguageFile;
+    int m_nFilterType = -1;
+    int m_nFilterDifficulty = -1;
+    int m_nVisibleTabs = 6;
+    int m_nCharset = 65001;
+    int m_nCurMIDIDevice = 0;
+    int m_nMIDIInterval = 500;
+    int m_nMIDIInstrument = 25;
+    int m_nMIDITone = 3;
+    int m_nMIDIBaseTone = 0;
+    int m_nMIDIDeviceCount = 0;
+    bool m_bUpdating = false;
+    bool m_bModified = false;
+    bool m_bEditMode = false;
+    bool m_bShowNotes = false;
+    bool m_bSpecifyChordDir = false;
+    bool m_bSaveBinary = false;
+    bool m_bPlaying = false;
+
+    QIcon m_hIcon;
+    QFont m_fontNormal;
+    QFont m_fontBold;
+    QColor m_crCellBack{210, 230, 255};
+    QColor m_crCellText{0, 0, 80};
+    QColor m_crCellPlaying{255, 230, 210};
+
+    // Message texts, filled by ApplyLanguageTexts.
+    QString m_sTQuitWithoutSaving;
+    QString m_sTFileFilter;
+    QString m_sTFileFilterName;
+    QString m_sTError;
+    QString m_sTMIDIDeviceChangeFailed;
+    QString m_sTNoMIDIDevice;
+    QString m_sTPlaybackFailed;
+    QString m_sTBtnOk;
+
+    // --- controls (ids in resources/ControlIds.h)
+    QLabel* m_LBLBaseNoteFilter = nullptr;
+    std::array<QPushButton*, 12> m_BTNBaseNote{};
+    QPushButton* m_BTNNone = nullptr;
+    QLabel* m_LBLAvailableChord = nullptr;
+    QComboBox* m_CBBAvailableChord = nullptr;
+    QPushButton* m_BTNChordBack = nullptr;
+    QPushButton* m_BTNChordForward = nullptr;
+    QLabel* m_LBLChordCount = nullptr;
+    QLabel* m_LBLChordName = nullptr;
+    QLineEdit* m_EDTChordName = nullptr;
+    QLabel* m_LBLChordNameView = nullptr;
+    QLabel* m_LBLBaseNote = nullptr;
+    QLineEdit* m_EDTBaseNote = nullptr;
+    QLabel* m_LBLBaseNoteView = nullptr;
+    QLabel* m_LBLTabPos = nullptr;
+    QLineEdit* m_EDTTabPos = nullptr;
+    std::array<QLabel*, kFretLabelCount> m_LBLFret{};
+    QPushButton* m_BTNTabBack = nullptr;
+    QPushButton* m_BTNTabForward = nullptr;
+    std::array<QLabel*, kStringCount> m_LBLString{};
+    std::array<QLineEdit*, kStringCount> m_EDTTuning{};
+    std::array<std::array<QLineEdit*, kMaxVisibleTabs>, kStringCount> m_EDTCell{};
+    std::array<std::array<QLabel*, kMaxVisibleTabs>, kStringCount> m_LBLCell{};
+    std::array<QFrame*, kFretLineCount> m_STCFretLine{};
+    std::array<QFrame*, kStringCount> m_STCStringLine{};
+    QWidget* m_STCFrame = nullptr;
+    QLabel* m_LBLDifficulty = nullptr;
+    QComboBox* m_CBBDifficulty = nullptr;
+    QCheckBox* m_CHKMoveable = nullptr;
+    QCheckBox* m_CHKIsScale = nullptr;
+    QLabel* m_LBLContainedNotes = nullptr;
+    QLabel* m_LBLContainedNotesList = nullptr;
+    QPushButton* m_BTNPlayNotes = nullptr;
+    QPushButton* m_BTNPlayChord = nullptr;
+    QPushButton* m_BTNOptions = nullptr;
+    // Base-note buttons C .. B, then "All".
+    std::array<QPushButton*, kBaseNoteButtonCount> m_pBaseNoteButtons{};
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // QuorvelDlg.cpp
+    void CreateControls();
+    QRect ToPixels(const struct DluRect& rect) const;
+    void Register(QWidget* control, int id);
+    // QuorvelDlgMenu.cpp
+    void CreateMenu();
+    void CreateAccelerators();
+    bool IsAccelerator(const QKeyEvent* event) const;
+    // QuorvelDlgGrid.cpp
+    void ConnectGrid();
+    // QuorvelDlgStartup.cpp
+    void ApplyButtonPictures();
+
+    QWidget* m_pClient = nullptr; // the client area below the menu bar
+    QMenuBar* m_pMenuBar = nullptr;
+    QMenu* m_pRecentMenu = nullptr;
+    QHash<int, QWidget*> m_Controls;
+    QHash<int, QAction*> m_Commands;
+    // Menu titles in the order of the menu bar (File, Edit, View, ?).
+    std::array<QMenu*, 4> m_pMenus{};
+    std::shared_ptr<CWindowPrompt> m_pPrompt;
+};

@@ -1,0 +1,74 @@
+#include "ui/main/QuorvelDlg.h"
+
+#include "resources/CommandIds.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+void CQuorvelDlg::OnEditMode()
+{
+    if (!QuerySave())
+        return;
+    const bool on = !m_bEditMode;
+    SetCommandChecked(ID_MEN_EDITMODE, on);
+    SetCommandEnabled(ID_MEN_CLEARROW, on);
+    SetCommandEnabled(ID_MEN_CLEARTAB, on);
+    SetEditMode(on);
+}
+
+void CQuorvelDlg::SetEditMode(bool on)
+{
+    if (on) {
+        if (m_bShowNotes)
+            OnShowNotes();
+        // Editing starts from the stored shape, not from a display moved to another base note.
+        if (!m_strFileName.isEmpty())
+            OpenFile(m_strFileName);
+    }
+    m_bEditMode = on;
+
+    for (int s = 0; s < kStringCount; ++s) {
+        const auto si = static_cast<size_t>(s);
+        m_EDTTuning[si]->setVisible(on);
+        m_LBLString[si]->setVisible(!on);
+        for (int c = 0; c < kMaxVisibleTabs; ++c) {
+            const auto ci = static_cast<size_t>(c);
+            const bool visibleColumn = c < m_nVisibleTabs;
+            m_EDTCell[si][ci]->setVisible(visibleColumn && on);
+            m_LBLCell[si][ci]->setVisible(visibleColumn && !on);
+        }
+    }
+
+    for (QWidget* control : std::initializer_list<QWidget*>{m_EDTBaseNote, m_EDTChordName, m_LBLDifficulty,
+                                                             m_CBBDifficulty, m_CHKMoveable, m_CHKIsScale})
+        control->setVisible(on);
+    m_LBLChordNameView->setVisible(!on);
+    m_LBLBaseNoteView->setVisible(!on);
+
+    // Browsing the chord list would replace the shape being edited.
+    for (QPushButton* button : m_pBaseNoteButtons)
+        button->setEnabled(!on);
+    m_CBBAvailableChord->setEnabled(!on);
+    m_BTNChordForward->setEnabled(!on);
+    m_BTNChordBack->setEnabled(!on);
+    update();
+    Refresh();
+}
+
+void CQuorvelDlg::OnShowNotes()
+{
+    const bool show = !IsCommandChecked(ID_MEN_NOTES);
+    SetCommandChecked(ID_MEN_NOTES, show);
+    m_bShowNotes = show;
+    UpdateGrid();
+}
+
+void CQuorvelDlg::OnShowNotesStriped()
+{
+    SetCommandChecked(ID_MEN_NOTESSTRIPED, !IsCommandChecked(ID_MEN_NOTESSTRIPED));
+    UpdateGrid();
+    ShowContainedNotes();
+}

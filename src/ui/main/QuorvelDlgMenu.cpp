@@ -1,0 +1,147 @@
+#include "ui/main/QuorvelDlg.h"
+
+#include "resources/MainMenu.h"
+
+#include <QAction>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+
+#include <vector>
+
+void CQuorvelDlg::CreateMenu()
+{
+    std::vector<QMenu*> open;
+    size_t topLevel = 0;
+    for (const MenuEntry& entry : kMainMenu) {
+        switch (entry.kind) {
+        case MenuEntryKind::Popup: {
+            QMenu* menu = open.empty() ? m_pMenuBar->addMenu(QString()) : open.back()->addMenu(QString());
+            if (open.empty())
+                m_pMenus[topLevel++] = menu;
+            else
+                m_pRecentMenu = menu;
+            if (!entry.languageKey)
+                menu->setTitle(QString::fromLatin1(kHelpMenuTitle));
+            open.push_back(menu);
+            break;
+        }
+        case MenuEntryKind::EndPopup:
+            open.pop_back();
+            break;
+        case MenuEntryKind::Separator:
+            open.back()->addSeparator();
+            break;
+        case MenuEntryKind::Command: {
+            QAction* action = open.back()->addAction(QString());
+            action->setData(entry.command);
+            action->setCheckable(entry.checkable);
+            // Keys work whether or not a menu is open.
+            addAction(action);
+            const int command = entry.command;
+            connect(action, &QAction::triggered, this, [this, action, command] {
+                // The handlers set the check marks themselves (edit mode keeps its mark when the
+                // save prompt is cancelled), so Qt's own toggle is taken back first.
+                if (action->isCheckable())
+                    action->setChecked(!action->isChecked());
+                OnCommand(command);
+            });
+            m_Commands.insert(command, action);
+            break;
+        }
+        }
+    }
+}
+
+void CQuorvelDlg::CreateAccelerators()
+{
+    for (const Accelerator& accelerator : kMainAccelerators) {
+        QAction* action = m_Commands.value(accelerator.command, nullptr);
+        if (!action) {
+            // Play and Play chord have keys but no menu item.
+            action = new QAction(this);
+            action->setData(accelerator.command);
+            addAction(action);
+            const int command = accelerator.command;
+            connect(action, &QAction::triggered, this, [this, command] { OnCommand(command); });
+            m_Commands.insert(command, action);
+        }
+        action->setShortcut(QKeySequence(QString::fromLatin1(accelerator.keys)));
+        action->setShortcutContext(Qt::WindowShortcut);
+    }
+}
+
+bool CQuorvelDlg::IsAccelerator(const QKeyEvent* event) const
+{
+    const QKeySequence pressed(event->keyCombination());
+    for (const Accelerator& accelerator : kMainAccelerators) {
+        if (QKeySequence(QString::fromLatin1(accelerator.keys)) == pressed)
+            return true;
+    }
+    return false;
+}
+
+QAction* CQuorvelDlg::GetCommand(int id) const
+{
+    return m_Commands.value(id, nullptr);
+}
+
+bool CQuorvelDlg::IsCommandChecked(int id) const
+{
+    const QAction* action = GetCommand(id);
+    return action && action->isChecked();
+}
+
+void CQuorvelDlg::SetCommandChecked(int id, bool checked)
+{
+    if (QAction* action = GetCommand(id))
+        action->setChecked(checked);
+}
+
+void CQuorvelDlg::SetCommandEnabled(int id, bool enabled)
+{
+    if (QAction* action = GetCommand(id))
+        action->setEnabled(enabled);
+}
+
+void CQuorvelDlg::OnCommand(int id)
+{
+    const QAction* action = GetCommand(id);
+    if (action && !action->isEnabled())
+        return;
+    switch (id) {
+    case ID_MEN_NEW:
+        OnFileNew();
+        break;
+    case ID_MEN_QUIT:
+        close();
+        break;
+    case ID_MEN_CLEARROW:
+        OnClearString();
+        break;
+    case ID_MEN_CLEARTAB:
+        OnClearTab();
+        break;
+    case ID_MEN_NOTES:
+        OnShowNotes();
+        break;
+    case ID_MEN_NOTESSTRIPED:
+        OnShowNotesStriped();
+        break;
+    case ID_MEN_EDITMODE:
+        OnEditMode();
+        break;
+    case ID_MEN_REFRESH:
+        Refresh();
+        break;
+    case IDC_BTNPlayNotes:
+    case IDC_BTNPlayChord:
+        // The keys press the buttons, so they do what a click does and nothing while greyed.
+        if (auto* button = qobject_cast<QPushButton*>(GetDlgItem(id)); button && button->isEnabled())
+            button->click();
+        break;
+    default:
+        break;
+    }
+}
