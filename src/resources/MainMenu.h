@@ -2,6 +2,7 @@
 
 #include "resources/CommandIds.h"
 #include "resources/ControlIds.h"
+#include "i18n/LanguageKeys.h"
 
 // Menu 129 and accelerator table 131 of the main window. The window builds its QMenuBar from
 // this table; the texts come from the language texts (FrmMain.ID_MEN_...), applied at start-up.
@@ -14,58 +15,58 @@ enum class MenuEntryKind { Popup, EndPopup, Command, Separator };
 struct MenuEntry {
     MenuEntryKind kind;
     int command;             // 0 for popups and separators
-    const char* languageKey; // nullptr: the text is not translated ("?")
+    ELanguageText text; // Count: the title is not translated ("?")
     bool checkable;
 };
 
 inline constexpr MenuEntry kMainMenu[] = {
-    {MenuEntryKind::Popup, 0, "FrmMain.ID_MEN_FILE", false},
-    {MenuEntryKind::Command, ID_MEN_NEW, "FrmMain.ID_MEN_NEW", false},
-    {MenuEntryKind::Command, ID_MEN_OPEN, "FrmMain.ID_MEN_OPEN", false},
-    {MenuEntryKind::Command, ID_MEN_RELOAD, "FrmMain.ID_MEN_RELOAD", false},
-    {MenuEntryKind::Command, ID_MEN_SAVE, "FrmMain.ID_MEN_SAVE", false},
-    {MenuEntryKind::Command, ID_MEN_SAVEAS, "FrmMain.ID_MEN_SAVEAS", false},
-    {MenuEntryKind::Separator, 0, nullptr, false},
+    {MenuEntryKind::Popup, 0, ELanguageText::FrmMain_ID_MEN_FILE, false},
+    {MenuEntryKind::Command, ID_MEN_NEW, ELanguageText::FrmMain_ID_MEN_NEW, false},
+    {MenuEntryKind::Command, ID_MEN_OPEN, ELanguageText::FrmMain_ID_MEN_OPEN, false},
+    {MenuEntryKind::Command, ID_MEN_RELOAD, ELanguageText::FrmMain_ID_MEN_RELOAD, false},
+    {MenuEntryKind::Command, ID_MEN_SAVE, ELanguageText::FrmMain_ID_MEN_SAVE, false},
+    {MenuEntryKind::Command, ID_MEN_SAVEAS, ELanguageText::FrmMain_ID_MEN_SAVEAS, false},
+    {MenuEntryKind::Separator, 0, ELanguageText::Count, false},
     // Position 6 of the File menu: the recent files are listed here, above these two commands.
-    {MenuEntryKind::Popup, 0, "FrmMain.ID_MEN_RECENT", false},
-    {MenuEntryKind::Command, ID_MEN_CLEAR, "FrmMain.ID_MEN_CLEAR", false},
-    {MenuEntryKind::Command, ID_MEN_DEACTIVATE, "FrmMain.ID_MEN_DEACTIVATE", true},
-    {MenuEntryKind::EndPopup, 0, nullptr, false},
-    {MenuEntryKind::Separator, 0, nullptr, false},
-    {MenuEntryKind::Command, ID_MEN_PROPERTIES, "FrmMain.ID_MEN_PROPERTIES", false},
-    {MenuEntryKind::Separator, 0, nullptr, false},
-    {MenuEntryKind::Command, ID_MEN_QUIT, "FrmMain.ID_MEN_QUIT", false},
-    {MenuEntryKind::EndPopup, 0, nullptr, false},
+    {MenuEntryKind::Popup, 0, ELanguageText::FrmMain_ID_MEN_RECENT, false},
+    {MenuEntryKind::Command, ID_MEN_CLEAR, ELanguageText::FrmMain_ID_MEN_CLEAR, false},
+    {MenuEntryKind::Command, ID_MEN_DEACTIVATE, ELanguageText::FrmMain_ID_MEN_DEACTIVATE, true},
+    {MenuEntryKind::EndPopup, 0, ELanguageText::Count, false},
+    {MenuEntryKind::Separator, 0, ELanguageText::Count, false},
+    {MenuEntryKind::Command, ID_MEN_PROPERTIES, ELanguageText::FrmMain_ID_MEN_PROPERTIES, false},
+    {MenuEntryKind::Separator, 0, ELanguageText::Count, false},
+    {MenuEntryKind::Command, ID_MEN_QUIT, ELanguageText::FrmMain_ID_MEN_QUIT, false},
+    {MenuEntryKind::EndPopup, 0, ELanguageText::Count, false},
 
-    {MenuEntryKind::Popup, 0, "FrmMain.ID_MEN_EDIT", false},
-    {MenuEntryKind::Command, ID_MEN_CLEARROW, "FrmMain.ID_MEN_CLEARROW", false},
-    {MenuEntryKind::Command, ID_MEN_CLEARTAB, "FrmMain.ID_MEN_CLEARTAB", false},
-    {MenuEntryKind::Separator, 0, nullptr, false},
-    {MenuEntryKind::Command, ID_MEN_COPY, "FrmMain.ID_MEN_COPY", false},
-    {MenuEntryKind::Command, ID_MEN_COPYVERT, "FrmMain.ID_MEN_COPYVERT", false},
-    {MenuEntryKind::Command, ID_MEN_COPYTABCHORD, "FrmMain.ID_MEN_COPYTABCHORD", false},
-    {MenuEntryKind::EndPopup, 0, nullptr, false},
+    {MenuEntryKind::Popup, 0, ELanguageText::FrmMain_ID_MEN_EDIT, false},
+    {MenuEntryKind::Command, ID_MEN_CLEARROW, ELanguageText::FrmMain_ID_MEN_CLEARROW, false},
+    {MenuEntryKind::Command, ID_MEN_CLEARTAB, ELanguageText::FrmMain_ID_MEN_CLEARTAB, false},
+    {MenuEntryKind::Separator, 0, ELanguageText::Count, false},
+    {MenuEntryKind::Command, ID_MEN_COPY, ELanguageText::FrmMain_ID_MEN_COPY, false},
+    {MenuEntryKind::Command, ID_MEN_COPYVERT, ELanguageText::FrmMain_ID_MEN_COPYVERT, false},
+    {MenuEntryKind::Command, ID_MEN_COPYTABCHORD, ELanguageText::FrmMain_ID_MEN_COPYTABCHORD, false},
+    {MenuEntryKind::EndPopup, 0, ELanguageText::Count, false},
 
-    {MenuEntryKind::Popup, 0, "FrmMain.ID_MEN_VIEW", false},
-    {MenuEntryKind::Command, ID_MEN_NOTES, "FrmMain.ID_MEN_NOTES", true},
-    {MenuEntryKind::Command, ID_MEN_NOTESSTRIPED, "FrmMain.ID_MEN_NOTESSTRIPED", true},
-    {MenuEntryKind::Separator, 0, nullptr, false},
-    {MenuEntryKind::Command, ID_MEN_EDITMODE, "FrmMain.ID_MEN_EDITMODE", true},
-    {MenuEntryKind::Command, ID_MEN_REFRESH, "FrmMain.ID_MEN_REFRESH", false},
-    {MenuEntryKind::Command, ID_MEN_REFRESHCHORDS, "FrmMain.ID_MEN_REFRESHCHORDS", false},
-    {MenuEntryKind::Separator, 0, nullptr, false},
-    {MenuEntryKind::Command, ID_MEN_OPTIONS, "FrmMain.ID_MEN_OPTIONS", false},
-    {MenuEntryKind::Command, ID_MEN_LANGUAGE, "FrmMain.ID_MEN_LANGUAGE", false},
-    {MenuEntryKind::EndPopup, 0, nullptr, false},
+    {MenuEntryKind::Popup, 0, ELanguageText::FrmMain_ID_MEN_VIEW, false},
+    {MenuEntryKind::Command, ID_MEN_NOTES, ELanguageText::FrmMain_ID_MEN_NOTES, true},
+    {MenuEntryKind::Command, ID_MEN_NOTESSTRIPED, ELanguageText::FrmMain_ID_MEN_NOTESSTRIPED, true},
+    {MenuEntryKind::Separator, 0, ELanguageText::Count, false},
+    {MenuEntryKind::Command, ID_MEN_EDITMODE, ELanguageText::FrmMain_ID_MEN_EDITMODE, true},
+    {MenuEntryKind::Command, ID_MEN_REFRESH, ELanguageText::FrmMain_ID_MEN_REFRESH, false},
+    {MenuEntryKind::Command, ID_MEN_REFRESHCHORDS, ELanguageText::FrmMain_ID_MEN_REFRESHCHORDS, false},
+    {MenuEntryKind::Separator, 0, ELanguageText::Count, false},
+    {MenuEntryKind::Command, ID_MEN_OPTIONS, ELanguageText::FrmMain_ID_MEN_OPTIONS, false},
+    {MenuEntryKind::Command, ID_MEN_LANGUAGE, ELanguageText::FrmMain_ID_MEN_LANGUAGE, false},
+    {MenuEntryKind::EndPopup, 0, ELanguageText::Count, false},
 
-    {MenuEntryKind::Popup, 0, nullptr, false}, // "?"
-    {MenuEntryKind::Command, ID_MEN_USAGE, "FrmMain.ID_MEN_USAGE", false},
-    {MenuEntryKind::Command, ID_MEN_LICENSE, "FrmMain.ID_MEN_LICENSE", false},
-    {MenuEntryKind::Command, ID_MEN_README, "FrmMain.ID_MEN_README", false},
-    {MenuEntryKind::Command, ID_MEN_CHECKUPDATE, "FrmMain.ID_MEN_CHECKUPDATE", false},
-    {MenuEntryKind::Separator, 0, nullptr, false},
-    {MenuEntryKind::Command, ID_MEN_INFO, "FrmMain.ID_MEN_INFO", false},
-    {MenuEntryKind::EndPopup, 0, nullptr, false},
+    {MenuEntryKind::Popup, 0, ELanguageText::Count, false}, // "?"
+    {MenuEntryKind::Command, ID_MEN_USAGE, ELanguageText::FrmMain_ID_MEN_USAGE, false},
+    {MenuEntryKind::Command, ID_MEN_LICENSE, ELanguageText::FrmMain_ID_MEN_LICENSE, false},
+    {MenuEntryKind::Command, ID_MEN_README, ELanguageText::FrmMain_ID_MEN_README, false},
+    {MenuEntryKind::Command, ID_MEN_CHECKUPDATE, ELanguageText::FrmMain_ID_MEN_CHECKUPDATE, false},
+    {MenuEntryKind::Separator, 0, ELanguageText::Count, false},
+    {MenuEntryKind::Command, ID_MEN_INFO, ELanguageText::FrmMain_ID_MEN_INFO, false},
+    {MenuEntryKind::EndPopup, 0, ELanguageText::Count, false},
 };
 
 inline constexpr const char* kHelpMenuTitle = "?";

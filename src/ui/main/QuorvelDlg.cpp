@@ -1,6 +1,7 @@
 #include "ui/main/QuorvelDlg.h"
 
 #include "resources/MainTemplate.h"
+#include "ui/main/EtchedLine.h"
 #include "ui/main/WindowPrompt.h"
 
 #include <QAction>
@@ -21,14 +22,6 @@ namespace {
 constexpr const char* kBaseNoteCaptions[12] = {"C", "C#", "D", "D#", "E", "F", "F#", "G", "G#", "A", "A#", "B"};
 constexpr const char* kStringNames[kStringCount] = {"e", "h", "g", "D", "A", "E"};
 constexpr const char* kControlIdProperty = "controlId";
-
-QFrame* MakeLine(QWidget* parent, bool vertical)
-{
-    auto* line = new QFrame(parent);
-    line->setFrameShape(vertical ? QFrame::VLine : QFrame::HLine);
-    line->setFrameShadow(QFrame::Sunken);
-    return line;
-}
 
 } // namespace
 
@@ -57,7 +50,6 @@ CQuorvelDlg::CQuorvelDlg(QStringList arguments, QWidget* parent)
     CreateAccelerators();
     ConnectGrid();
 
-    m_pClient->installEventFilter(this);
     for (QWidget* child : m_pClient->findChildren<QWidget*>())
         child->installEventFilter(this);
 }
@@ -157,10 +149,10 @@ void CQuorvelDlg::CreateControls()
     m_BTNTabForward = button(kTabForward, IDC_BTNTabForward);
 
     for (int k = 0; k < kStringCount; ++k)
-        place(m_STCStringLine[static_cast<size_t>(k)] = MakeLine(client, false), StringLine(k),
+        place(m_STCStringLine[static_cast<size_t>(k)] = new CEtchedLine(Qt::Horizontal, client), StringLine(k),
               IDC_STCStringLineFirst + 2 * k);
     for (int k = 0; k < kFretLineCount; ++k)
-        place(m_STCFretLine[static_cast<size_t>(k)] = MakeLine(client, true), FretLine(k), IDC_STCFretLineFirst + k);
+        place(m_STCFretLine[static_cast<size_t>(k)] = new CEtchedLine(Qt::Vertical, client), FretLine(k), IDC_STCFretLineFirst + k);
 
     for (int s = 0; s < kStringCount; ++s) {
         const auto si = static_cast<size_t>(s);
@@ -221,11 +213,6 @@ void CQuorvelDlg::OnSize(int cx, int cy)
 
 bool CQuorvelDlg::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == m_pClient && event->type() == QEvent::Resize) {
-        const QSize size = static_cast<QResizeEvent*>(event)->size();
-        OnSize(size.width(), size.height());
-        return false;
-    }
     // The window's keys come before the keys of the focused control, so that Ctrl+Del and
     // Ctrl+Ins clear the grid instead of editing the cell text.
     if (event->type() == QEvent::ShortcutOverride && IsAccelerator(static_cast<QKeyEvent*>(event))) {

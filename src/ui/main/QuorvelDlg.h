@@ -13,11 +13,13 @@
 
 #include <array>
 #include <memory>
+#include <vector>
 
 class QAction;
 class QCheckBox;
 class QComboBox;
 class QFrame;
+class CEtchedLine;
 class QLabel;
 class QLineEdit;
 class QMenu;
@@ -94,6 +96,7 @@ public:
     // --- file commands
     bool QuerySave();
     void OnFileNew();
+    bool OpenFile(const QString& path);
 
     // --- state shared with the other parts of the window
     CChordShape m_Shape;
@@ -168,8 +171,8 @@ public:
     std::array<QLineEdit*, kStringCount> m_EDTTuning{};
     std::array<std::array<QLineEdit*, kMaxVisibleTabs>, kStringCount> m_EDTCell{};
     std::array<std::array<QLabel*, kMaxVisibleTabs>, kStringCount> m_LBLCell{};
-    std::array<QFrame*, kFretLineCount> m_STCFretLine{};
-    std::array<QFrame*, kStringCount> m_STCStringLine{};
+    std::array<CEtchedLine*, kFretLineCount> m_STCFretLine{};
+    std::array<CEtchedLine*, kStringCount> m_STCStringLine{};
     QWidget* m_STCFrame = nullptr;
     QLabel* m_LBLDifficulty = nullptr;
     QComboBox* m_CBBDifficulty = nullptr;
@@ -199,6 +202,10 @@ private:
     bool IsAccelerator(const QKeyEvent* event) const;
     // QuorvelDlgGrid.cpp
     void ConnectGrid();
+    int LastTabPos() const;
+    void SetTabPosText(const QString& text);
+    QString MarkFromCellText(const QString& text, int string, int fret) const;
+    void ClearCells(const std::vector<QLineEdit*>& cells);
     // QuorvelDlgStartup.cpp
     void ApplyButtonPictures();
 

@@ -22,7 +22,7 @@ void CQuorvelDlg::CreateMenu()
                 m_pMenus[topLevel++] = menu;
             else
                 m_pRecentMenu = menu;
-            if (!entry.languageKey)
+            if (entry.text == ELanguageText::Count)
                 menu->setTitle(QString::fromLatin1(kHelpMenuTitle));
             open.push_back(menu);
             break;

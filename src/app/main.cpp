@@ -1,0 +1,7 @@
+#include "QuorvelApp.h"
+
+int main(int argc, char** argv)
+{
+    CQuorvelApp app(argc, argv);
+    return app.InitInstance();
+}

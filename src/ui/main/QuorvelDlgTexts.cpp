@@ -1,0 +1,103 @@
+#include "ui/main/QuorvelDlg.h"
+
+#include "i18n/LanguageKeys.h"
+#include "resources/MainMenu.h"
+#include "settings/InitFile.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFileInfo>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+
+namespace {
+
+QString Text(CInitFile& language, ELanguageText id)
+{
+    const SLanguageText& entry = LanguageTextEntry(id);
+    return QString::fromUtf8(
+        language.GetString(std::string(entry.m_strKey), std::string(entry.m_strEnglish)));
+}
+
+} // namespace
+
+void CQuorvelDlg::ApplyLanguageTexts(const QString& languageFile)
+{
+    using enum ELanguageText;
+    CInitFile language(false);
+    if (!languageFile.isEmpty() && QFileInfo(languageFile).isFile() && language.Load(languageFile.toStdString())) {
+        m_strLanguageFile = languageFile;
+    } else {
+        // Every lookup then answers its built-in English text.
+        language.Clear();
+        m_strLanguageFile.clear();
+    }
+    const auto text = [&language](ELanguageText id) { return Text(language, id); };
+
+    m_LBLContainedNotes->setText(text(FrmMain_m_LBLContainedNotes));
+    m_BTNNone->setText(text(FrmMain_m_BTNNone));
+    const QString baseNote = text(FrmMain_m_LBLBaseNote);
+    m_LBLBaseNote->setText(baseNote);
+    m_LBLBaseNoteFilter->setText(baseNote);
+    for (QPushButton* button : m_pBaseNoteButtons)
+        button->setToolTip(QStringLiteral("%1 %2").arg(baseNote, button->text()));
+    m_LBLAvailableChord->setText(text(FrmMain_m_LBLAvailableChord));
+    m_LBLTabPos->setText(text(FrmMain_m_LBLTabPos));
+    m_LBLChordName->setText(text(FrmMain_m_LBLChordName));
+    m_LBLDifficulty->setText(text(FrmMain_m_LBLDifficulty));
+    // The items are replaced in the new language and left without a selection.
+    m_CBBDifficulty->clear();
+    m_CBBDifficulty->addItem(text(FrmMain_m_CBBDifficulty0));
+    m_CBBDifficulty->addItem(text(FrmMain_m_CBBDifficulty1));
+    m_CBBDifficulty->addItem(text(FrmMain_m_CBBDifficulty2));
+    m_CBBDifficulty->setCurrentIndex(-1);
+    m_CHKMoveable->setText(text(FrmMain_m_CHKMoveable));
+    m_CHKIsScale->setText(text(FrmMain_m_CHKIsScale));
+    m_BTNChordForward->setToolTip(text(FrmMain_m_BTNChordForward));
+    m_BTNChordBack->setToolTip(text(FrmMain_m_BTNChordBack));
+    m_BTNTabForward->setToolTip(text(FrmMain_m_BTNTabForward));
+    m_BTNTabBack->setToolTip(text(FrmMain_m_BTNTabBack));
+    m_BTNPlayNotes->setText(text(FrmMain_m_BTNPlayNotes));
+    m_BTNPlayChord->setText(text(FrmMain_m_BTNPlayChord));
+    m_BTNOptions->setText(text(FrmMain_m_BTNOptions));
+
+    // Menu titles and commands. A command removed from the menu (licence, readme) is skipped;
+    // check marks stay as they are.
+    size_t topLevel = 0;
+    int depth = 0;
+    for (const MenuEntry& entry : kMainMenu) {
+        switch (entry.kind) {
+        case MenuEntryKind::Popup: {
+            // Only the Recent popup is nested.
+            QMenu* menu = depth == 0 ? m_pMenus[topLevel++] : m_pRecentMenu;
+            if (entry.text != Count)
+                menu->setTitle(text(entry.text));
+            ++depth;
+            break;
+        }
+        case MenuEntryKind::EndPopup:
+            --depth;
+            break;
+        case MenuEntryKind::Separator:
+            break;
+        case MenuEntryKind::Command:
+            if (QAction* action = GetCommand(entry.command)) {
+                const bool checked = action->isChecked();
+                action->setText(text(entry.text));
+                action->setChecked(checked);
+            }
+            break;
+        }
+    }
+
+    m_sTQuitWithoutSaving = text(FrmMain_m_sTQuitWithoutSaving);
+    m_sTFileFilter = text(FrmMain_m_sTFileFilter);
+    m_sTFileFilterName = text(FrmMain_m_sTFileFilterName);
+    m_sTError = text(FrmMain_m_sTError);
+    m_sTMIDIDeviceChangeFailed = text(FrmMain_m_sTMIDIDeviceChangeFailed);
+    m_sTNoMIDIDevice = text(FrmMain_m_sTNoMIDIDevice);
+    m_sTPlaybackFailed = text(FrmMain_m_sTPlaybackFailed);
+    m_sTBtnOk = text(FrmMain_m_sTBtnOk);
+}

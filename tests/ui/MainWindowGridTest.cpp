@@ -1,0 +1,209 @@
+#include "MainWindowFixture.h"
+
+#include "resources/CommandIds.h"
+
+#include <QTest>
+
+namespace {
+
+// An open C major chord in standard tuning: C on the h string (fret 1) and the A string (fret 3),
+// E on the D string (fret 2), open g and e strings.
+void PutCMajor(CChordShape& shape)
+{
+    shape.SetMark(0, 0, "0");
+    shape.SetMark(1, 1, "1");
+    shape.SetMark(2, 0, "0");
+    shape.SetMark(3, 2, "2");
+    shape.SetMark(4, 3, "3");
+    shape.SelectBaseNote("C");
+}
+
+} // namespace
+
+TEST_F(MainWindowTest, GridShowsMarksBoldBaseNoteCellsAndHidesEmptyCells)
+{
+    PutCMajor(Dlg().m_Shape);
+    Dlg().Refresh();
+
+    EXPECT_EQ(CellLabel(1, 1)->text(), "1");
+    EXPECT_EQ(CellLabel(3, 2)->text(), "2");
+    EXPECT_FALSE(CellLabel(1, 1)->isHidden());
+    EXPECT_TRUE(CellLabel(5, 0)->isHidden()) << "an empty cell shows no coloured label";
+    // C cells are bold, the E is not.
+    EXPECT_TRUE(CellLabel(1, 1)->font().bold());
+    EXPECT_TRUE(CellLabel(4, 3)->font().bold());
+    EXPECT_FALSE(CellLabel(3, 2)->font().bold());
+    EXPECT_EQ(Dlg().m_LBLBaseNoteView->text(), "C");
+    EXPECT_EQ(Dlg().m_LBLContainedNotesList->text(), "C - E - G");
+    // Only the six visible columns are shown, in either mode.
+    for (int c = 6; c < 12; ++c) {
+        EXPECT_TRUE(CellLabel(0, c)->isHidden());
+        EXPECT_TRUE(Cell(0, c)->isHidden());
+    }
+    EXPECT_EQ(Dlg().m_LBLString[3]->text(), "D");
+}
+
+TEST_F(MainWindowTest, ShowNotesAppendsNoteOrPitchNames)
+{
+    PutCMajor(Dlg().m_Shape);
+    Dlg().OnCommand(ID_MEN_NOTES);
+    EXPECT_TRUE(Dlg().m_bShowNotes);
+    EXPECT_EQ(CellLabel(3, 2)->text(), "2 E");
+    EXPECT_EQ(CellLabel(1, 1)->text(), "1 C");
+    EXPECT_EQ(CellLabel(3, 0)->text(), "") << "an empty cell stays empty";
+    EXPECT_TRUE(CellLabel(3, 0)->isHidden());
+
+    Dlg().OnCommand(ID_MEN_NOTESSTRIPED);
+    EXPECT_EQ(CellLabel(3, 2)->text(), "2 E'");
+    EXPECT_EQ(CellLabel(1, 1)->text(), "1 C''");
+    EXPECT_EQ(Dlg().m_LBLContainedNotesList->text(), "C' - E' - G' - C'' - E''");
+
+    Dlg().OnCommand(ID_MEN_NOTES);
+    EXPECT_EQ(CellLabel(3, 2)->text(), "2");
+}
+
+TEST_F(MainWindowTest, TypingIntoACellStoresTheMarkAtTheShownFret)
+{
+    EnterEditMode();
+    Dlg().SetTabPos(5);
+    EXPECT_FALSE(Dlg().m_bModified);
+    QTest::keyClicks(Cell(2, 1), "4");
+
+    EXPECT_EQ(Dlg().m_Shape.GetMark(2, 6), "4");
+    EXPECT_EQ(CellLabel(2, 1)->text(), "4");
+    EXPECT_TRUE(Dlg().m_bModified);
+
+    // The program's own filling of the grid is not an edit.
+    Dlg().m_bModified = false;
+    Dlg().Refresh();
+    EXPECT_FALSE(Dlg().m_bModified);
+    EXPECT_EQ(Cell(2, 1)->text(), "4");
+}
+
+TEST_F(MainWindowTest, NoteNamesShownWhileEditingAreNotStoredAsMarks)
+{
+    EnterEditMode();
+    QTest::keyClicks(Cell(3, 0), "1");
+    Dlg().OnCommand(ID_MEN_NOTES);
+    ASSERT_EQ(Cell(3, 0)->text(), "1 D");
+
+    // Editing another cell reads the whole grid back into the shape.
+    QTest::keyClicks(Cell(0, 2), "3");
+    EXPECT_EQ(Dlg().m_Shape.GetMark(3, 0), "1");
+    EXPECT_EQ(Dlg().m_Shape.GetMark(0, 2), "3");
+
+    // Replacing the shown text stores just what was typed.
+    Cell(3, 0)->selectAll();
+    QTest::keyClicks(Cell(3, 0), "2");
+    EXPECT_EQ(Dlg().m_Shape.GetMark(3, 0), "2");
+}
+
+TEST_F(MainWindowTest, TuningEditRetunesTheString)
+{
+    struct Case {
+        const char* tuning;
+        const char* openNote;  // note of fret 0 of the e string
+        const char* fretTwo;   // note of fret 2
+    };
+    for (const Case& test : {Case{"D", "D", "E"}, Case{"x", "", "C#"}, Case{"E", "E", "F#"}}) {
+        SCOPED_TRACE(test.tuning);
+        EnterEditMode();
+        Dlg().m_bModified = false;
+        Dlg().m_EDTTuning[0]->setText(QString::fromLatin1(test.tuning));
+        EXPECT_TRUE(Dlg().m_bModified);
+        EXPECT_EQ(Dlg().m_Shape.NoteNameAt(0, 0), test.openNote);
+        EXPECT_EQ(Dlg().m_Shape.NoteNameAt(0, 2), test.fretTwo);
+        EXPECT_EQ(Dlg().m_Shape.NoteNameAt(1, 0), "B") << "other strings keep their tuning";
+    }
+}
+
+TEST_F(MainWindowTest, ClearCommandsEmptyTheFocusedStringOrColumn)
+{
+    EnterEditMode();
+    for (int s = 0; s < 6; ++s)
+        for (int c = 0; c < 6; ++c)
+            Cell(s, c)->setText(QString::number(c));
+
+    Dlg().m_bModified = false;
+    Cell(4, 3)->setFocus();
+    Dlg().OnCommand(ID_MEN_CLEARTAB);
+    for (int s = 0; s < 6; ++s) {
+        EXPECT_EQ(Dlg().m_Shape.GetMark(s, 3), "");
+        EXPECT_EQ(Dlg().m_Shape.GetMark(s, 2), "2");
+    }
+    EXPECT_TRUE(Dlg().m_bModified);
+
+    Dlg().OnCommand(ID_MEN_CLEARROW);
+    for (int c = 0; c < 6; ++c)
+        EXPECT_EQ(Dlg().m_Shape.GetMark(4, c), "");
+    EXPECT_EQ(Dlg().m_Shape.GetMark(5, 1), "1");
+
+    // Without a focused cell nothing happens.
+    Dlg().m_EDTChordName->setFocus();
+    Dlg().OnCommand(ID_MEN_CLEARROW);
+    EXPECT_EQ(Dlg().m_Shape.GetMark(5, 1), "1");
+}
+
+TEST_F(MainWindowTest, ClearCommandsAreGreyedOutsideEditMode)
+{
+    Dlg().m_Shape.SetMark(0, 0, "1");
+    Dlg().Refresh();
+    Cell(0, 0)->setFocus();
+    Dlg().OnCommand(ID_MEN_CLEARROW);
+    Dlg().OnClearTab();
+    EXPECT_EQ(Dlg().m_Shape.GetMark(0, 0), "1");
+    EXPECT_FALSE(Dlg().GetCommand(ID_MEN_CLEARROW)->isEnabled());
+}
+
+TEST_F(MainWindowTest, TabPositionStaysOnTheNeck)
+{
+    struct Case {
+        int visibleTabs;
+        int start;
+        int afterForward;
+        int afterBack;
+    };
+    for (const Case& test : {Case{6, 19, 19, 18}, Case{6, 18, 19, 17}, Case{12, 13, 13, 12}, Case{3, 22, 22, 21},
+                             Case{6, 0, 1, 0}}) {
+        SCOPED_TRACE(testing::Message() << test.visibleTabs << " columns from " << test.start);
+        Dlg().m_nVisibleTabs = test.visibleTabs;
+        Dlg().SetTabPos(test.start);
+        ASSERT_EQ(Dlg().GetTabPos(), test.start);
+        Dlg().OnTabForward();
+        EXPECT_EQ(Dlg().GetTabPos(), test.afterForward);
+        Dlg().SetTabPos(test.start);
+        Dlg().OnTabBack();
+        EXPECT_EQ(Dlg().GetTabPos(), test.afterBack);
+    }
+}
+
+TEST_F(MainWindowTest, TabPositionOutsideTheNeckBecomesZero)
+{
+    for (const char* typed : {"30", "20", "-1"}) {
+        SCOPED_TRACE(typed);
+        Dlg().m_EDTTabPos->setText(QStringLiteral("5"));
+        Dlg().m_EDTTabPos->setText(QString::fromLatin1(typed));
+        EXPECT_EQ(Dlg().m_EDTTabPos->text(), "0");
+        EXPECT_EQ(Dlg().m_LBLFret[0]->text(), "1");
+    }
+}
+
+TEST_F(MainWindowTest, HighTabPositionShowsItsOwnFrets)
+{
+    // With three columns the last position is 22, showing frets 22..24.
+    Dlg().m_Shape.SetMark(5, 24, "4");
+    Dlg().m_nVisibleTabs = 3;
+    Dlg().SetTabPos(22);
+    EXPECT_EQ(Dlg().m_LBLFret[0]->text(), "23");
+    EXPECT_EQ(Dlg().m_LBLFret[1]->text(), "24");
+    EXPECT_TRUE(Dlg().m_LBLFret[2]->isHidden());
+    EXPECT_EQ(CellLabel(5, 2)->text(), "4");
+}
+
+TEST_F(MainWindowTest, MoveableCheckBoxChangesTheShapeButAsksNoSaveQuestion)
+{
+    EnterEditMode();
+    Dlg().m_CHKMoveable->click();
+    EXPECT_TRUE(Dlg().m_Shape.IsMoveable());
+    EXPECT_FALSE(Dlg().m_bModified);
+}

@@ -1,0 +1,91 @@
+#include "MainWindowFixture.h"
+
+#include "resources/CommandIds.h"
+#include "ui/main/EtchedLine.h"
+
+#include <QDir>
+#include <QPixmap>
+
+namespace {
+
+int RightEdge(const QWidget* widget)
+{
+    return widget->geometry().x() + widget->geometry().width();
+}
+
+} // namespace
+
+TEST_F(MainWindowTest, WindowWidthFollowsTheVisibleColumns)
+{
+    QWidget* client = Dlg().m_STCFrame->parentWidget();
+    for (int columns : {3, 7}) {
+        SCOPED_TRACE(columns);
+        Dlg().m_nVisibleTabs = columns;
+        Dlg().LayoutFretArea();
+        EXPECT_EQ(client->width(), RightEdge(Dlg().m_BTNNone) + 15);
+    }
+    for (int columns : {8, 12}) {
+        SCOPED_TRACE(columns);
+        Dlg().m_nVisibleTabs = columns;
+        Dlg().LayoutFretArea();
+        EXPECT_EQ(client->width(), RightEdge(Dlg().m_BTNTabForward) + 15);
+        // The tab buttons follow the right border of the last column.
+        EXPECT_EQ(Dlg().m_BTNTabBack->x(), Dlg().m_STCFretLine[size_t(columns)]->x() + 5);
+        EXPECT_EQ(Dlg().m_BTNTabForward->x(), RightEdge(Dlg().m_BTNTabBack) + 5);
+        EXPECT_EQ(RightEdge(Dlg().m_STCStringLine[0]), Dlg().m_STCFretLine[size_t(columns)]->x() + 30);
+        EXPECT_FALSE(Dlg().m_LBLFret[size_t(columns - 2)]->isHidden());
+        if (columns < 12) {
+            EXPECT_TRUE(Dlg().m_LBLFret[size_t(columns - 1)]->isHidden());
+        }
+    }
+    // The white grid area and the bottom buttons follow the width.
+    Dlg().adjustSize();
+    const int cx = client->width();
+    EXPECT_EQ(RightEdge(Dlg().m_STCFrame), cx);
+    EXPECT_EQ(RightEdge(Dlg().m_BTNOptions), cx - 5);
+    EXPECT_EQ(RightEdge(Dlg().m_BTNPlayNotes), cx / 2 - 5);
+    EXPECT_EQ(Dlg().m_BTNPlayChord->x(), cx / 2 + 5);
+    EXPECT_EQ(RightEdge(Dlg().m_LBLContainedNotesList), cx - 15);
+}
+
+TEST_F(MainWindowTest, EmptySizeChangesNothing)
+{
+    const QRect options = Dlg().m_BTNOptions->geometry();
+    const QRect frame = Dlg().m_STCFrame->geometry();
+    Dlg().OnSize(0, 300);
+    Dlg().OnSize(400, 0);
+    EXPECT_EQ(Dlg().m_BTNOptions->geometry(), options);
+    EXPECT_EQ(Dlg().m_STCFrame->geometry(), frame);
+}
+
+TEST_F(MainWindowTest, CaptionsOnTheGridAreaHaveNoBackgroundOfTheirOwn)
+{
+    for (int id = IDC_LBLTabPos; id <= IDC_CHKMoveable; ++id) {
+        QWidget* control = Dlg().GetDlgItem(id);
+        if (!control)
+            continue;
+        SCOPED_TRACE(id);
+        EXPECT_FALSE(control->autoFillBackground());
+    }
+    EXPECT_EQ(Dlg().m_STCFrame->palette().color(QPalette::Window), QColor(Qt::white));
+}
+
+// Not a check: pictures of the window to look at (QUORVEL_SCREENSHOTS=folder).
+TEST_F(MainWindowTest, Screenshots)
+{
+    const QString folder = qEnvironmentVariable("QUORVEL_SCREENSHOTS");
+    if (folder.isEmpty())
+        GTEST_SKIP() << "set QUORVEL_SCREENSHOTS to a folder to save pictures of the window";
+    CChordShape& shape = Dlg().m_Shape;
+    shape.SetChordName("C major");
+    for (auto [s, f, mark] : {std::tuple{0, 0, "0"}, {1, 1, "1"}, {2, 0, "0"}, {3, 2, "2"}, {4, 3, "3"}})
+        shape.SetMark(s, f, mark);
+    shape.SelectBaseNote("C");
+    Dlg().ShowShapeAttributes();
+    Dlg().adjustSize();
+    EXPECT_TRUE(Dlg().grab().save(QDir(folder).filePath("main-browse.png")));
+    Dlg().OnCommand(ID_MEN_NOTES);
+    EXPECT_TRUE(Dlg().grab().save(QDir(folder).filePath("main-notes.png")));
+    Dlg().OnCommand(ID_MEN_EDITMODE);
+    EXPECT_TRUE(Dlg().grab().save(QDir(folder).filePath("main-edit.png")));
+}
