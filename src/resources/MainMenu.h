@@ -4,11 +4,8 @@
 #include "resources/ControlIds.h"
 #include "i18n/LanguageKeys.h"
 
-// Menu 129 and accelerator table 131 of the main window. The window builds its QMenuBar from
+// The main window's menu (ResourceIds::kMenuMain) and keys (ResourceIds::kAcceleratorsMain). The window builds its QMenuBar from
 // this table; the texts come from the language texts (FrmMain.ID_MEN_...), applied at start-up.
-
-inline constexpr int IDR_MAINMENU = 129;
-inline constexpr int IDR_ACCELERATOR = 131;
 
 enum class MenuEntryKind { Popup, EndPopup, Command, Separator };
 

@@ -2,12 +2,10 @@
 
 #include <array>
 
-// The drawn layout of the main window (template 102), in dialog units of the dialog font: one
+// The drawn layout of the main window (ResourceIds::kDialogMain), in dialog units of the dialog font: one
 // unit is a quarter of the average character width horizontally and an eighth of the character
 // height vertically. The window converts these once with the dialog-unit helper, so the layout
 // keeps its proportions on every screen density and font.
-
-inline constexpr int IDD_QUORVEL_DIALOG = 102;
 
 struct DluRect {
     int x;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/controls/ColorStatic.h"
+#include "ui/controls/ShadeButtonST.h"
 #include "ui/main/QuorvelDlg.h"
 #include "ui/main/WindowPrompt.h"
 

@@ -1,6 +1,12 @@
 #include "ui/main/QuorvelDlg.h"
 
 #include "resources/MainTemplate.h"
+#include "resources/ResourceIds.h"
+#include "resources/ResourcePictures.h"
+#include "ui/controls/ColorStatic.h"
+#include "ui/controls/DialogUnits.h"
+#include "ui/controls/FontSettings.h"
+#include "ui/controls/ShadeButtonST.h"
 #include "ui/main/EtchedLine.h"
 #include "ui/main/WindowPrompt.h"
 
@@ -8,7 +14,6 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QFontMetrics>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
@@ -29,6 +34,7 @@ CQuorvelDlg::CQuorvelDlg(QStringList arguments, QWidget* parent)
     : QDialog(parent), m_Arguments(std::move(arguments)), m_pPrompt(std::make_shared<CMessageBoxPrompt>())
 {
     setWindowTitle(QStringLiteral("Vantory Quorvel"));
+    m_hIcon = CResourcePictures::LoadIcon(ResourceIds::kIconProgram);
     // A dialog, but with its own task-bar entry and a minimise box, as a main window has.
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
                    | Qt::WindowCloseButtonHint);
@@ -64,11 +70,7 @@ void CQuorvelDlg::SetPrompt(std::shared_ptr<CWindowPrompt> prompt)
 
 QRect CQuorvelDlg::ToPixels(const DluRect& rect) const
 {
-    const QFontMetrics metrics(font());
-    const int baseX = (metrics.horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"))
-                       + 26) / 52;
-    const int baseY = metrics.height();
-    return QRect(rect.x * baseX / 4, rect.y * baseY / 8, rect.cx * baseX / 4, rect.cy * baseY / 8);
+    return CDialogUnits(this).Rect(rect.x, rect.y, rect.cx, rect.cy);
 }
 
 void CQuorvelDlg::Register(QWidget* control, int id)
@@ -97,7 +99,7 @@ void CQuorvelDlg::CreateControls()
         return result;
     };
     const auto button = [&](const DluRect& rect, int id) {
-        auto* result = new QPushButton(client);
+        auto* result = new CShadeButtonST(client);
         result->setAutoDefault(false);
         place(result, rect, id);
         return result;
@@ -162,7 +164,9 @@ void CQuorvelDlg::CreateControls()
         for (int c = 0; c < kMaxVisibleTabs; ++c) {
             const auto ci = static_cast<size_t>(c);
             m_EDTCell[si][ci] = edit(CellEdit(s, c), CellEditId(s, c), Qt::AlignHCenter);
-            m_LBLCell[si][ci] = label(CellLabel(s, c), CellLabelId(s, c), Qt::AlignCenter);
+            m_LBLCell[si][ci] = new CColorStatic(client);
+            m_LBLCell[si][ci]->setAlignment(Qt::AlignCenter);
+            place(m_LBLCell[si][ci], CellLabel(s, c), CellLabelId(s, c));
         }
     }
 

@@ -25,6 +25,9 @@ class QLineEdit;
 class QMenu;
 class QMenuBar;
 class QPushButton;
+class CColorStatic;
+class CFontSettings;
+class CShadeButtonST;
 class QWidget;
 class CWindowPrompt;
 
@@ -130,6 +133,7 @@ public:
     bool m_bSaveBinary = false;
     bool m_bPlaying = false;
 
+    std::unique_ptr<CFontSettings> m_pFontSettings;
     QIcon m_hIcon;
     QFont m_fontNormal;
     QFont m_fontBold;
@@ -149,12 +153,12 @@ public:
 
     // --- controls (ids in resources/ControlIds.h)
     QLabel* m_LBLBaseNoteFilter = nullptr;
-    std::array<QPushButton*, 12> m_BTNBaseNote{};
-    QPushButton* m_BTNNone = nullptr;
+    std::array<CShadeButtonST*, 12> m_BTNBaseNote{};
+    CShadeButtonST* m_BTNNone = nullptr;
     QLabel* m_LBLAvailableChord = nullptr;
     QComboBox* m_CBBAvailableChord = nullptr;
-    QPushButton* m_BTNChordBack = nullptr;
-    QPushButton* m_BTNChordForward = nullptr;
+    CShadeButtonST* m_BTNChordBack = nullptr;
+    CShadeButtonST* m_BTNChordForward = nullptr;
     QLabel* m_LBLChordCount = nullptr;
     QLabel* m_LBLChordName = nullptr;
     QLineEdit* m_EDTChordName = nullptr;
@@ -165,12 +169,12 @@ public:
     QLabel* m_LBLTabPos = nullptr;
     QLineEdit* m_EDTTabPos = nullptr;
     std::array<QLabel*, kFretLabelCount> m_LBLFret{};
-    QPushButton* m_BTNTabBack = nullptr;
-    QPushButton* m_BTNTabForward = nullptr;
+    CShadeButtonST* m_BTNTabBack = nullptr;
+    CShadeButtonST* m_BTNTabForward = nullptr;
     std::array<QLabel*, kStringCount> m_LBLString{};
     std::array<QLineEdit*, kStringCount> m_EDTTuning{};
     std::array<std::array<QLineEdit*, kMaxVisibleTabs>, kStringCount> m_EDTCell{};
-    std::array<std::array<QLabel*, kMaxVisibleTabs>, kStringCount> m_LBLCell{};
+    std::array<std::array<CColorStatic*, kMaxVisibleTabs>, kStringCount> m_LBLCell{};
     std::array<CEtchedLine*, kFretLineCount> m_STCFretLine{};
     std::array<CEtchedLine*, kStringCount> m_STCStringLine{};
     QWidget* m_STCFrame = nullptr;
@@ -180,11 +184,11 @@ public:
     QCheckBox* m_CHKIsScale = nullptr;
     QLabel* m_LBLContainedNotes = nullptr;
     QLabel* m_LBLContainedNotesList = nullptr;
-    QPushButton* m_BTNPlayNotes = nullptr;
-    QPushButton* m_BTNPlayChord = nullptr;
-    QPushButton* m_BTNOptions = nullptr;
+    CShadeButtonST* m_BTNPlayNotes = nullptr;
+    CShadeButtonST* m_BTNPlayChord = nullptr;
+    CShadeButtonST* m_BTNOptions = nullptr;
     // Base-note buttons C .. B, then "All".
-    std::array<QPushButton*, kBaseNoteButtonCount> m_pBaseNoteButtons{};
+    std::array<CShadeButtonST*, kBaseNoteButtonCount> m_pBaseNoteButtons{};
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -208,6 +212,7 @@ private:
     void ClearCells(const std::vector<QLineEdit*>& cells);
     // QuorvelDlgStartup.cpp
     void ApplyButtonPictures();
+    void ColourCellLabels();
 
     QWidget* m_pClient = nullptr; // the client area below the menu bar
     QMenuBar* m_pMenuBar = nullptr;

@@ -6,7 +6,8 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
+#include "ui/controls/ColorStatic.h"
+#include "ui/controls/ShadeButtonST.h"
 
 void CQuorvelDlg::OnEditMode()
 {
@@ -49,7 +50,7 @@ void CQuorvelDlg::SetEditMode(bool on)
     m_LBLBaseNoteView->setVisible(!on);
 
     // Browsing the chord list would replace the shape being edited.
-    for (QPushButton* button : m_pBaseNoteButtons)
+    for (CShadeButtonST* button : m_pBaseNoteButtons)
         button->setEnabled(!on);
     m_CBBAvailableChord->setEnabled(!on);
     m_BTNChordForward->setEnabled(!on);

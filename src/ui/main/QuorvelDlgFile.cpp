@@ -1,6 +1,7 @@
 #include "ui/main/QuorvelDlg.h"
 
 #include "resources/CommandIds.h"
+#include "ui/controls/ColorStatic.h"
 #include "ui/main/WindowPrompt.h"
 
 #include <QCheckBox>

@@ -5,6 +5,8 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include "ui/controls/ColorStatic.h"
+#include "ui/controls/ShadeButtonST.h"
 #include "ui/main/EtchedLine.h"
 #include <QLabel>
 #include <QLineEdit>
@@ -67,11 +69,12 @@ void CQuorvelDlg::UpdateGrid()
             const auto ci = static_cast<size_t>(c);
             const int fret = tabPos + c;
             QLineEdit* edit = m_EDTCell[si][ci];
-            QLabel* label = m_LBLCell[si][ci];
+            CColorStatic* label = m_LBLCell[si][ci];
             const QString mark = FromUtf8(m_Shape.GetDisplayedMark(s, fret, false));
             if (m_bEditMode) {
                 edit->show();
             } else {
+                label->SetBackgroundColor(m_crCellBack);
                 label->setVisible(!mark.isEmpty());
             }
             QString shown = mark;
@@ -95,7 +98,7 @@ void CQuorvelDlg::UpdateGrid()
     }
     if (!m_bEditMode) {
         for (const auto& row : m_LBLCell)
-            for (QLabel* label : row)
+            for (CColorStatic* label : row)
                 label->update();
     }
     m_bUpdating = false;

@@ -6,7 +6,7 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPushButton>
+#include "ui/controls/ShadeButtonST.h"
 
 #include <vector>
 
@@ -138,7 +138,7 @@ void CQuorvelDlg::OnCommand(int id)
     case IDC_BTNPlayNotes:
     case IDC_BTNPlayChord:
         // The keys press the buttons, so they do what a click does and nothing while greyed.
-        if (auto* button = qobject_cast<QPushButton*>(GetDlgItem(id)); button && button->isEnabled())
+        if (auto* button = qobject_cast<CShadeButtonST*>(GetDlgItem(id)); button && button->isEnabled())
             button->click();
         break;
     default:

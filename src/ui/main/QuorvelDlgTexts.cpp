@@ -10,7 +10,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
-#include <QPushButton>
+#include "ui/controls/ShadeButtonST.h"
 
 namespace {
 
@@ -41,8 +41,10 @@ void CQuorvelDlg::ApplyLanguageTexts(const QString& languageFile)
     const QString baseNote = text(FrmMain_m_LBLBaseNote);
     m_LBLBaseNote->setText(baseNote);
     m_LBLBaseNoteFilter->setText(baseNote);
-    for (QPushButton* button : m_pBaseNoteButtons)
-        button->setToolTip(QStringLiteral("%1 %2").arg(baseNote, button->text()));
+    for (CShadeButtonST* button : m_pBaseNoteButtons) {
+        button->UseBalloonTips();
+        button->SetTipText(QStringLiteral("%1 %2").arg(baseNote, button->text()));
+    }
     m_LBLAvailableChord->setText(text(FrmMain_m_LBLAvailableChord));
     m_LBLTabPos->setText(text(FrmMain_m_LBLTabPos));
     m_LBLChordName->setText(text(FrmMain_m_LBLChordName));
@@ -55,10 +57,14 @@ void CQuorvelDlg::ApplyLanguageTexts(const QString& languageFile)
     m_CBBDifficulty->setCurrentIndex(-1);
     m_CHKMoveable->setText(text(FrmMain_m_CHKMoveable));
     m_CHKIsScale->setText(text(FrmMain_m_CHKIsScale));
-    m_BTNChordForward->setToolTip(text(FrmMain_m_BTNChordForward));
-    m_BTNChordBack->setToolTip(text(FrmMain_m_BTNChordBack));
-    m_BTNTabForward->setToolTip(text(FrmMain_m_BTNTabForward));
-    m_BTNTabBack->setToolTip(text(FrmMain_m_BTNTabBack));
+    m_BTNChordForward->UseBalloonTips();
+    m_BTNChordForward->SetTipText(text(FrmMain_m_BTNChordForward));
+    m_BTNChordBack->UseBalloonTips();
+    m_BTNChordBack->SetTipText(text(FrmMain_m_BTNChordBack));
+    m_BTNTabForward->UseBalloonTips();
+    m_BTNTabForward->SetTipText(text(FrmMain_m_BTNTabForward));
+    m_BTNTabBack->UseBalloonTips();
+    m_BTNTabBack->SetTipText(text(FrmMain_m_BTNTabBack));
     m_BTNPlayNotes->setText(text(FrmMain_m_BTNPlayNotes));
     m_BTNPlayChord->setText(text(FrmMain_m_BTNPlayChord));
     m_BTNOptions->setText(text(FrmMain_m_BTNOptions));
