@@ -1,5 +1,6 @@
 #include "ui/main/QuorvelDlg.h"
 
+#include "i18n/TextEncoding.h"
 #include "resources/CommandIds.h"
 #include "ui/controls/ColorStatic.h"
 #include "ui/main/WindowPrompt.h"
@@ -55,6 +56,7 @@ void CQuorvelDlg::OnFileNew()
     m_EDTBaseNote->setText(QStringLiteral("C"));
     m_Shape.SetDifficulty(0);
     m_CBBDifficulty->setCurrentIndex(0);
+    m_Shape.Table().SetCharset(m_nCharset == -1 ? SystemCodePage() : m_nCharset);
     m_strFileName.clear();
     setWindowTitle(QStringLiteral("Vantory Quorvel"));
     m_bModified = false;

@@ -2,12 +2,13 @@
 
 #include "i18n/LanguageKeys.h"
 #include "resources/MainMenu.h"
+#include "i18n/LanguageText.h"
 #include "settings/InitFile.h"
+#include "util/FileHelpers.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
 #include "ui/controls/ShadeButtonST.h"
@@ -16,9 +17,7 @@ namespace {
 
 QString Text(CInitFile& language, ELanguageText id)
 {
-    const SLanguageText& entry = LanguageTextEntry(id);
-    return QString::fromUtf8(
-        language.GetString(std::string(entry.m_strKey), std::string(entry.m_strEnglish)));
+    return QString::fromStdU16String(GetLanguageText(language, id));
 }
 
 } // namespace
@@ -26,14 +25,10 @@ QString Text(CInitFile& language, ELanguageText id)
 void CQuorvelDlg::ApplyLanguageTexts(const QString& languageFile)
 {
     using enum ELanguageText;
-    CInitFile language(false);
-    if (!languageFile.isEmpty() && QFileInfo(languageFile).isFile() && language.Load(languageFile.toStdString())) {
-        m_strLanguageFile = languageFile;
-    } else {
-        // Every lookup then answers its built-in English text.
-        language.Clear();
-        m_strLanguageFile.clear();
-    }
+    const std::string path = languageFile.toUtf8().toStdString();
+    // Without the file every lookup answers its built-in English text.
+    CInitFile language = OpenLanguageStore(FileExists(path) ? path : std::string());
+    m_strLanguageFile = FileExists(path) ? languageFile : QString();
     const auto text = [&language](ELanguageText id) { return Text(language, id); };
 
     m_LBLContainedNotes->setText(text(FrmMain_m_LBLContainedNotes));
