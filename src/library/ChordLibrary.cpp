@@ -6,9 +6,9 @@
 #include "table/ClassTable.h"
 #include "util/FileFinder.h"
 #include "util/FileHelpers.h"
+#include "util/FileStamp.h"
 
 #include <algorithm>
-#include <chrono>
 #include <numeric>
 
 namespace {
@@ -16,7 +16,7 @@ namespace {
 // A file written less than this before it was read may still change within the same tick of a
 // coarse file-system clock without its size or time changing, so its cached reading is not
 // trusted.
-constexpr auto kSettledAge = std::chrono::seconds(2);
+constexpr std::int64_t kSettledAgeNs = 2'000'000'000;
 
 unsigned char FoldAscii(unsigned char c)
 {
@@ -36,45 +36,47 @@ bool PassesFilters(const ChordListFilter& filter, const std::string& strEntry, b
 
 } // namespace
 
-const CChordLibrary::FileInfo* CChordLibrary::Examine(const std::string& strPath, int nCharset, CChordShape& shape)
+const CChordLibrary::FileInfo* CChordLibrary::Examine(const std::string& strPath, std::uint32_t nSize,
+                                                      std::int64_t nTime, int nCharset, CChordShape& shape)
 {
-    const auto now = std::filesystem::file_time_type::clock::now();
-    const std::filesystem::path path = PathFromUtf8(strPath);
-    std::error_code error;
-    const std::uintmax_t size = std::filesystem::file_size(path, error);
-    if (error)
-        return nullptr;
-    const auto time = std::filesystem::last_write_time(path, error);
-    if (error)
-        return nullptr;
-
-    auto cached = m_Cache.find(strPath);
-    if (cached != m_Cache.end() && cached->second.bTrusted && cached->second.nSize == size
-        && cached->second.time == time && cached->second.nCharset == nCharset) {
-        cached->second.nBuild = m_nBuild;
-        return &cached->second;
+    const std::int64_t now = FileStampNowNs();
+    auto [cached, added] = m_Cache.try_emplace(strPath);
+    FileInfo& info = cached->second;
+    // The folder listing already carries size and time, so an unchanged file costs no more than
+    // being listed. Seconds are fine enough: a reading is trusted only when the file was last
+    // changed well before it was read, so any later change gives a later time.
+    if (!added && info.bTrusted && info.nSize == nSize && info.nTime == nTime && info.nCharset == nCharset) {
+        info.nBuild = m_nBuild;
+        return &info;
     }
 
-    FileInfo info;
-    info.nSize = size;
-    info.time = time;
+    info = FileInfo();
+    info.nSize = nSize;
+    info.nTime = nTime;
     info.nCharset = nCharset;
     info.nBuild = m_nBuild;
-    info.bTrusted = time < now - kSettledAge;
-    if (size > 0 && size <= kMaxChordFileBytes) {
-        // The XML form first: a chord file in either form is read alike whichever reader goes first.
-        info.bValid = shape.LoadXmlFile(strPath) || shape.LoadBinaryFile(strPath);
-        if (info.bValid) {
-            info.strChordName = shape.GetChordName();
-            info.strStoredBaseNote = shape.GetStoredBaseNoteName();
-            info.bMoveable = shape.IsMoveable();
-            info.bScale = shape.IsScale();
-            info.nDifficulty = shape.GetDifficulty();
-        }
+    FileStamp stamp;
+    if (!ReadFileWithStamp(strPath, m_strBytes, stamp, kMaxChordFileBytes)) {
+        // Gone, unreadable or far too large for a chord file: not listed, and looked at again
+        // next time.
+        m_Cache.erase(cached);
+        return nullptr;
     }
-    FileInfo& stored = m_Cache[strPath];
-    stored = std::move(info);
-    return &stored;
+    // Had the file changed between the listing and the reading, its time would no longer match
+    // the listed one and it is read again next time.
+    info.bTrusted = stamp.nModifiedNs < now - kSettledAgeNs;
+    // The bytes are parsed by the same table readers the chord file loaders use, XML form first,
+    // from one reading of the file. Only the attributes of row 0 are needed for the list.
+    CClassTable& table = shape.Table();
+    info.bValid = !m_strBytes.empty() && (table.ParseXmlText(m_strBytes) || table.ParseBinaryImage(m_strBytes));
+    if (info.bValid) {
+        info.strChordName = shape.GetChordName();
+        info.strStoredBaseNote = shape.GetStoredBaseNoteName();
+        info.bMoveable = shape.IsMoveable();
+        info.bScale = shape.IsScale();
+        info.nDifficulty = shape.GetDifficulty();
+    }
+    return &info;
 }
 
 std::vector<ChordListEntry> CChordLibrary::BuildList(const std::string& strFolder, const ChordListFilter& filter)
@@ -109,7 +111,7 @@ std::vector<ChordListEntry> CChordLibrary::BuildList(const std::string& strFolde
     for (bool more = finder.FindFirst(strPath, nSize, nTime); more; more = finder.FindNext(strPath, nSize, nTime)) {
         if (strPath.empty())
             continue;
-        const FileInfo* info = Examine(strPath, nCharset, shape);
+        const FileInfo* info = Examine(strPath, nSize, nTime, nCharset, shape);
         if (!info || !info->bValid)
             continue;
         const std::string strEntry = info->strChordName.empty() ? GetFileNamePart(strPath) : info->strChordName;
@@ -145,12 +147,23 @@ int CChordLibrary::CompareDisplayNames(std::string_view a, std::string_view b)
 
 std::vector<int> CChordLibrary::ComboOrder(const std::vector<ChordListEntry>& entries)
 {
+    // Folding every name once into one buffer lets the sort compare plain bytes.
+    std::string folded;
+    std::vector<std::pair<size_t, size_t>> keys;
+    keys.reserve(entries.size());
+    for (const auto& entry : entries) {
+        keys.emplace_back(folded.size(), entry.strDisplay.size());
+        for (char c : entry.strDisplay)
+            folded += static_cast<char>(FoldAscii(static_cast<unsigned char>(c)));
+    }
+    auto key = [&](int row) {
+        const auto& [offset, length] = keys[static_cast<size_t>(row)];
+        return std::string_view(folded).substr(offset, length);
+    };
     std::vector<int> order(entries.size());
     std::iota(order.begin(), order.end(), 0);
-    std::stable_sort(order.begin(), order.end(), [&entries](int a, int b) {
-        return CompareDisplayNames(entries[static_cast<size_t>(a)].strDisplay,
-                                   entries[static_cast<size_t>(b)].strDisplay) < 0;
-    });
+    // string_view compares bytes as unsigned char, as CompareDisplayNames does.
+    std::stable_sort(order.begin(), order.end(), [&key](int a, int b) { return key(a) < key(b); });
     return order;
 }
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <filesystem>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -32,8 +31,8 @@ struct ChordListFilter {
 //
 // Parsed files are cached by path, size and modification time, so switching base notes does not
 // read every file again; a file added, changed or removed since the last build is seen at the
-// next one (files modified moments before they were read are always read again, since a coarse
-// file-system clock could hide a second change within the same tick).
+// next one (files changed moments before they were read are always read again, since a second
+// change within the same clock tick would leave size and time as they were).
 class CChordLibrary {
 public:
     // The entries in scan order (file name order, then base notes C..B). A missing folder lists
@@ -62,7 +61,7 @@ public:
                                     const std::string& strDefaultChordDir);
 
     // Files larger than this are not chord files and are skipped without being read.
-    static constexpr std::uintmax_t kMaxChordFileBytes = 16u * 1024 * 1024;
+    static constexpr std::size_t kMaxChordFileBytes = 16u * 1024 * 1024;
 
     void ClearCache() { m_Cache.clear(); }
     size_t CachedFileCount() const { return m_Cache.size(); }
@@ -70,8 +69,8 @@ public:
 private:
     // What the list needs of one chord file.
     struct FileInfo {
-        std::uintmax_t nSize = 0;
-        std::filesystem::file_time_type time;
+        std::uint32_t nSize = 0;  // as the folder listing gives them
+        std::int64_t nTime = 0;
         int nCharset = 0;
         bool bValid = false;      // one of the readers accepted it
         bool bTrusted = false;    // old enough to be taken from the cache next time
@@ -84,9 +83,11 @@ private:
     };
 
     // The file's reading, from the cache when it is still valid; nullptr when the file is gone.
-    const FileInfo* Examine(const std::string& strPath, int nCharset, CChordShape& shape);
+    const FileInfo* Examine(const std::string& strPath, std::uint32_t nSize, std::int64_t nTime, int nCharset,
+                            CChordShape& shape);
 
     std::unordered_map<std::string, FileInfo> m_Cache;
     std::string m_strCacheFolder;
+    std::string m_strBytes;   // the file being read, kept to reuse its memory
     unsigned m_nBuild = 0;
 };

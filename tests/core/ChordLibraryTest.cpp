@@ -11,6 +11,10 @@
 #include <string>
 #include <vector>
 
+#if !defined(_WIN32)
+#include <sys/stat.h>
+#endif
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -207,6 +211,10 @@ TEST_F(ChordLibraryFolder, SkipsWhatNeitherReaderAccepts)
     WriteBytes("zeros.vquor", std::string(5000, '\0'));
     WriteBytes("readme.txt", "not listed at all");
     fs::create_directory(m_Folder / "folder.vquor");
+#if !defined(_WIN32)
+    // Opening a pipe for reading would wait for a writer that never comes.
+    ASSERT_EQ(::mkfifo((m_Folder / "pipe.vquor").c_str(), 0600), 0);
+#endif
     {
         // Larger than any chord file: skipped without reading it whole.
         std::ofstream huge(m_Folder / "huge.vquor", std::ios::binary);
