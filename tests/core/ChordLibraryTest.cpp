@@ -199,6 +199,23 @@ TEST(ChordLibraryOrder, FoldsOnlyAsciiLetters)
         EXPECT_EQ((got > 0) - (got < 0), c.sign) << c.a << " vs " << c.b;
         EXPECT_EQ(-CChordLibrary::CompareDisplayNames(c.b, c.a) > 0, c.sign > 0) << c.b << " vs " << c.a;
     }
+    // The chord box order agrees with the comparison and keeps equal names in scan order.
+    std::vector<ChordListEntry> entries;
+    for (const auto& c : cases) {
+        entries.push_back({c.a, std::to_string(entries.size()), ""});
+        entries.push_back({c.b, std::to_string(entries.size()), ""});
+    }
+    const auto order = CChordLibrary::ComboOrder(entries);
+    ASSERT_EQ(order.size(), entries.size());
+    for (size_t i = 1; i < order.size(); ++i) {
+        const auto& before = entries[static_cast<size_t>(order[i - 1])];
+        const auto& after = entries[static_cast<size_t>(order[i])];
+        const int compared = CChordLibrary::CompareDisplayNames(before.strDisplay, after.strDisplay);
+        EXPECT_LE(compared, 0) << before.strDisplay << " before " << after.strDisplay;
+        if (compared == 0) {
+            EXPECT_LT(order[i - 1], order[i]) << "equal names keep their scan order";
+        }
+    }
 }
 
 TEST_F(ChordLibraryFolder, SkipsWhatNeitherReaderAccepts)
