@@ -229,3 +229,52 @@ TEST_F(MainWindowKeysTest, GreyedCommandsIgnoreTheirKeys)
     EXPECT_FALSE(Dlg().IsCommandChecked(ID_MEN_NOTES));
     EXPECT_EQ(CellLabel(0, 0)->text(), "1");
 }
+
+TEST_F(MainWindowTest, EditModeReopensAMovedShapeAtItsStoredFrets)
+{
+    // An E-shape barre stored at A (frets 5..7) and shown moved to C.
+    CChordShape barre;
+    barre.SetMoveable(true);
+    barre.SetStoredBaseNoteName("A");
+    barre.SetTabPosStart(5);
+    for (int s : {0, 1, 5})
+        barre.SetMark(s, 5, "1");
+    barre.SetMark(2, 6, "2");
+    barre.SetMark(3, 7, "4");
+    barre.SetMark(4, 7, "3");
+    QTemporaryDir folder;
+    const QString path = folder.filePath("barre.vquor");
+    ASSERT_TRUE(barre.SaveXmlFile(path.toStdString()));
+
+    ASSERT_TRUE(Dlg().OpenFile(path));
+    Dlg().m_Shape.SetBaseNote(0);
+    Dlg().SetTabPos(Dlg().m_Shape.GetTabPosStart());
+    ASSERT_EQ(Dlg().GetTabPos(), 8);
+    EXPECT_EQ(CellLabel(5, 0)->text(), "1");
+    EXPECT_EQ(Dlg().m_LBLContainedNotesList->text(), "C - E - G");
+
+    Dlg().OnCommand(ID_MEN_EDITMODE);
+    EXPECT_EQ(Dlg().GetTabPos(), 5);
+    EXPECT_EQ(Cell(5, 0)->text(), "1");
+    EXPECT_EQ(Cell(4, 2)->text(), "3");
+    EXPECT_EQ(Dlg().m_LBLContainedNotesList->text(), "A - C# - E");
+    EXPECT_FALSE(Dlg().m_bModified);
+}
+
+TEST_F(MainWindowTest, UnreadableFileShowsTheEmptyShapeWithoutAMessage)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath("broken.vquor");
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("not a chord file");
+    file.close();
+
+    Dlg().m_Shape.SetMark(0, 0, "1");
+    EXPECT_FALSE(Dlg().OpenFile(path));
+    Dlg().Refresh();
+    EXPECT_TRUE(CellLabel(0, 0)->isHidden());
+    EXPECT_EQ(Dlg().m_LBLContainedNotesList->text(), "");
+    EXPECT_TRUE(m_pPrompt->m_Errors.isEmpty());
+    EXPECT_TRUE(Dlg().m_EDTTabPos->text() == "0");
+}

@@ -1,10 +1,7 @@
 #include "MainWindowFixture.h"
 
-#include "resources/CommandIds.h"
 #include "ui/main/EtchedLine.h"
 
-#include <QDir>
-#include <QPixmap>
 
 namespace {
 
@@ -68,24 +65,4 @@ TEST_F(MainWindowTest, CaptionsOnTheGridAreaHaveNoBackgroundOfTheirOwn)
         EXPECT_FALSE(control->autoFillBackground());
     }
     EXPECT_EQ(Dlg().m_STCFrame->palette().color(QPalette::Window), QColor(Qt::white));
-}
-
-// Not a check: pictures of the window to look at (QUORVEL_SCREENSHOTS=folder).
-TEST_F(MainWindowTest, Screenshots)
-{
-    const QString folder = qEnvironmentVariable("QUORVEL_SCREENSHOTS");
-    if (folder.isEmpty())
-        GTEST_SKIP() << "set QUORVEL_SCREENSHOTS to a folder to save pictures of the window";
-    CChordShape& shape = Dlg().m_Shape;
-    shape.SetChordName("C major");
-    for (auto [s, f, mark] : {std::tuple{0, 0, "0"}, {1, 1, "1"}, {2, 0, "0"}, {3, 2, "2"}, {4, 3, "3"}})
-        shape.SetMark(s, f, mark);
-    shape.SelectBaseNote("C");
-    Dlg().ShowShapeAttributes();
-    Dlg().adjustSize();
-    EXPECT_TRUE(Dlg().grab().save(QDir(folder).filePath("main-browse.png")));
-    Dlg().OnCommand(ID_MEN_NOTES);
-    EXPECT_TRUE(Dlg().grab().save(QDir(folder).filePath("main-notes.png")));
-    Dlg().OnCommand(ID_MEN_EDITMODE);
-    EXPECT_TRUE(Dlg().grab().save(QDir(folder).filePath("main-edit.png")));
 }
