@@ -173,6 +173,31 @@ int CodePageForCodeset(std::string_view codeset)
     return 65001;
 }
 
+// Code pages whose bytes below 0x80 are ASCII both ways (checked against iconv for each). A text
+// made only of such bytes needs no conversion, which spares iconv for most chord texts (marks,
+// note names, numbers).
+bool KeepsAscii(int codePage)
+{
+    switch (codePage) {
+    case 874: case 932: case 936: case 949: case 950:
+    case 1250: case 1251: case 1252: case 1253: case 1254: case 1255: case 1256: case 1257: case 1258:
+    case 20127: case 28591: case 28592: case 28593: case 28594: case 28595: case 28596: case 28597:
+    case 28598: case 28599: case 28603: case 28605:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool IsAscii(std::string_view text)
+{
+    for (char ch : text) {
+        if (static_cast<unsigned char>(ch) >= 0x80)
+            return false;
+    }
+    return true;
+}
+
 struct IconvCloser
 {
     void operator()(std::remove_pointer_t<iconv_t>* handle) const
@@ -295,6 +320,8 @@ std::string CCodePageConverter::ToUtf8(std::string_view bytes)
     std::string out;
     if (m_nCodePage == kCharsetUtf8) {
         out = SanitizeUtf8(bytes);
+    } else if (KeepsAscii(m_nCodePage) && IsAscii(bytes)) {
+        out.assign(bytes);
     } else {
         if (!m_pHandles->bToTried) {
             m_pHandles->bToTried = true;
@@ -318,7 +345,10 @@ std::string CCodePageConverter::ToUtf8(std::string_view bytes)
 
 std::string CCodePageConverter::FromUtf8(std::string_view utf8)
 {
-    const std::string clean = SanitizeUtf8(UpToZero(utf8));
+    utf8 = UpToZero(utf8);
+    if (KeepsAscii(m_nCodePage) && IsAscii(utf8))
+        return std::string(utf8);
+    const std::string clean = SanitizeUtf8(utf8);
     if (clean.empty())
         return {};
     if (m_nCodePage == kCharsetUtf8)

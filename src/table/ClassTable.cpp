@@ -147,7 +147,12 @@ void CClassTable::StoreText(int column, int row, std::string_view text)
     const auto r = static_cast<std::size_t>(row);
     if (r < m_Cells.size()) {
         std::vector<std::string>& cells = m_Cells[r];
-        if (c >= cells.size())
+        if (c == cells.size()) {
+            // The readers' case: cells arrive in order, each one appended.
+            cells.emplace_back(text);
+            return;
+        }
+        if (c > cells.size())
             cells.resize(c + 1);
         cells[c].assign(text);
         return;
@@ -155,6 +160,13 @@ void CClassTable::StoreText(int column, int row, std::string_view text)
     while (m_Cells.size() <= r)
         m_Cells.emplace_back(c + 1);
     m_Cells[r][c].assign(text);
+}
+
+void CClassTable::ReserveNextRow(int row, std::size_t cells)
+{
+    if (row < 0 || static_cast<std::size_t>(row) != m_Cells.size())
+        return;
+    m_Cells.emplace_back().reserve(cells);
 }
 
 const std::string* CClassTable::FindCell(int column, int row) const

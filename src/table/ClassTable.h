@@ -97,6 +97,9 @@ private:
 
     // The one storing step behind SetText, SetInt, CopyFrom and the file readers.
     void StoreText(int column, int row, std::string_view text);
+    // Readers store cells row by row; room for a row's cells is made once, just before its first
+    // cell is stored, so that an unfinished read never leaves a row without cells behind.
+    void ReserveNextRow(int row, std::size_t cells);
     const std::string* FindCell(int column, int row) const;
     bool ParseXmlForm(std::string_view text, bool compact);
     // Reads a table file whole; false for an empty path, an unreadable or an empty file.

@@ -4,6 +4,7 @@
 #include "i18n/TextEncoding.h"
 #include "util/FileHelpers.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -121,6 +122,11 @@ bool CClassTable::ParseBinaryImage(std::string_view image)
             }
             const std::int32_t length = GetInt32(image, offset);
             offset += 4;
+            if (c == 0) {
+                const std::size_t recordsLeft = (image.size() - offset) / 4 + 1;
+                m_Cells.reserve(std::min<std::size_t>(static_cast<std::size_t>(rows), recordsLeft / static_cast<std::size_t>(columns) + 1));
+                ReserveNextRow(r, std::min<std::size_t>(static_cast<std::size_t>(columns), recordsLeft));
+            }
             if (length <= 0) {
                 StoreText(c, r, {});
                 continue;

@@ -4,7 +4,9 @@
 #include "i18n/TextEncoding.h"
 #include "table/DecimalText.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <cstring>
 
 namespace {
 
@@ -62,12 +64,34 @@ public:
         if (m_bValid && from >= m_nFrom && (m_nFound == std::string_view::npos || from <= m_nFound))
             return m_nFound;
         m_nFrom = from;
-        m_nFound = from > m_text.size() ? std::string_view::npos : m_text.find(m_tag, from);
+        m_nFound = Search(from);
         m_bValid = true;
         return m_nFound;
     }
 
 private:
+    // Find the tag's first byte, then check its second and last bytes, which tell the tags of
+    // these files apart (they share "<CLASS_TABLE_"), before comparing the whole tag.
+    std::size_t Search(std::size_t from) const
+    {
+        const std::size_t length = m_tag.size();
+        if (from > m_text.size() || m_text.size() - from < length)
+            return std::string_view::npos;
+        const char* const begin = m_text.data();
+        const char* const last = begin + (m_text.size() - length);   // last possible start
+        const char* at = begin + from;
+        while (at <= last) {
+            at = static_cast<const char*>(std::memchr(at, m_tag[0], static_cast<std::size_t>(last - at) + 1));
+            if (!at)
+                return std::string_view::npos;
+            if (length == 1 || (at[1] == m_tag[1] && at[length - 1] == m_tag[length - 1] &&
+                                std::memcmp(at + 2, m_tag.data() + 2, length - 2) == 0))
+                return static_cast<std::size_t>(at - begin);
+            ++at;
+        }
+        return std::string_view::npos;
+    }
+
     std::string_view m_text;
     std::string_view m_tag;
     std::size_t m_nFrom = 0;
@@ -238,6 +262,10 @@ bool CClassTable::ParseXmlForm(std::string_view text, bool compact)
             if (cellEnd == std::string_view::npos) {
                 SetSize(columns, r);
                 return false;
+            }
+            if (c == 0) {
+                const std::size_t cellsLeft = (text.size() - textStart) / tags.cellEnd.size() + 1;
+                ReserveNextRow(r, std::min<std::size_t>(static_cast<std::size_t>(columns), cellsLeft));
             }
             const std::string_view cellText = text.substr(textStart, cellEnd - textStart);
             stored += cellText.size();

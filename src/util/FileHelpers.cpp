@@ -1,5 +1,6 @@
 #include "util/FileHelpers.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <ctime>
@@ -139,9 +140,6 @@ bool ReadWholeFile(const std::string& path, std::string& bytes, std::size_t maxB
     if (path.empty())
         return false;
     const fs::path fsPath = PathFromUtf8(path);
-    std::error_code error;
-    if (fs::is_directory(fsPath, error))
-        return false;
     std::FILE* file = nullptr;
 #if defined(_WIN32)
     if (_wfopen_s(&file, fsPath.c_str(), L"rb") != 0)
@@ -151,26 +149,39 @@ bool ReadWholeFile(const std::string& path, std::string& bytes, std::size_t maxB
 #endif
     if (!file)
         return false;
-    // Read in blocks rather than trusting a size asked beforehand: the file may change meanwhile,
-    // and some files (pipes, /proc) report no size at all.
+    // One read straight into the result: no stdio buffer in between.
+    std::setvbuf(file, nullptr, _IONBF, 0);
+    // The size is only a first guess: the file may change meanwhile, and some files (pipes,
+    // /proc) report none. Reading goes on until the end, whatever the guess said.
+    std::size_t guess = 4096;
+    if (std::fseek(file, 0, SEEK_END) == 0) {
+        const long end = std::ftell(file);
+        if (end > 0)
+            guess = static_cast<std::size_t>(end);
+        std::fseek(file, 0, SEEK_SET);
+    }
     bool ok = true;
-    char buffer[65536];
+    std::size_t filled = 0;
+    std::size_t capacity = std::min(guess, maxBytes) + 1;
     for (;;) {
-        const std::size_t got = std::fread(buffer, 1, sizeof buffer, file);
-        if (got > 0) {
-            if (bytes.size() + got > maxBytes) {
-                ok = false;
-                break;
-            }
-            bytes.append(buffer, got);
-        }
-        if (got < sizeof buffer) {
+        bytes.resize(capacity);
+        const std::size_t got = std::fread(bytes.data() + filled, 1, capacity - filled, file);
+        filled += got;
+        if (filled < capacity) {
+            // A folder opens but cannot be read: that is an error, not an empty file.
             ok = !std::ferror(file);
             break;
         }
+        if (filled > maxBytes) {
+            ok = false;
+            break;
+        }
+        capacity = std::min(capacity * 2, maxBytes + 1);
     }
     std::fclose(file);
-    if (!ok)
+    if (ok)
+        bytes.resize(filled);
+    else
         bytes.clear();
     return ok;
 }
