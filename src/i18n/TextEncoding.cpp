@@ -307,7 +307,7 @@ struct CCodePageConverter::Handles
 };
 
 CCodePageConverter::CCodePageConverter(int codePage)
-    : m_nCodePage(codePage == 0 ? SystemCodePage() : codePage), m_pHandles(std::make_unique<Handles>())
+    : m_nCodePage(codePage == 0 ? SystemCodePage() : codePage)
 {
 }
 
@@ -323,6 +323,8 @@ std::string CCodePageConverter::ToUtf8(std::string_view bytes)
     } else if (KeepsAscii(m_nCodePage) && IsAscii(bytes)) {
         out.assign(bytes);
     } else {
+        if (!m_pHandles)
+            m_pHandles = std::make_unique<Handles>();
         if (!m_pHandles->bToTried) {
             m_pHandles->bToTried = true;
             const std::string name = IconvNameForCodePage(m_nCodePage);
@@ -353,6 +355,8 @@ std::string CCodePageConverter::FromUtf8(std::string_view utf8)
         return {};
     if (m_nCodePage == kCharsetUtf8)
         return clean;
+    if (!m_pHandles)
+        m_pHandles = std::make_unique<Handles>();
     if (!m_pHandles->bFromTried) {
         m_pHandles->bFromTried = true;
         const std::string name = IconvNameForCodePage(m_nCodePage);

@@ -5,6 +5,7 @@
 #include "table/DecimalText.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 
@@ -50,6 +51,29 @@ void AppendNumberLine(std::string& text, std::string_view start, int value, std:
     text += "\r\n";
 }
 
+// Byte comparison kept inline: tags are compared hundreds of times per file, and a call into
+// memcmp costs more than comparing their twenty-odd bytes eight at a time.
+bool SameBytes(const char* a, const char* b, std::size_t count)
+{
+    while (count >= 8) {
+        std::uint64_t x;
+        std::uint64_t y;
+        std::memcpy(&x, a, 8);
+        std::memcpy(&y, b, 8);
+        if (x != y)
+            return false;
+        a += 8;
+        b += 8;
+        count -= 8;
+    }
+    while (count > 0) {
+        if (*a++ != *b++)
+            return false;
+        --count;
+    }
+    return true;
+}
+
 // Finds a tag from ever later positions, as the readers do, remembering the last answer: while the
 // search start has not passed the occurrence found before, that occurrence is still the first
 // one. Each byte of the text is thus scanned once per tag, so a file built to make every search run
@@ -69,6 +93,27 @@ public:
         return m_nFound;
     }
 
+    // The same answer, looking first at the few bytes after from: in a well-formed file the tag
+    // sought is the first candidate there. When it is, *first tells that no byte equal to the
+    // tag's first byte lies in [from, answer), which lets the caller skip that stretch later.
+    std::size_t FindNear(std::size_t from, bool& first)
+    {
+        first = false;
+        if (from > m_text.size())
+            return std::string_view::npos;
+        const std::size_t end = std::min(m_text.size(), from + 32);
+        for (std::size_t i = from; i < end; ++i) {
+            if (m_text[i] != m_tag[0])
+                continue;
+            if (m_text.size() - i >= m_tag.size() && SameBytes(m_text.data() + i, m_tag.data(), m_tag.size())) {
+                first = true;
+                return i;
+            }
+            return Find(from);
+        }
+        return end == m_text.size() ? std::string_view::npos : Find(from);
+    }
+
 private:
     // Find the tag's first byte, then check its second and last bytes, which tell the tags of
     // these files apart (they share "<CLASS_TABLE_"), before comparing the whole tag.
@@ -85,7 +130,7 @@ private:
             if (!at)
                 return std::string_view::npos;
             if (length == 1 || (at[1] == m_tag[1] && at[length - 1] == m_tag[length - 1] &&
-                                std::memcmp(at + 2, m_tag.data() + 2, length - 2) == 0))
+                                SameBytes(at + 2, m_tag.data() + 2, length - 2)))
                 return static_cast<std::size_t>(at - begin);
             ++at;
         }
@@ -243,26 +288,33 @@ bool CClassTable::ParseXmlForm(std::string_view text, bool compact)
             return true;
         }
         p = row + tags.row.size();
+        // Where the next cell's start tag may be looked for: behind the previous cell's end tag
+        // when nothing tag-like came between that cell's start and its end tag, else at p.
+        std::size_t searchFrom = p;
         for (int c = 0; c < columns; ++c) {
-            const std::size_t cell = cellFinder.Find(p);
+            bool first = false;
+            const std::size_t cell = cellFinder.FindNear(std::max(p, searchFrom), first);
             if (cell == std::string_view::npos) {
                 SetSize(columns, r);
                 return false;
             }
             std::size_t textStart = cell + tags.cell.size();
             if (compact) {
-                const std::size_t close = closeFinder.Find(textStart);
+                const std::size_t close = closeFinder.FindNear(textStart, first);
                 if (close == std::string_view::npos) {
                     SetSize(columns, r);
                     return false;
                 }
                 textStart = close + 1;
             }
-            const std::size_t cellEnd = cellEndFinder.Find(textStart);
+            const std::size_t cellEnd = cellEndFinder.FindNear(textStart, first);
             if (cellEnd == std::string_view::npos) {
                 SetSize(columns, r);
                 return false;
             }
+            // The end tag holds no "<" but its first byte, and none lies before it in the cell:
+            // no start tag can begin before the end tag's end.
+            searchFrom = first ? cellEnd + tags.cellEnd.size() : textStart;
             if (c == 0) {
                 const std::size_t cellsLeft = (text.size() - textStart) / tags.cellEnd.size() + 1;
                 ReserveNextRow(r, std::min<std::size_t>(static_cast<std::size_t>(columns), cellsLeft));

@@ -7,6 +7,11 @@
 #include <fstream>
 #include <system_error>
 
+#include <sys/stat.h>
+#if !defined(_WIN32)
+#include <unistd.h>
+#endif
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -139,13 +144,12 @@ bool ReadWholeFile(const std::string& path, std::string& bytes, std::size_t maxB
     bytes.clear();
     if (path.empty())
         return false;
-    const fs::path fsPath = PathFromUtf8(path);
     std::FILE* file = nullptr;
 #if defined(_WIN32)
-    if (_wfopen_s(&file, fsPath.c_str(), L"rb") != 0)
+    if (_wfopen_s(&file, PathFromUtf8(path).c_str(), L"rb") != 0)
         file = nullptr;
 #else
-    file = std::fopen(fsPath.c_str(), "rb");
+    file = std::fopen(path.c_str(), "rb");
 #endif
     if (!file)
         return false;
@@ -154,12 +158,15 @@ bool ReadWholeFile(const std::string& path, std::string& bytes, std::size_t maxB
     // The size is only a first guess: the file may change meanwhile, and some files (pipes,
     // /proc) report none. Reading goes on until the end, whatever the guess said.
     std::size_t guess = 4096;
-    if (std::fseek(file, 0, SEEK_END) == 0) {
-        const long end = std::ftell(file);
-        if (end > 0)
-            guess = static_cast<std::size_t>(end);
-        std::fseek(file, 0, SEEK_SET);
-    }
+#if defined(_WIN32)
+    struct _stat64 info;
+    if (_fstat64(_fileno(file), &info) == 0 && info.st_size > 0)
+        guess = static_cast<std::size_t>(info.st_size);
+#else
+    struct stat info;
+    if (fstat(fileno(file), &info) == 0 && info.st_size > 0)
+        guess = static_cast<std::size_t>(info.st_size);
+#endif
     bool ok = true;
     std::size_t filled = 0;
     std::size_t capacity = std::min(guess, maxBytes) + 1;
