@@ -57,6 +57,18 @@ done
 "$tool" make "$work/bad.vquor" --name $'bad \xff\xfe end \xc3' --mark $'2,4,\xe4'
 "$tool" show "$work/bad.vquor" --json | check_json "d['name'] == 'bad \ufffd\ufffd end \ufffd' and d['marks'][0]['text'] == '\ufffd'"
 
+# Overlong forms, surrogates, code points past U+10FFFF and control characters: the JSON text
+# decodes to what a strict UTF-8 decoder makes of the bytes, one U+FFFD per maximal bad part.
+raw=$'a\xc0\x80b\xed\xa0\x80c\xf4\x90\x80\x80d\xf0\x9f\x8e\xb8\x01\x7f\\"\xe2\x82\xac\xe2\x82'
+"$tool" make "$work/odd.vquor" --name "$raw"
+"$tool" show "$work/odd.vquor" --json | RAW="$raw" python3 -c '
+import json, os, sys
+text = sys.stdin.buffer.read()
+text.decode("utf-8", errors="strict")
+d = json.loads(text)
+want = os.environb[b"RAW"].decode("utf-8", errors="replace")
+sys.exit(0 if d["name"] == want else "name %r, expected %r" % (d["name"], want))'
+
 # The human-readable form names the essentials.
 out=$("$tool" show "$work/c.vquor")
 grep -q 'contained notes: *C - E - G' <<<"$out" || fail "text output lacks the contained notes: $out"
