@@ -3,7 +3,7 @@
 # one run on one private Xvfb display: from exec until the first window is mapped and its event
 # loop has answered a key (bench/startup/startup_watch.cpp), and the peak memory on the way.
 #
-#   bench/startup.sh BUILD_DIR        STARTUP_RUNS=N (default 15) runs of each program
+#   bench/startup.sh BUILD_DIR        STARTUP_RUNS=N (default 21) runs of each program
 #                                     STARTUP_WIDGETS=N overrides the counted widgets
 #
 # Goals: start-up median at most 1.5 times the dialog's, peak memory at most twice. A benchmark
@@ -11,7 +11,7 @@
 set -uo pipefail
 
 build=${1:-build}
-runs=${STARTUP_RUNS:-15}
+runs=${STARTUP_RUNS:-21}
 watch="$build/bench/startup-watch"
 baseline="$build/bench/startup-baseline"
 counter="$build/bench/startup-count"
@@ -28,14 +28,6 @@ command -v Xvfb >/dev/null 2>&1 || skip "Xvfb not installed"
 
 # The dialog gets as many widgets as the real window has, counted the same way
 # (findChildren<QWidget*>()); until the window can be counted, the controls of its layout.
-widgets=${STARTUP_WIDGETS:-}
-if [ -z "$widgets" ] && [ -x "$counter" ]; then
-    widgets=$(QT_QPA_PLATFORM=offscreen "$counter" 2>/dev/null | tail -n 1)
-fi
-case "$widgets" in
-    '' | *[!0-9]*) widgets=225 ;;
-esac
-
 work=$(mktemp -d)
 xvfb_pid=
 cleanup() {
@@ -43,6 +35,18 @@ cleanup() {
     rm -rf "$work"
 }
 trap cleanup EXIT
+
+# The counter starts the window, so it gets a home of its own: the user's settings must neither
+# change the count nor be touched.
+widgets=${STARTUP_WIDGETS:-}
+if [ -z "$widgets" ] && [ -x "$counter" ]; then
+    mkdir -p "$work/count-home/.config"
+    widgets=$(HOME="$work/count-home" XDG_CONFIG_HOME="$work/count-home/.config" QT_QPA_PLATFORM=offscreen \
+        "$counter" 2>/dev/null | tail -n 1)
+fi
+case "$widgets" in
+    '' | *[!0-9]*) widgets=225 ;;
+esac
 
 # Xvfb picks a free display itself and writes its number once it accepts clients; -noreset keeps
 # it from resetting between two programs, which would refuse the next connection.
