@@ -68,6 +68,25 @@ else
     echo "startup: $program not built; measuring the baseline only"
 fi
 
+# The same program in a program folder of its own whose Chords/ holds many files: if the folder
+# scan held the window back, this start-up would grow with the folder.
+chords=${STARTUP_CHORDS:-5000}
+if [ -x "$program" ] && [ -d "$build/Chords" ] && [ "$chords" -gt 0 ] && command -v python3 >/dev/null 2>&1; then
+    large="$work/program"
+    mkdir -p "$large/Chords"
+    cp "$program" "$build"/Quorvel_* "$large"/
+    python3 - "$build/Chords" "$large/Chords" "$chords" <<'EOF_PY'
+import os, shutil, sys
+source, target, count = sys.argv[1], sys.argv[2], int(sys.argv[3])
+files = sorted(f for f in os.listdir(source) if f.endswith(".vquor"))
+for i in range(count if files else 0):
+    name = files[i % len(files)]
+    shutil.copyfile(os.path.join(source, name), os.path.join(target, f"{i // len(files):03d} {name}"))
+EOF_PY
+    names+=(large)
+    commands_large=("$large/quorvel")
+fi
+
 # measure NAME: one run; appends "elapsed mapped peak_kb" to $work/NAME.
 measure() {
     local name=$1 line
@@ -106,25 +125,24 @@ median() {
         awk '{ v[NR] = $1 } END { if (NR % 2) print v[(NR + 1) / 2]; else print (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
 }
 
-echo "start-up until the window answers a key (Xvfb $DISPLAY, $runs runs each, medians)"
-printf '  %-34s %10s %10s %10s\n' "" "answer ms" "mapped ms" "peak MB"
+echo "start-up until the window answers a key (Xvfb $DISPLAY, $runs runs each, medians;" \
+    "ratios to the dialog, goals: start-up <= 1.5, peak memory <= 2)"
+printf '  %-34s %10s %10s %10s %8s %8s\n' "" "answer ms" "mapped ms" "peak MB" "ratio" "memory"
 for name in "${names[@]}"; do
     label=$name
     [ "$name" = baseline ] && label="bare Qt dialog, $widgets widgets"
-    [ "$name" = quorvel ] && label="quorvel (no settings, Chords/)"
-    count=$(wc -l <"$work/$name" 2>/dev/null || echo 0)
-    if [ "$count" -eq 0 ]; then
+    [ "$name" = quorvel ] && label="quorvel, no settings"
+    [ "$name" = large ] && label="quorvel, $chords files in Chords/"
+    if [ ! -s "$work/$name" ]; then
         printf '  %-34s %10s\n' "$label" "no run succeeded"
         continue
     fi
-    peak=$(median "$name" 3)
-    printf '  %-34s %10.1f %10.1f %10.1f\n' "$label" "$(median "$name" 1)" "$(median "$name" 2)" \
-        "$(awk -v k="$peak" 'BEGIN { print k / 1024 }')"
+    ratio=- memory=-
+    if [ -s "$work/baseline" ]; then
+        ratio=$(awk -v a="$(median "$name" 1)" -v b="$(median baseline 1)" 'BEGIN { printf "%.2f", a / b }')
+        memory=$(awk -v a="$(median "$name" 3)" -v b="$(median baseline 3)" 'BEGIN { printf "%.2f", a / b }')
+    fi
+    printf '  %-34s %10.1f %10.1f %10.1f %8s %8s\n' "$label" "$(median "$name" 1)" "$(median "$name" 2)" \
+        "$(awk -v k="$(median "$name" 3)" 'BEGIN { print k / 1024 }')" "$ratio" "$memory"
 done
-if [ -s "$work/baseline" ] && [ -s "$work/quorvel" ]; then
-    awk -v a="$(median quorvel 1)" -v b="$(median baseline 1)" \
-        'BEGIN { printf "  start-up ratio     %.2f (goal <= 1.5)\n", a / b }'
-    awk -v a="$(median quorvel 3)" -v b="$(median baseline 3)" \
-        'BEGIN { printf "  peak memory ratio  %.2f (goal <= 2)\n", a / b }'
-fi
 exit 0
