@@ -168,6 +168,13 @@ bool WaitForExit(int pidFd, int timeoutMs)
     return poll(&fd, 1, timeoutMs) > 0;
 }
 
+// Xlib's default handler ends the process on any error, which would leave the child running. A
+// window that vanishes between its map and our requests is simply one that never answers.
+int IgnoreXError(Display*, XErrorEvent*)
+{
+    return 0;
+}
+
 int Usage()
 {
     std::fprintf(stderr, "usage: startup-watch [--timeout SECONDS] -- PROGRAM [ARGUMENTS...]\n");
@@ -203,6 +210,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "startup-watch: cannot open the X display '%s'\n", XDisplayName(nullptr));
         return kExitFailure;
     }
+    XSetErrorHandler(IgnoreXError);
     int eventBase = 0, errorBase = 0, major = 0, minor = 0;
     if (!XTestQueryExtension(display, &eventBase, &errorBase, &major, &minor)) {
         std::fprintf(stderr, "startup-watch: the X server has no XTEST extension\n");
