@@ -244,4 +244,40 @@ TEST_F(ChordShapeFile, CopiesOfAJustLoadedShapeSpanItsMovedMarks)
               "05|1|-|-|-|1|-|\r\n06|-|-|-|-|-|-|\r\n07|-|3|3|3|-|-|\r\n");
 }
 
+TEST_F(ChordShapeFile, SmallTableGrowsSoThatTypedMarksAreKept)
+{
+    // Three columns, two rows: a chord name and base note, but no tuning cells past string 2 and
+    // no string rows at all.
+    WriteBytes(Path("small.vquor"),
+               "<?xml version=\"1.0\" encoding=\"utf-8\" ?>\r\n<CLASS_TABLE_XML>\r\n"
+               "<CLASS_TABLE_ROWS>2</CLASS_TABLE_ROWS>\r\n<CLASS_TABLE_COLUMNS>3</CLASS_TABLE_COLUMNS>\r\n"
+               "<CLASS_TABLE_CHARSET>65001</CLASS_TABLE_CHARSET>\r\n"
+               " <CLASS_TABLE_ROW>\r\n  <CLASS_TABLE_COLUMN>2</CLASS_TABLE_COLUMN>\r\n"
+               "  <CLASS_TABLE_COLUMN>7</CLASS_TABLE_COLUMN>\r\n  <CLASS_TABLE_COLUMN>G7</CLASS_TABLE_COLUMN>\r\n"
+               " </CLASS_TABLE_ROW>\r\n <CLASS_TABLE_ROW>\r\n  <CLASS_TABLE_COLUMN>D</CLASS_TABLE_COLUMN>\r\n"
+               "  <CLASS_TABLE_COLUMN>B</CLASS_TABLE_COLUMN>\r\n  <CLASS_TABLE_COLUMN>G</CLASS_TABLE_COLUMN>\r\n"
+               " </CLASS_TABLE_ROW>\r\n</CLASS_TABLE_XML>\r\n");
+    CChordShape shape;
+    ASSERT_TRUE(shape.LoadXmlFile(Path("small.vquor")));
+    EXPECT_EQ(shape.GetChordName(), "G7");
+    EXPECT_EQ(shape.GetBaseNote(), 7);
+    EXPECT_EQ(shape.GetTabPosStart(), 2);
+    EXPECT_FALSE(shape.IsMoveable());
+    EXPECT_EQ(shape.TuningName(0), "D");
+    EXPECT_EQ(shape.TuningName(3), ""); // a tuning cell the file lacks names no note
+    EXPECT_EQ(shape.CountMarks(), 0);
+
+    shape.SetMark(5, 3, "2");
+    shape.SetMoveable(true);
+    EXPECT_EQ(shape.GetMark(5, 3), "2");
+    ASSERT_TRUE(shape.SaveBinaryFile(Path("grown.vquor")));
+    CChordShape reloaded;
+    ASSERT_TRUE(reloaded.LoadBinaryFile(Path("grown.vquor")));
+    EXPECT_EQ(reloaded.Table().GetColumnCount(), 25);
+    EXPECT_EQ(reloaded.Table().GetRowCount(), 8);
+    EXPECT_EQ(reloaded.GetMark(5, 3), "2");
+    EXPECT_TRUE(reloaded.IsMoveable());
+    EXPECT_EQ(reloaded.GetChordName(), "G7");
+}
+
 } // namespace
