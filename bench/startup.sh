@@ -87,7 +87,7 @@ EOF_PY
     commands_large=("$large/quorvel")
 fi
 
-# measure NAME: one run; appends "elapsed mapped peak_kb" to $work/NAME.
+# measure NAME: one run; appends "elapsed mapped peak_kb cpu" to $work/NAME.
 measure() {
     local name=$1 line
     local -n command="commands_$name"
@@ -95,6 +95,7 @@ measure() {
         line=${line//elapsed_ms=/}
         line=${line//mapped_ms=/}
         line=${line//peak_kb=/}
+        line=${line//cpu_ms=/}
         echo "$line" >>"$work/$name"
     else
         echo "startup: a run of $name failed" >&2
@@ -127,7 +128,7 @@ median() {
 
 echo "start-up until the window answers a key (Xvfb $DISPLAY, $runs runs each, medians;" \
     "ratios to the dialog, goals: start-up <= 1.5, peak memory <= 2)"
-printf '  %-34s %10s %10s %10s %8s %8s\n' "" "answer ms" "mapped ms" "peak MB" "ratio" "memory"
+printf '  %-34s %10s %10s %10s %10s %8s %8s\n' "" "answer ms" "mapped ms" "CPU ms" "peak MB" "ratio" "memory"
 for name in "${names[@]}"; do
     label=$name
     [ "$name" = baseline ] && label="bare Qt dialog, $widgets widgets"
@@ -142,7 +143,7 @@ for name in "${names[@]}"; do
         ratio=$(awk -v a="$(median "$name" 1)" -v b="$(median baseline 1)" 'BEGIN { printf "%.2f", a / b }')
         memory=$(awk -v a="$(median "$name" 3)" -v b="$(median baseline 3)" 'BEGIN { printf "%.2f", a / b }')
     fi
-    printf '  %-34s %10.1f %10.1f %10.1f %8s %8s\n' "$label" "$(median "$name" 1)" "$(median "$name" 2)" \
-        "$(awk -v k="$(median "$name" 3)" 'BEGIN { print k / 1024 }')" "$ratio" "$memory"
+    printf '  %-34s %10.1f %10.1f %10.1f %10.1f %8s %8s\n' "$label" "$(median "$name" 1)" "$(median "$name" 2)" \
+        "$(median "$name" 4)" "$(awk -v k="$(median "$name" 3)" 'BEGIN { print k / 1024 }')" "$ratio" "$memory"
 done
 exit 0

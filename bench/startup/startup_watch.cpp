@@ -3,8 +3,10 @@
 //
 //   startup-watch [--timeout SECONDS] -- PROGRAM [ARGUMENTS...]
 //
-// Prints one line "elapsed_ms=... mapped_ms=... peak_kb=..." and exits 0, or explains on stderr
-// and exits 1 (no display, program failed to start, died or never answered) or 2 (usage).
+// Prints one line "elapsed_ms=... mapped_ms=... peak_kb=... cpu_ms=..." and exits 0, or explains
+// on stderr and exits 1 (no display, program failed to start, died or never answered) or 2 (usage).
+// Peak memory and processor time are read at the answer; where /proc cannot be read they come from
+// the reaped child's resource usage, which covers its shutdown too.
 //
 // Everything here waits by blocking on file descriptors (the X connection and a pidfd of the
 // child), so the measurement does not steal processor time from the program being measured.
@@ -109,6 +111,24 @@ std::optional<long> ReadPeakKb(pid_t pid)
             return std::strtol(line.c_str() + 6, nullptr, 10);
     }
     return std::nullopt;
+}
+
+// Processor time the program's live threads have used, in milliseconds. On a busy machine the
+// elapsed time swings with the load; this figure hardly does.
+std::optional<double> ReadCpuMs(pid_t pid)
+{
+    std::error_code error;
+    std::filesystem::directory_iterator tasks("/proc/" + std::to_string(pid) + "/task", error);
+    if (error)
+        return std::nullopt;
+    double nanoseconds = 0;
+    for (const auto& task : tasks) {
+        std::ifstream in(task.path() / "schedstat");
+        double onCpu = 0;
+        if (in >> onCpu)
+            nanoseconds += onCpu;
+    }
+    return nanoseconds / 1.0e6;
 }
 
 std::optional<pid_t> WindowPid(Display* display, Window window, const XAtoms& atoms)
@@ -365,6 +385,7 @@ int main(int argc, char** argv)
     }
 
     std::optional<long> peakKb = ReadPeakKb(child);
+    std::optional<double> cpuMs = ReadCpuMs(child);
 
     // Close the way a user would, so the program runs its normal shutdown; terminate it only when
     // it does not go.
@@ -396,7 +417,11 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "startup-watch: %s ended abnormally on closing (status %d)\n", argv[first], status);
     if (!peakKb)
         peakKb = usage.ru_maxrss;
-    std::printf("elapsed_ms=%.1f mapped_ms=%.1f peak_kb=%ld\n", answeredAt - *execMoment, mappedAt - *execMoment,
-                *peakKb);
+    if (!cpuMs) {
+        cpuMs = (static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1000.0)
+                + static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1000.0;
+    }
+    std::printf("elapsed_ms=%.1f mapped_ms=%.1f peak_kb=%ld cpu_ms=%.1f\n", answeredAt - *execMoment,
+                mappedAt - *execMoment, *peakKb, *cpuMs);
     return 0;
 }
