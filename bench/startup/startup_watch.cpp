@@ -12,7 +12,6 @@
 // child), so the measurement does not steal processor time from the program being measured.
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
-#include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
 
@@ -41,6 +40,7 @@ namespace {
 constexpr int kExitFailure = 1;
 constexpr int kExitUsage = 2;
 
+// _NET_WM_PING round trips after the key press that count as the window's answer.
 constexpr int kPingRounds = 2;
 
 // How long a program gets to close itself after WM_DELETE_WINDOW before it is terminated.
@@ -162,8 +162,8 @@ void SendProtocolMessage(Display* display, Window window, const XAtoms& atoms, A
     XFlush(display);
 }
 
-// Waits up to timeoutMs for the X connection or the child's pidfd to become readable. Answers
-// false on timeout. Events that Xlib has already read into its queue count as readable.
+// Waits until the deadline for the X connection or the child's pidfd to become readable; answers
+// false when the deadline passed. Events Xlib has already read into its queue count as readable.
 bool WaitForInput(Display* display, int pidFd, double deadlineMs, bool& childEnded)
 {
     childEnded = false;
