@@ -75,16 +75,16 @@ void ApplyFrets(CChordShape& shape, const std::string& fretsText, const std::opt
 }
 
 // --mark S,F,TEXT; the text is everything after the second comma and may hold commas itself.
-void ApplyMark(CChordShape& shape, const std::string& spec)
+void ApplyMark(CChordShape& shape, const std::string& markText)
 {
-    const size_t first = spec.find(',');
-    const size_t second = first == std::string::npos ? first : spec.find(',', first + 1);
+    const size_t first = markText.find(',');
+    const size_t second = first == std::string::npos ? first : markText.find(',', first + 1);
     if (second == std::string::npos)
-        throw ToolArguments::UsageError("--mark needs STRING,FRET,TEXT, not '" + spec + "'");
-    const int string = NumberInRange("the string of --mark", spec.substr(0, first), 0, CChordShape::kStringCount - 1);
-    const int fret = NumberInRange("the fret of --mark", spec.substr(first + 1, second - first - 1), 0,
+        throw ToolArguments::UsageError("--mark needs STRING,FRET,TEXT, not '" + markText + "'");
+    const int string = NumberInRange("the string of --mark", markText.substr(0, first), 0, CChordShape::kStringCount - 1);
+    const int fret = NumberInRange("the fret of --mark", markText.substr(first + 1, second - first - 1), 0,
                                    CChordShape::kFretCount - 1);
-    shape.SetMark(string, fret, spec.substr(second + 1));
+    shape.SetMark(string, fret, markText.substr(second + 1));
 }
 
 } // namespace

@@ -102,8 +102,10 @@ void PrintJson(const CChordShape& shape, const std::string& path, ShapeFileForm 
 void PrintText(const CChordShape& shape, const std::string& path, ShapeFileForm form)
 {
     const std::string baseNote = NoteName(shape.GetBaseNote());
-    std::cout << "file:              " << path << " (" << ShapeFileFormName(form) << " form, charset "
-              << shape.Table().GetFileCharset() << ")\n"
+    const int fileCharset = shape.Table().GetFileCharset();
+    std::cout << "file:              " << path << " (" << ShapeFileFormName(form) << " form, "
+              << (fileCharset == -2 ? std::string("no charset recorded") : "charset " + std::to_string(fileCharset))
+              << ")\n"
               << "name:              " << shape.GetChordName() << "\n"
               << "stored base note:  " << shape.GetStoredBaseNoteName() << "\n"
               << "base note:         " << (baseNote.empty() ? "(none)" : baseNote) << "\n"
