@@ -42,6 +42,8 @@ class CWindowPrompt;
 //   QuorvelDlgCommands.cpp  edit mode, show notes, show notes striped
 //   QuorvelDlgGrid.cpp      filling the grid from the shape, editing it, the tab position
 //   QuorvelDlgTexts.cpp     the language texts of the window
+//   QuorvelDlgHelp.cpp      the "?" menu, the language choice, the file properties
+//   QuorvelDlgCopy.cpp      copying the shape to the clipboard as text
 //   QuorvelDlgStartup.cpp   the start-up sequence
 //   QuorvelDlgFile.cpp      the save prompt and the file commands
 class CQuorvelDlg : public QDialog {
@@ -95,6 +97,18 @@ public:
 
     // --- texts
     void ApplyLanguageTexts(const QString& languageFile);
+    void OnLanguage();
+
+    // --- help and information (QuorvelDlgHelp.cpp), copies (QuorvelDlgCopy.cpp)
+    void OnUsage();
+    void OnLicense();
+    void OnReadme();
+    void OnCheckUpdate();
+    void OnInfo();
+    void OnProperties();
+    void OnCopyHorizontally();
+    void OnCopyVertically();
+    void OnCopyAsTabChord();
 
     // --- file commands
     bool QuerySave();
@@ -115,6 +129,8 @@ public:
     QString m_strFilterString;
     QString m_strBaseNote;
     QString m_strLanguageFile;
+    QString m_strLanguageName;
+    bool m_bLanguageUnset = true;
     int m_nFilterType = -1;
     int m_nFilterDifficulty = -1;
     int m_nVisibleTabs = 6;

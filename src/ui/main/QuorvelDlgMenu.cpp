@@ -135,6 +135,36 @@ void CQuorvelDlg::OnCommand(int id)
     case ID_MEN_REFRESH:
         Refresh();
         break;
+    case ID_MEN_PROPERTIES:
+        OnProperties();
+        break;
+    case ID_MEN_COPY:
+        OnCopyHorizontally();
+        break;
+    case ID_MEN_COPYVERT:
+        OnCopyVertically();
+        break;
+    case ID_MEN_COPYTABCHORD:
+        OnCopyAsTabChord();
+        break;
+    case ID_MEN_LANGUAGE:
+        OnLanguage();
+        break;
+    case ID_MEN_USAGE:
+        OnUsage();
+        break;
+    case ID_MEN_LICENSE:
+        OnLicense();
+        break;
+    case ID_MEN_README:
+        OnReadme();
+        break;
+    case ID_MEN_CHECKUPDATE:
+        OnCheckUpdate();
+        break;
+    case ID_MEN_INFO:
+        OnInfo();
+        break;
     case IDC_BTNPlayNotes:
     case IDC_BTNPlayChord:
         // The keys press the buttons, so they do what a click does and nothing while greyed.

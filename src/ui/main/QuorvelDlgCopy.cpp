@@ -1,0 +1,39 @@
+#include "ui/main/QuorvelDlg.h"
+
+#include "model/FingeringText.h"
+#include "resources/CommandIds.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+
+#include <string>
+
+namespace {
+
+void CopyTextToClipboard(const std::string& text)
+{
+    if (QClipboard* clipboard = QGuiApplication::clipboard())
+        clipboard->setText(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+}
+
+} // namespace
+
+// The copies show the shape as the grid does, with the note names when the grid shows them.
+void CQuorvelDlg::OnCopyHorizontally()
+{
+    CopyTextToClipboard(HorizontalFingeringText(m_Shape, IsCommandChecked(ID_MEN_NOTES),
+                                                IsCommandChecked(ID_MEN_NOTESSTRIPED)));
+}
+
+void CQuorvelDlg::OnCopyVertically()
+{
+    CopyTextToClipboard(VerticalFingeringText(m_Shape, IsCommandChecked(ID_MEN_NOTES),
+                                              IsCommandChecked(ID_MEN_NOTESSTRIPED)));
+}
+
+void CQuorvelDlg::OnCopyAsTabChord()
+{
+    // A scale has no single fret per string: the clipboard keeps what it had.
+    if (const auto text = TabChordText(m_Shape))
+        CopyTextToClipboard(*text);
+}

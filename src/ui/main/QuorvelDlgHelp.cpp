@@ -1,0 +1,59 @@
+#include "ui/main/QuorvelDlg.h"
+
+#include "ui/controls/FontSettings.h"
+#include "ui/dialogs/HelpCommands.h"
+#include "ui/dialogs/LanguageDlg.h"
+#include "ui/dialogs/PropertiesDlg.h"
+
+#include <QMenuBar>
+
+// The "?" menu, the language choice and the file properties: each opens a document or a dialog
+// of its own and hands it the window's values.
+
+void CQuorvelDlg::OnUsage()
+{
+    CHelpCommands::OpenUsage(m_strProgramDir, m_strLanguageFile);
+}
+
+void CQuorvelDlg::OnLicense()
+{
+    CHelpCommands::OpenLicense(m_strLicenseFile);
+}
+
+void CQuorvelDlg::OnReadme()
+{
+    CHelpCommands::OpenReadme(m_strReadmeFile);
+}
+
+void CQuorvelDlg::OnCheckUpdate()
+{
+    CHelpCommands::OpenUpdatePage();
+}
+
+void CQuorvelDlg::OnInfo()
+{
+    CHelpCommands::ShowInfo(this, m_pFontSettings.get(), m_sTBtnOk);
+}
+
+void CQuorvelDlg::OnProperties()
+{
+    CPropertiesDlg dialog(this);
+    dialog.RunModal(m_pFontSettings.get(), m_strFileName);
+}
+
+void CQuorvelDlg::OnLanguage()
+{
+    // Owned by the window so that it stays above it; the dialog changes nothing unless confirmed.
+    CLanguageDlg dialog(this);
+    QString resultFile = m_strLanguageFile;
+    QString resultName = m_strLanguageName;
+    dialog.SetLanguageInfo(resultFile, resultName, m_strProgramDir + QStringLiteral("Quorvel_Languages.ini"),
+                           m_strProgramDir, &resultFile, &resultName);
+    if (dialog.RunModal(m_pFontSettings.get()) == QDialog::Rejected)
+        return;
+    ApplyLanguageTexts(resultFile);
+    m_strLanguageName = resultName;
+    m_bLanguageUnset = false;
+    update();
+    m_pMenuBar->update();
+}

@@ -1,0 +1,63 @@
+#include "MainWindowFixture.h"
+
+#include "model/FingeringText.h"
+#include "resources/CommandIds.h"
+#include "ui/controls/UrlOpener.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QUrl>
+
+TEST_F(MainWindowTest, CopyCommandsFollowTheViewMenu)
+{
+    CChordShape& shape = Dlg().m_Shape;
+    shape.SetChordName("C major");
+    shape.SetMark(1, 1, "1");
+    shape.SetMark(3, 2, "2");
+    shape.SetMark(4, 3, "3");
+    QClipboard* clipboard = QGuiApplication::clipboard();
+
+    Dlg().OnCommand(ID_MEN_COPY);
+    EXPECT_EQ(clipboard->text().toStdString(), HorizontalFingeringText(shape, false, false));
+    Dlg().OnCommand(ID_MEN_NOTES);
+    Dlg().OnCommand(ID_MEN_NOTESSTRIPED);
+    Dlg().OnCommand(ID_MEN_COPYVERT);
+    const std::string vertical = VerticalFingeringText(shape, true, true);
+    EXPECT_EQ(clipboard->text().toStdString(), vertical);
+    EXPECT_NE(vertical.find("E'"), std::string::npos) << "the copy names the notes with octave marks";
+
+    Dlg().OnCommand(ID_MEN_COPYTABCHORD);
+    EXPECT_EQ(clipboard->text().toStdString(), TabChordText(shape).value());
+    // A scale has no tab chord: the clipboard keeps its text.
+    shape.SetIsScale(true);
+    clipboard->setText("kept");
+    Dlg().OnCommand(ID_MEN_COPYTABCHORD);
+    EXPECT_EQ(clipboard->text(), "kept");
+}
+
+TEST_F(MainWindowTest, HelpCommandsHandTheirDocumentsToTheDesktop)
+{
+    QList<QUrl> opened;
+    const auto previous = CUrlOpener::SetOpener([&opened](const QUrl& url) {
+        opened.push_back(url);
+        return true;
+    });
+    Dlg().OnCommand(ID_MEN_USAGE);
+    Dlg().OnCommand(ID_MEN_CHECKUPDATE);
+    CUrlOpener::SetOpener(previous);
+
+    ASSERT_EQ(opened.size(), 2);
+    EXPECT_TRUE(opened[0].toLocalFile().endsWith("Quorvel_English.html")) << opened[0].toString().toStdString();
+    EXPECT_TRUE(opened[1].toString().contains("progvers=")) << opened[1].toString().toStdString();
+}
+
+TEST_F(MainWindowTest, MissingLicenceAndChangeListLeaveTheMenu)
+{
+    // The test program's folder holds neither document.
+    EXPECT_EQ(Dlg().GetCommand(ID_MEN_LICENSE), nullptr);
+    EXPECT_EQ(Dlg().GetCommand(ID_MEN_README), nullptr);
+    EXPECT_NE(Dlg().GetCommand(ID_MEN_CHECKUPDATE), nullptr);
+    // Texts are still applied to the rest of the menu.
+    Dlg().ApplyLanguageTexts(QString());
+    EXPECT_EQ(Dlg().GetCommand(ID_MEN_INFO)->text(), "Info");
+}
