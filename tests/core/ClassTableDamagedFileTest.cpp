@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,15 @@ std::vector<std::string> Variants(const std::string& good)
         std::string high = good;
         high[i] = static_cast<char>(0x80 | (i * 37 % 128));
         variants.push_back(high);
+    }
+    // A few hundred files damaged in several places at once, the same ones on every run.
+    std::mt19937 random(12345);
+    for (int n = 0; n < 300 && !good.empty(); ++n) {
+        std::string damaged = good;
+        const int changes = 1 + static_cast<int>(random() % 4);
+        for (int k = 0; k < changes; ++k)
+            damaged[random() % damaged.size()] = static_cast<char>(random() % 256);
+        variants.push_back(damaged);
     }
     return variants;
 }
