@@ -281,16 +281,17 @@ bool CClassTable::ParseXmlForm(std::string_view text, bool compact)
     std::size_t stored = 0;
     // Every row and every cell moves p forward past a tag, so the loops end with the text however
     // large the counts claim to be.
+    // Where the next tag may be looked for: behind the previous cell's end tag when nothing
+    // tag-like came between that cell's start and its end tag, else at p.
+    std::size_t searchFrom = p;
     for (int r = 0; r < rows; ++r) {
-        const std::size_t row = rowFinder.Find(p);
+        const std::size_t row = rowFinder.Find(std::max(p, searchFrom));
         if (row == std::string_view::npos) {
             SetSize(columns, r);
             return true;
         }
         p = row + tags.row.size();
-        // Where the next cell's start tag may be looked for: behind the previous cell's end tag
-        // when nothing tag-like came between that cell's start and its end tag, else at p.
-        std::size_t searchFrom = p;
+        searchFrom = p;
         for (int c = 0; c < columns; ++c) {
             bool first = false;
             const std::size_t cell = cellFinder.FindNear(std::max(p, searchFrom), first);
