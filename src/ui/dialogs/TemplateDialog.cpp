@@ -66,14 +66,6 @@ QWidget* CTemplateDialog::CreateWhiteFrame(int nId, int x, int y, int cx, int cy
     return frame;
 }
 
-void CTemplateDialog::MakeTransparent(QWidget* control)
-{
-    if (control == nullptr)
-        return;
-    control->setAutoFillBackground(false);
-    control->setAttribute(Qt::WA_TranslucentBackground, false);
-}
-
 void CTemplateDialog::Relayout()
 {
     if (m_bRelayouting)

@@ -41,8 +41,6 @@ protected:
     void Place(QWidget* control, int x, int y, int cx, int cy);
     // The white area behind the labels: created first so that every other control lies on it.
     QWidget* CreateWhiteFrame(int nId, int x, int y, int cx, int cy);
-    // Makes a label or check box show the white frame through its background.
-    static void MakeTransparent(QWidget* control);
     void Relayout();
 
     void changeEvent(QEvent* event) override;
