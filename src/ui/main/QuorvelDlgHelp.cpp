@@ -38,6 +38,7 @@ void CQuorvelDlg::OnInfo()
 void CQuorvelDlg::OnProperties()
 {
     CPropertiesDlg dialog(this);
+    dialog.SetLanguageFile(m_strLanguageFile);
     dialog.RunModal(m_pFontSettings.get(), m_strFileName);
 }
 
