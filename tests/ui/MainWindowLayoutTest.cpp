@@ -66,3 +66,22 @@ TEST_F(MainWindowTest, CaptionsOnTheGridAreaHaveNoBackgroundOfTheirOwn)
     }
     EXPECT_EQ(Dlg().m_STCFrame->palette().color(QPalette::Window), QColor(Qt::white));
 }
+
+TEST_F(MainWindowTest, ColumnCountOutsideTheGridIsReadAsTheNearestOne)
+{
+    struct Case {
+        int visibleTabs;
+        int shownColumns;
+    };
+    for (const Case& test : {Case{0, 3}, Case{-4, 3}, Case{40, 12}}) {
+        SCOPED_TRACE(test.visibleTabs);
+        Dlg().m_nVisibleTabs = test.visibleTabs;
+        Dlg().LayoutFretArea();
+        Dlg().Refresh();
+        Dlg().OnTabForward();
+        EXPECT_EQ(Dlg().GetTabPos(), 1);
+        Dlg().SetTabPos(0);
+        for (int i = 0; i < kFretLabelCount; ++i)
+            EXPECT_EQ(Dlg().m_LBLFret[size_t(i)]->isHidden(), i > test.shownColumns - 2) << "fret label " << i;
+    }
+}

@@ -37,7 +37,7 @@ class CWindowPrompt;
 // The controls stand at the positions of the drawn layout (resources/MainTemplate.h); the code
 // moves them itself (LayoutFretArea, OnSize), so no Qt layout manager is used inside the client
 // area. The class is split over several source files by concern:
-//   QuorvelDlg.cpp          construction of the controls, sizing, painting, keyboard, closing
+//   QuorvelDlg.cpp          construction of the controls, sizing, keyboard, closing
 //   QuorvelDlgMenu.cpp      menu 129, accelerators 131, command dispatch
 //   QuorvelDlgCommands.cpp  edit mode, show notes, show notes striped
 //   QuorvelDlgGrid.cpp      filling the grid from the shape, editing it, the tab position
@@ -222,6 +222,7 @@ private:
     bool IsAccelerator(const QKeyEvent* event) const;
     // QuorvelDlgGrid.cpp
     void ConnectGrid();
+    int VisibleTabs() const;
     int LastTabPos() const;
     void SetTabPosText(const QString& text);
     QString MarkFromCellText(const QString& text, int string, int fret) const;

@@ -37,7 +37,7 @@ void CQuorvelDlg::SetEditMode(bool on)
         m_LBLString[si]->setVisible(!on);
         for (int c = 0; c < kMaxVisibleTabs; ++c) {
             const auto ci = static_cast<size_t>(c);
-            const bool visibleColumn = c < m_nVisibleTabs;
+            const bool visibleColumn = c < VisibleTabs();
             m_EDTCell[si][ci]->setVisible(visibleColumn && on);
             m_LBLCell[si][ci]->setVisible(visibleColumn && !on);
         }

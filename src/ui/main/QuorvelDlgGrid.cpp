@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <algorithm>
 #include <string>
 
 namespace {
@@ -65,7 +66,7 @@ void CQuorvelDlg::UpdateGrid()
         const QString tuning = FromUtf8(m_Shape.TuningName(s));
         m_LBLString[si]->setText(tuning);
         m_EDTTuning[si]->setText(tuning);
-        for (int c = 0; c < m_nVisibleTabs; ++c) {
+        for (int c = 0; c < VisibleTabs(); ++c) {
             const auto ci = static_cast<size_t>(c);
             const int fret = tabPos + c;
             QLineEdit* edit = m_EDTCell[si][ci];
@@ -90,7 +91,7 @@ void CQuorvelDlg::UpdateGrid()
             edit->setFont(baseNoteCell ? m_fontBold : m_fontNormal);
             label->setFont(baseNoteCell ? m_fontBold : m_fontNormal);
         }
-        for (int c = m_nVisibleTabs; c < kMaxVisibleTabs; ++c) {
+        for (int c = VisibleTabs(); c < kMaxVisibleTabs; ++c) {
             const auto ci = static_cast<size_t>(c);
             m_EDTCell[si][ci]->hide();
             m_LBLCell[si][ci]->hide();
@@ -149,7 +150,7 @@ void CQuorvelDlg::OnEnChangeCell()
     const int tabPos = GetTabPos();
     for (int s = 0; s < kStringCount; ++s) {
         const auto si = static_cast<size_t>(s);
-        for (int c = 0; c < m_nVisibleTabs; ++c) {
+        for (int c = 0; c < VisibleTabs(); ++c) {
             const auto ci = static_cast<size_t>(c);
             const QString text = m_EDTCell[si][ci]->text();
             m_LBLCell[si][ci]->setText(text);
@@ -195,7 +196,7 @@ void CQuorvelDlg::OnClearString()
         const auto& row = m_EDTCell[static_cast<size_t>(s)];
         if (std::find(row.begin(), row.end(), focused) == row.end())
             continue;
-        ClearCells({row.begin(), row.begin() + m_nVisibleTabs});
+        ClearCells({row.begin(), row.begin() + VisibleTabs()});
         return;
     }
 }
@@ -205,7 +206,7 @@ void CQuorvelDlg::OnClearTab()
     if (!m_bEditMode)
         return;
     const QWidget* focused = focusWidget();
-    for (int c = 0; c < m_nVisibleTabs; ++c) {
+    for (int c = 0; c < VisibleTabs(); ++c) {
         std::vector<QLineEdit*> column;
         bool found = false;
         for (const auto& row : m_EDTCell) {
@@ -225,9 +226,15 @@ void CQuorvelDlg::Refresh()
     ShowContainedNotes();
 }
 
+int CQuorvelDlg::VisibleTabs() const
+{
+    // The grid has controls for 3..12 columns; any other count is read as the nearest one.
+    return std::clamp(m_nVisibleTabs, kMinVisibleTabs, kMaxVisibleTabs);
+}
+
 int CQuorvelDlg::LastTabPos() const
 {
-    return kFretCount - m_nVisibleTabs;
+    return kFretCount - VisibleTabs();
 }
 
 int CQuorvelDlg::GetTabPos() const
@@ -283,15 +290,15 @@ void CQuorvelDlg::LayoutFretArea()
     // Column 0 has no fret number: the tab position edit stands above it.
     for (int i = 0; i < kFretLabelCount; ++i) {
         QLabel* label = m_LBLFret[static_cast<size_t>(i)];
-        const bool visible = i <= m_nVisibleTabs - 2;
+        const bool visible = i <= VisibleTabs() - 2;
         if (visible)
             label->setText(QString::number(pos + 1 + i));
         label->setVisible(visible);
     }
     for (int k = 2; k < kFretLineCount; ++k)
-        m_STCFretLine[static_cast<size_t>(k)]->setVisible(k <= m_nVisibleTabs);
+        m_STCFretLine[static_cast<size_t>(k)]->setVisible(k <= VisibleTabs());
 
-    const QRect right = m_STCFretLine[static_cast<size_t>(m_nVisibleTabs)]->geometry();
+    const QRect right = m_STCFretLine[static_cast<size_t>(VisibleTabs())]->geometry();
     for (CEtchedLine* line : m_STCStringLine) {
         QRect rect = line->geometry();
         rect.setWidth(right.left() - rect.left() + 30);
@@ -300,7 +307,7 @@ void CQuorvelDlg::LayoutFretArea()
     m_BTNTabBack->move(right.left() + 5, m_BTNTabBack->y());
     m_BTNTabForward->move(m_BTNTabBack->geometry().right() + 1 + 5, m_BTNTabForward->y());
 
-    const QWidget* widest = m_nVisibleTabs >= 8 ? static_cast<QWidget*>(m_BTNTabForward) : m_BTNNone;
+    const QWidget* widest = VisibleTabs() >= 8 ? static_cast<QWidget*>(m_BTNTabForward) : m_BTNNone;
     m_pClient->setFixedWidth(widest->geometry().right() + 1 + 15);
     // The client area is sized here and nowhere else, so its size handling follows at once,
     // whether or not the window is shown yet.
