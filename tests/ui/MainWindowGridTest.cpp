@@ -92,6 +92,11 @@ TEST_F(MainWindowTest, NoteNamesShownWhileEditingAreNotStoredAsMarks)
     EXPECT_EQ(Dlg().m_Shape.GetMark(3, 0), "1");
     EXPECT_EQ(Dlg().m_Shape.GetMark(0, 2), "3");
 
+    // A retuned string still loses the name the grid showed, not the name it has now.
+    Dlg().m_EDTTuning[3]->setText("E");
+    QTest::keyClicks(Cell(0, 2), "4");
+    EXPECT_EQ(Dlg().m_Shape.GetMark(3, 0), "1");
+
     // Replacing the shown text stores just what was typed.
     Cell(3, 0)->selectAll();
     QTest::keyClicks(Cell(3, 0), "2");

@@ -225,7 +225,7 @@ private:
     int VisibleTabs() const;
     int LastTabPos() const;
     void SetTabPosText(const QString& text);
-    QString MarkFromCellText(const QString& text, int string, int fret) const;
+    QString MarkFromCellText(const QString& text, int string, int column) const;
     void ClearCells(const std::vector<QLineEdit*>& cells);
     // QuorvelDlgStartup.cpp
     void ApplyButtonPictures();
@@ -235,6 +235,8 @@ private:
     QMenuBar* m_pMenuBar = nullptr;
     QMenu* m_pRecentMenu = nullptr;
     QHash<int, QWidget*> m_Controls;
+    // The note name the grid appended to each cell's mark (" D"), empty when it appended none.
+    std::array<std::array<QString, kMaxVisibleTabs>, kStringCount> m_strAppendedNote;
     QHash<int, QAction*> m_Commands;
     // Menu titles in the order of the menu bar (File, Edit, View, ?).
     std::array<QMenu*, 4> m_pMenus{};

@@ -78,11 +78,13 @@ void CQuorvelDlg::UpdateGrid()
                 label->SetBackgroundColor(m_crCellBack);
                 label->setVisible(!mark.isEmpty());
             }
-            QString shown = mark;
+            QString& appended = m_strAppendedNote[si][ci];
+            appended.clear();
             if (showNotes && !mark.isEmpty()) {
                 const std::string name = striped ? m_Shape.PitchNameAt(s, fret) : m_Shape.NoteNameAt(s, fret);
-                shown = QStringLiteral("%1 %2").arg(mark, FromUtf8(name));
+                appended = QLatin1Char(' ') + FromUtf8(name);
             }
+            const QString shown = mark + appended;
             edit->setText(shown);
             label->setText(shown);
             const bool baseNoteCell = m_Shape.IsBaseNoteCell(s, fret);
@@ -129,17 +131,14 @@ void CQuorvelDlg::ShowShapeAttributes()
     m_CBBDifficulty->setCurrentIndex(difficulty);
 }
 
-QString CQuorvelDlg::MarkFromCellText(const QString& text, int string, int fret) const
+QString CQuorvelDlg::MarkFromCellText(const QString& text, int string, int column) const
 {
     // With the note names shown, a cell reads "1 D"; the name is the program's addition, not
-    // part of what the user marked, so it is not stored.
-    if (!IsCommandChecked(ID_MEN_NOTES))
-        return text;
-    const bool striped = IsCommandChecked(ID_MEN_NOTESSTRIPED);
-    const QString name = FromUtf8(striped ? m_Shape.PitchNameAt(string, fret) : m_Shape.NoteNameAt(string, fret));
-    const QString suffix = QLatin1Char(' ') + name;
-    if (!name.isEmpty() && text.endsWith(suffix))
-        return text.chopped(suffix.size());
+    // part of what the user marked, so it is not stored. The name the grid appended is the one
+    // taken off, even when the tuning has changed since.
+    const QString& appended = m_strAppendedNote[static_cast<size_t>(string)][static_cast<size_t>(column)];
+    if (!appended.isEmpty() && text.endsWith(appended))
+        return text.chopped(appended.size());
     return text;
 }
 
@@ -154,7 +153,7 @@ void CQuorvelDlg::OnEnChangeCell()
             const auto ci = static_cast<size_t>(c);
             const QString text = m_EDTCell[si][ci]->text();
             m_LBLCell[si][ci]->setText(text);
-            m_Shape.SetMark(s, tabPos + c, ToUtf8(MarkFromCellText(text, s, tabPos + c)));
+            m_Shape.SetMark(s, tabPos + c, ToUtf8(MarkFromCellText(text, s, c)));
         }
     }
     m_bModified = true;
