@@ -30,7 +30,8 @@ TEST_F(MainWindowTest, StartsBrowsingWithReadOnlyLabels)
     EXPECT_TRUE(Cell(0, 0)->isHidden());
     EXPECT_TRUE(Dlg().m_EDTTuning[0]->isHidden());
     EXPECT_FALSE(Dlg().m_LBLString[0]->isHidden());
-    EXPECT_EQ(Dlg().windowTitle(), "Vantory Quorvel");
+    // The window opens on the first chord of the library, the fixture's blank shape.
+    EXPECT_EQ(Dlg().windowTitle(), "Vantory Quorvel - Blank.vquor");
     EXPECT_EQ(Dlg().m_EDTTabPos->text(), "0");
 }
 
@@ -261,7 +262,7 @@ TEST_F(MainWindowTest, EditModeReopensAMovedShapeAtItsStoredFrets)
     EXPECT_FALSE(Dlg().m_bModified);
 }
 
-TEST_F(MainWindowTest, UnreadableFileShowsTheEmptyShapeWithoutAMessage)
+TEST_F(MainWindowTest, UnreadableFileKeepsTheShownShapeAndSaysSo)
 {
     QTemporaryDir folder;
     const QString path = folder.filePath("broken.vquor");
@@ -270,11 +271,11 @@ TEST_F(MainWindowTest, UnreadableFileShowsTheEmptyShapeWithoutAMessage)
     file.write("not a chord file");
     file.close();
 
+    const QString current = Dlg().m_strFileName;
     Dlg().m_Shape.SetMark(0, 0, "1");
     EXPECT_FALSE(Dlg().OpenFile(path));
     Dlg().Refresh();
-    EXPECT_TRUE(CellLabel(0, 0)->isHidden());
-    EXPECT_EQ(Dlg().m_LBLContainedNotesList->text(), "");
-    EXPECT_TRUE(m_pPrompt->m_Errors.isEmpty());
-    EXPECT_TRUE(Dlg().m_EDTTabPos->text() == "0");
+    EXPECT_FALSE(CellLabel(0, 0)->isHidden());
+    EXPECT_EQ(Dlg().m_strFileName, current);
+    EXPECT_EQ(m_pPrompt->m_Errors.size(), 1);
 }

@@ -2,6 +2,9 @@
 
 #include "ui/controls/ColorStatic.h"
 #include "ui/controls/ShadeButtonST.h"
+#include "WindowTestFolders.h"
+
+#include "midi/RecordingPortSource.h"
 #include "ui/main/QuorvelDlg.h"
 #include "ui/main/WindowPrompt.h"
 
@@ -53,9 +56,14 @@ protected:
     void SetUp() override
     {
         TestApplication();
+        // The window starts on a library of one blank shape, so it opens browsing that shape,
+        // with recording MIDI ports instead of the sound system.
+        m_Folders.WriteChord("Blank.vquor", "", "C", false);
         m_pDlg = std::make_unique<CQuorvelDlg>();
         m_pPrompt = std::make_shared<CScriptedPrompt>();
         m_pDlg->SetPrompt(m_pPrompt);
+        m_pDlg->SetProgramDir(m_Folders.ProgramDir());
+        m_pDlg->SetMIDIPortSource(m_pPorts);
         m_pDlg->OnInitDialog();
     }
 
@@ -69,6 +77,8 @@ protected:
         ASSERT_TRUE(Dlg().m_bEditMode);
     }
 
+    CWindowTestFolders m_Folders;
+    std::shared_ptr<midi::CRecordingPortSource> m_pPorts = std::make_shared<midi::CRecordingPortSource>(2);
     std::unique_ptr<CQuorvelDlg> m_pDlg;
     std::shared_ptr<CScriptedPrompt> m_pPrompt;
 };

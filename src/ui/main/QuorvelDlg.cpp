@@ -243,7 +243,7 @@ void CQuorvelDlg::keyPressEvent(QKeyEvent* event)
 
 void CQuorvelDlg::closeEvent(QCloseEvent* event)
 {
-    if (!QuerySave()) {
+    if (!RunClosingSteps()) {
         event->ignore();
         return;
     }

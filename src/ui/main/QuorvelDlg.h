@@ -1,7 +1,11 @@
 #pragma once
 
+#include "library/ChordLibrary.h"
+#include "midi/MIDIOutDevice.h"
+#include "midi/MIDIPlayer.h"
 #include "model/ChordShape.h"
 #include "resources/ControlIds.h"
+#include "table/ClassTable.h"
 
 #include <QColor>
 #include <QDialog>
@@ -12,10 +16,12 @@
 #include <QStringList>
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <vector>
 
 class QAction;
+class QUrl;
 class QCheckBox;
 class QComboBox;
 class QFrame;
@@ -30,6 +36,10 @@ class CFontSettings;
 class CShadeButtonST;
 class QWidget;
 class CWindowPrompt;
+class CFontSettings;
+namespace midi {
+class CMIDIPortSource;
+}
 
 // The program's one window: the fretboard grid with its tuning, fret numbers and tab position, the
 // base-note buttons and chord list above it, the shape's attributes below it, and the menu.
@@ -45,7 +55,11 @@ class CWindowPrompt;
 //   QuorvelDlgHelp.cpp      the "?" menu, the language choice, the file properties
 //   QuorvelDlgCopy.cpp      copying the shape to the clipboard as text
 //   QuorvelDlgStartup.cpp   the start-up sequence
-//   QuorvelDlgFile.cpp      the save prompt and the file commands
+//   QuorvelDlgFile.cpp      the save prompt, the file commands, the recent list, dropped files
+//   QuorvelDlgChordList.cpp the base-note buttons and the chord list
+//   QuorvelDlgPlayback.cpp  the MIDI device and the Play buttons
+//   QuorvelDlgClipboard.cpp the three copy commands
+//   QuorvelDlgSettings.cpp  the settings file and the language of the window
 class CQuorvelDlg : public QDialog {
     Q_OBJECT
 
@@ -113,7 +127,53 @@ public:
     // --- file commands
     bool QuerySave();
     void OnFileNew();
+    void OnFileOpen();
+    void OnFileReload();
+    void OnFileSave();
+    void OnFileSaveAs();
+    void OnFileQuit();
     bool OpenFile(const QString& path);
+    bool SaveFile(const QString& path);
+    void UpdateCaption();
+    void AddRecentFile(const QString& path, bool atTop);
+    void OnRecentClear();
+    void OnRecentDeactivate();
+    void OnRecentFile();
+    void OnDropFiles(const QList<QUrl>& urls);
+    // The recent-file entries in menu order.
+    QStringList RecentFiles() const;
+    // Asks for a chord file name; empty when the user cancels. Tests answer in place of the dialog.
+    std::function<QString(bool save)> m_GetFileName;
+    QString m_strRecentPick;
+
+    // --- chord list
+    void OnBaseNoteButton(int index);
+    void UpdateChordList(const QString& selectName, bool selectFirst);
+    void OnSelChangeChord();
+    void OnChordBack();
+    void OnChordForward();
+    void OnRefreshChords();
+    CClassTable m_ChordList;
+
+    // --- playback (the port source must be chosen before OnInitDialog; the system's otherwise)
+    void SetMIDIPortSource(std::shared_ptr<midi::CMIDIPortSource> ports,
+                           std::shared_ptr<midi::CPlaybackClock> clock = nullptr);
+    bool OpenMIDIDevice(int port);
+    bool SendProgramChange(int program);
+    void OnPlayNotes();
+    void OnPlayChord();
+    // Stops a playing worker and waits for it, then closes the device.
+    void CloseMIDIDevice();
+    midi::CMIDIOutDevice& MIDIOut() { return *m_pMIDIOut; }
+    midi::CMIDIPlayer* Player() { return m_pPlayer.get(); }
+
+    // --- settings and language
+    void LoadSettings();
+    void SaveSettings();
+    void LoadLanguage(const std::string& languageName);
+    QString SettingsFilePath() const;
+    // Tests run the window on a program folder of their own.
+    void SetProgramDir(const QString& dir) { m_strProgramDirOverride = dir; }
 
     // --- state shared with the other parts of the window
     CChordShape m_Shape;
@@ -208,6 +268,8 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -230,6 +292,29 @@ private:
     // QuorvelDlgStartup.cpp
     void ApplyButtonPictures();
     void ColourCellLabels();
+    // The closing steps shared by the close button and Quit; false when the user cancelled.
+    bool RunClosingSteps();
+    // QuorvelDlgFile.cpp
+    void RenumberRecentFiles();
+    QString AskChordFileName(bool save);
+    QList<QAction*> RecentEntries() const;
+    // QuorvelDlgChordList.cpp
+    void ConnectChordList();
+    void ShadeBaseNoteButtons(int selected);
+    // QuorvelDlgPlayback.cpp
+    void ConnectPlayback();
+    void ColourCell(int string, int fret, bool sounding);
+    midi::CPlaySnapshot TakePlaySnapshot() const;
+
+    QString m_strProgramDirOverride;
+    bool m_bClosed = false;
+    CChordLibrary m_Library;
+    std::shared_ptr<midi::CMIDIPortSource> m_pMIDIPorts;
+    std::shared_ptr<midi::CPlaybackClock> m_pPlaybackClock;
+    // The player uses the device: it is declared after it, so that it is destroyed (and its
+    // workers joined) first.
+    std::unique_ptr<midi::CMIDIOutDevice> m_pMIDIOut;
+    std::unique_ptr<midi::CMIDIPlayer> m_pPlayer;
 
     QWidget* m_pClient = nullptr; // the client area below the menu bar
     QMenuBar* m_pMenuBar = nullptr;

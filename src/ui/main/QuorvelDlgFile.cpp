@@ -3,13 +3,52 @@
 #include "i18n/TextEncoding.h"
 #include "resources/CommandIds.h"
 #include "ui/controls/ColorStatic.h"
+#include "ui/controls/ColorStatic.h"
 #include "ui/main/WindowPrompt.h"
+#include "util/FileHelpers.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
+#include <QUrl>
+
+namespace {
+
+constexpr const char* kRecentPathProperty = "recentPath";
+
+std::string ToUtf8(const QString& text)
+{
+    return text.toUtf8().toStdString();
+}
+
+bool PathExists(const QString& path)
+{
+    return !path.isEmpty() && FileExists(ToUtf8(path));
+}
+
+// "Vantory Quorvel files(*.vquor)|*.vquor||" becomes "Vantory Quorvel files(*.vquor) (*.vquor)":
+// the bars separate descriptions from patterns, two bars end the list.
+QString QtFilter(const QString& filterName)
+{
+    const QStringList parts = filterName.split(QLatin1Char('|'));
+    QStringList filters;
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+        if (parts[i].isEmpty())
+            break;
+        filters.push_back(QStringLiteral("%1 (%2)").arg(parts[i], QString(parts[i + 1]).replace(QLatin1Char(';'), QLatin1Char(' '))));
+    }
+    return filters.join(QStringLiteral(";;"));
+}
+
+} // namespace
 
 bool CQuorvelDlg::QuerySave()
 {
@@ -19,7 +58,11 @@ bool CQuorvelDlg::QuerySave()
     case CWindowPrompt::Answer::Cancel:
         return false;
     case CWindowPrompt::Answer::Yes:
-        OnCommand(ID_MEN_SAVE);
+        OnFileSave();
+        // A save that failed or whose file dialog was cancelled leaves the changes unsaved: the
+        // caller must not go on and discard them.
+        if (m_bModified)
+            return false;
         break;
     case CWindowPrompt::Answer::No:
         break;
@@ -35,6 +78,7 @@ void CQuorvelDlg::OnFileNew()
     // A new shape is made to be edited.
     if (!m_bEditMode)
         OnEditMode();
+    m_bUpdating = true;
     for (int s = 0; s < kStringCount; ++s) {
         for (int c = 0; c < kMaxVisibleTabs; ++c) {
             m_EDTCell[static_cast<size_t>(s)][static_cast<size_t>(c)]->setText(QString());
@@ -42,6 +86,7 @@ void CQuorvelDlg::OnFileNew()
             m_Shape.SetMark(s, c, std::string());
         }
     }
+    m_bUpdating = false;
     m_Shape.ClearMarks();
     m_Shape.SetBaseNote(-1);
     m_Shape.SetMoveable(false);
@@ -56,22 +101,222 @@ void CQuorvelDlg::OnFileNew()
     m_EDTBaseNote->setText(QStringLiteral("C"));
     m_Shape.SetDifficulty(0);
     m_CBBDifficulty->setCurrentIndex(0);
-    m_Shape.Table().SetCharset(m_nCharset == -1 ? SystemCodePage() : m_nCharset);
+    m_Shape.Table().SetCharset(ResolveCharset(m_nCharset));
     m_strFileName.clear();
-    setWindowTitle(QStringLiteral("Vantory Quorvel"));
+    UpdateCaption();
     m_bModified = false;
     update();
+}
+
+void CQuorvelDlg::OnFileOpen()
+{
+    if (!QuerySave())
+        return;
+    const QString path = m_GetFileName(false);
+    if (!path.isEmpty())
+        OpenFile(path);
 }
 
 bool CQuorvelDlg::OpenFile(const QString& path)
 {
     if (!QuerySave())
         return false;
-    const std::string file = path.toUtf8().toStdString();
-    // A file neither form accepts leaves the empty shape the readers fall back to; no message.
-    const bool loaded = m_Shape.LoadBinaryFile(file) || m_Shape.LoadXmlFile(file);
+    const std::string file = ToUtf8(path);
+    // Read into a copy: a file that neither form accepts must not replace the shape on screen,
+    // and must not become the current file that the next Save would overwrite.
+    CChordShape loaded;
+    loaded.Table().SetCharset(ResolveCharset(m_nCharset));
+    if (!loaded.LoadBinaryFile(file) && !loaded.LoadXmlFile(file)) {
+        Prompt().ShowError(this, m_sTError, QStringLiteral("%1\n\n%2").arg(path, tr("This chord file could not be read.")));
+        return false;
+    }
+    m_Shape = loaded;
+    m_bUpdating = true;
     ShowShapeAttributes();
+    m_bUpdating = false;
+    Refresh();
     m_strFileName = path;
-    setWindowTitle(QStringLiteral("Vantory Quorvel - %1").arg(QFileInfo(path).fileName()));
-    return loaded;
+    UpdateCaption();
+    AddRecentFile(path, true);
+    return true;
+}
+
+void CQuorvelDlg::OnFileReload()
+{
+    if (PathExists(m_strFileName))
+        OpenFile(m_strFileName);
+}
+
+void CQuorvelDlg::OnFileSave()
+{
+    // Saving is part of editing: outside edit mode the command only switches it on.
+    if (!m_bEditMode) {
+        OnEditMode();
+        return;
+    }
+    if (m_strFileName.isEmpty())
+        OnFileSaveAs();
+    else
+        SaveFile(m_strFileName);
+}
+
+void CQuorvelDlg::OnFileSaveAs()
+{
+    if (!m_bEditMode) {
+        OnEditMode();
+        return;
+    }
+    const QString path = m_GetFileName(true);
+    if (!path.isEmpty())
+        SaveFile(path);
+}
+
+bool CQuorvelDlg::SaveFile(const QString& path)
+{
+    m_strFileName = path;
+    UpdateCaption();
+    m_Shape.SetTabPosStart(GetTabPos());
+    m_Shape.SetStoredBaseNoteName(ToUtf8(m_EDTBaseNote->text()));
+    m_Shape.SetChordName(ToUtf8(m_EDTChordName->text()));
+    m_Shape.SetDifficulty(m_CBBDifficulty->currentIndex());
+    m_Shape.SetMoveable(m_CHKMoveable->isChecked());
+    m_Shape.SetIsScale(m_CHKIsScale->isChecked());
+    // A file saved for the first time enters the recent list at its next save or open.
+    AddRecentFile(path, true);
+    const std::string file = ToUtf8(path);
+    const bool saved = m_bSaveBinary ? m_Shape.SaveBinaryFile(file) : m_Shape.SaveXmlFile(file);
+    if (!saved) {
+        // The changes are still only in the window; saying so keeps the user from closing it.
+        Prompt().ShowError(this, m_sTError, QStringLiteral("%1\n\n%2").arg(path, tr("The chord file could not be saved.")));
+        return false;
+    }
+    m_bModified = false;
+    return true;
+}
+
+void CQuorvelDlg::UpdateCaption()
+{
+    const QString caption = QStringLiteral("Vantory Quorvel");
+    if (m_strFileName.isEmpty())
+        setWindowTitle(caption);
+    else
+        setWindowTitle(caption + QStringLiteral(" - ") + QString::fromUtf8(GetFileNamePart(ToUtf8(m_strFileName))));
+}
+
+QList<QAction*> CQuorvelDlg::RecentEntries() const
+{
+    // The entries come first; the fixed commands (Clear, Deactivate) follow them.
+    QList<QAction*> entries;
+    for (QAction* action : m_pRecentMenu->actions()) {
+        if (!action->property(kRecentPathProperty).isValid())
+            break;
+        entries.push_back(action);
+    }
+    return entries;
+}
+
+QStringList CQuorvelDlg::RecentFiles() const
+{
+
+    QStringList files;
+    for (const QAction* entry : RecentEntries())
+        files.push_back(entry->property(kRecentPathProperty).toString());
+    return files;
+}
+
+void CQuorvelDlg::AddRecentFile(const QString& path, bool atTop)
+{
+    if (IsCommandChecked(ID_MEN_DEACTIVATE) || !PathExists(path))
+        return;
+    QList<QAction*> entries = RecentEntries();
+    for (QAction* entry : entries) {
+        if (entry->property(kRecentPathProperty).toString() == path) {
+            entries.removeOne(entry);
+            delete entry;
+            break;
+        }
+    }
+    if (entries.size() >= kRecentFileMax) {
+        delete entries.back();
+        entries.pop_back();
+    }
+
+    auto* entry = new QAction(m_pRecentMenu);
+    // The menu shows the full path; "&" would otherwise be taken for a mnemonic.
+    entry->setText(QString(path).replace(QLatin1Char('&'), QStringLiteral("&&")));
+    entry->setProperty(kRecentPathProperty, path);
+    connect(entry, &QAction::hovered, this, [this, entry] { m_strRecentPick = entry->property(kRecentPathProperty).toString(); });
+    connect(entry, &QAction::triggered, this, [this, entry] {
+        m_strRecentPick = entry->property(kRecentPathProperty).toString();
+        OnRecentFile();
+    });
+    QAction* before = m_pRecentMenu->actions().value(atTop ? 0 : entries.size());
+    m_pRecentMenu->insertAction(before, entry);
+    RenumberRecentFiles();
+}
+
+void CQuorvelDlg::RenumberRecentFiles()
+{
+    int id = ID_FILE_MRU_FIRST;
+    for (QAction* entry : RecentEntries())
+        entry->setData(id++);
+}
+
+void CQuorvelDlg::OnRecentClear()
+{
+    for (QAction* entry : RecentEntries())
+        delete entry;
+}
+
+void CQuorvelDlg::OnRecentDeactivate()
+{
+    SetCommandChecked(ID_MEN_DEACTIVATE, !IsCommandChecked(ID_MEN_DEACTIVATE));
+}
+
+void CQuorvelDlg::OnRecentFile()
+{
+    // A file deleted since it was listed is left in the list; choosing it does nothing.
+    if (PathExists(m_strRecentPick))
+        OpenFile(m_strRecentPick);
+}
+
+void CQuorvelDlg::OnFileQuit()
+{
+    if (!RunClosingSteps())
+        return;
+    accept();
+}
+
+void CQuorvelDlg::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (event->mimeData()->hasUrls())
+        event->acceptProposedAction();
+}
+
+void CQuorvelDlg::dropEvent(QDropEvent* event)
+{
+    event->acceptProposedAction();
+    OnDropFiles(event->mimeData()->urls());
+}
+
+void CQuorvelDlg::OnDropFiles(const QList<QUrl>& urls)
+{
+    // Only the first dropped file counts, and only a chord file.
+    if (urls.isEmpty() || !urls.front().isLocalFile())
+        return;
+    const QString path = urls.front().toLocalFile();
+    if (GetExtensionLower(ToUtf8(path)) == ".vquor")
+        OpenFile(path);
+}
+
+QString CQuorvelDlg::AskChordFileName(bool save)
+{
+    QFileDialog dialog(this);
+    dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    dialog.setDefaultSuffix(m_sTFileFilter);
+    dialog.setNameFilter(QtFilter(m_sTFileFilterName));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().front();
 }

@@ -114,8 +114,29 @@ void CQuorvelDlg::OnCommand(int id)
     case ID_MEN_NEW:
         OnFileNew();
         break;
+    case ID_MEN_OPEN:
+        OnFileOpen();
+        break;
+    case ID_MEN_RELOAD:
+        OnFileReload();
+        break;
+    case ID_MEN_SAVE:
+        OnFileSave();
+        break;
+    case ID_MEN_SAVEAS:
+        OnFileSaveAs();
+        break;
+    case ID_MEN_CLEAR:
+        OnRecentClear();
+        break;
+    case ID_MEN_DEACTIVATE:
+        OnRecentDeactivate();
+        break;
     case ID_MEN_QUIT:
-        close();
+        OnFileQuit();
+        break;
+    case ID_MEN_REFRESHCHORDS:
+        OnRefreshChords();
         break;
     case ID_MEN_CLEARROW:
         OnClearString();

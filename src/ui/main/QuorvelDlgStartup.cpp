@@ -1,10 +1,12 @@
 #include "ui/main/QuorvelDlg.h"
 
+#include "i18n/TextEncoding.h"
 #include "resources/CommandIds.h"
 #include "resources/ResourceIds.h"
 #include "resources/ResourcePictures.h"
 #include "ui/controls/ColorStatic.h"
 #include "ui/controls/FontSettings.h"
+#include "settings/StorageFolders.h"
 #include "ui/controls/ShadeButtonST.h"
 
 #include <QAction>
@@ -15,6 +17,16 @@
 #include <QLineEdit>
 
 namespace {
+
+std::string ToUtf8(const QString& text)
+{
+    return text.toUtf8().toStdString();
+}
+
+QString FromUtf8(const std::string& text)
+{
+    return QString::fromUtf8(text);
+}
 
 // Every shaded button of the window has the same soft face.
 void Shade(CShadeButtonST* button)
@@ -28,7 +40,11 @@ void CQuorvelDlg::OnInitDialog()
 {
     m_pFontSettings = std::make_unique<CFontSettings>(this);
     setWindowIcon(m_hIcon);
-    m_strProgramDir = QDir(QCoreApplication::applicationDirPath()).absolutePath() + QLatin1Char('/');
+
+    const QString programDir = m_strProgramDirOverride.isEmpty() ? QCoreApplication::applicationDirPath() : m_strProgramDirOverride;
+    const CStorageFolders folders = InitStorage(ToUtf8(QDir(programDir).absolutePath() + QLatin1Char('/')));
+    m_strProgramDir = FromUtf8(folders.m_strProgramDir);
+    m_strStorageDir = FromUtf8(folders.m_strStorageDir);
 
     ColourCellLabels();
     for (CShadeButtonST* button : m_pBaseNoteButtons)
@@ -49,7 +65,7 @@ void CQuorvelDlg::OnInitDialog()
         }
     }
 
-    ApplyLanguageTexts(QString());
+    LoadLanguage(std::string());
     ApplyButtonPictures();
 
     m_nVisibleTabs = 6;
@@ -58,7 +74,15 @@ void CQuorvelDlg::OnInitDialog()
     m_bUpdating = false;
     m_bModified = false;
     m_bShowNotes = false;
+
+    if (!m_GetFileName)
+        m_GetFileName = [this](bool save) { return AskChordFileName(save); };
+    ConnectChordList();
+    setAcceptDrops(true);
+
+    LoadSettings();
     LayoutFretArea();
+    m_Shape.Table().SetCharset(ResolveCharset(m_nCharset));
 
     OnFileNew();
 
@@ -73,12 +97,42 @@ void CQuorvelDlg::OnInitDialog()
     m_fontNormal = m_fontBold;
     m_fontBold.setWeight(QFont::Bold);
 
-    if (!m_Arguments.isEmpty())
+    // Counting the ports is quick; opening one (starting the synthesizer) happens on a worker
+    // after the window is up, so the window never waits for the sound system.
+    ConnectPlayback();
+    m_pPlayer->StartDeviceOpening(m_nCurMIDIDevice, m_nMIDIInstrument);
+
+    if (!m_Arguments.isEmpty()) {
         OpenFile(m_Arguments.front());
+    } else {
+        // The stored base note chooses its button; an unknown or empty one chooses "All".
+        int chosen = kBaseNoteButtonCount - 1;
+        for (int i = 0; i + 1 < kBaseNoteButtonCount; ++i) {
+            if (m_pBaseNoteButtons[static_cast<size_t>(i)]->text() == m_strBaseNote) {
+                chosen = i;
+                break;
+            }
+        }
+        m_pBaseNoteButtons[static_cast<size_t>(chosen)]->setFocus();
+        OnBaseNoteButton(chosen);
+    }
 
     for (const auto& row : m_LBLCell)
         for (CColorStatic* label : row)
             label->update();
+}
+
+bool CQuorvelDlg::RunClosingSteps()
+{
+    // Quit ends the dialog itself; the close that follows has nothing left to do.
+    if (m_bClosed)
+        return true;
+    if (!QuerySave())
+        return false;
+    CloseMIDIDevice();
+    SaveSettings();
+    m_bClosed = true;
+    return true;
 }
 
 void CQuorvelDlg::ColourCellLabels()

@@ -1,0 +1,133 @@
+#include "ui/main/QuorvelDlg.h"
+
+#include "model/Notes.h"
+#include "ui/controls/ShadeButtonST.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+
+// The selected base-note button is tinted blue; the others keep their plain face.
+const QColor kSelectedButtonColour(0, 110, 200);
+constexpr int kSelectedButtonColouring = 12;
+
+std::string ToUtf8(const QString& text)
+{
+    return text.toUtf8().toStdString();
+}
+
+} // namespace
+
+void CQuorvelDlg::ConnectChordList()
+{
+    for (size_t i = 0; i < m_pBaseNoteButtons.size(); ++i)
+        connect(m_pBaseNoteButtons[i], &QPushButton::clicked, this, [this, i] { OnBaseNoteButton(static_cast<int>(i)); });
+    connect(m_CBBAvailableChord, &QComboBox::activated, this, [this] { OnSelChangeChord(); });
+    connect(m_BTNChordBack, &QPushButton::clicked, this, [this] { OnChordBack(); });
+    connect(m_BTNChordForward, &QPushButton::clicked, this, [this] { OnChordForward(); });
+}
+
+void CQuorvelDlg::ShadeBaseNoteButtons(int selected)
+{
+    for (size_t i = 0; i < m_pBaseNoteButtons.size(); ++i) {
+        CShadeButtonST* button = m_pBaseNoteButtons[i];
+        if (static_cast<int>(i) == selected)
+            button->ApplyShade(CShadeButtonST::kShadeSoftBump, 8, 10, kSelectedButtonColouring, kSelectedButtonColour);
+        else
+            button->ApplyShade(CShadeButtonST::kShadeSoftBump, 8, 10, 0);
+        button->update();
+    }
+}
+
+void CQuorvelDlg::OnBaseNoteButton(int index)
+{
+    // The clicked button decides (index 12 is "All"); start-up passes the stored choice.
+    if (index < 0 || index >= static_cast<int>(m_pBaseNoteButtons.size()))
+        return;
+    const QString caption = m_pBaseNoteButtons[static_cast<size_t>(index)]->text();
+    // The "All" button's caption is longer than any note name, in every language.
+    m_strBaseNote = caption.size() > 2 ? QString() : caption;
+    ShadeBaseNoteButtons(index);
+    // Keeps the same chord type when the base note changes: "Dm" then "G" selects "Gm".
+    UpdateChordList(caption + QString::fromUtf8(m_Shape.GetChordName()), true);
+}
+
+void CQuorvelDlg::UpdateChordList(const QString& selectName, bool selectFirst)
+{
+    m_CBBAvailableChord->clear();
+    ChordListFilter filter;
+    filter.strBaseNote = ToUtf8(m_strBaseNote);
+    filter.nFilterType = m_nFilterType;
+    filter.nFilterDifficulty = m_nFilterDifficulty;
+    filter.strFilterString = ToUtf8(m_strFilterString);
+    filter.nCharset = m_nCharset;
+    const std::string folder = CChordLibrary::ChooseFolder(m_bSpecifyChordDir, ToUtf8(m_strChordDir), ToUtf8(m_strDefaultChordDir));
+    const std::vector<ChordListEntry> entries = m_Library.BuildList(folder, filter);
+    CChordLibrary::FillChordListTable(entries, m_ChordList);
+    // The box shows the names sorted; the table keeps the scan order.
+    for (const int row : CChordLibrary::ComboOrder(entries))
+        m_CBBAvailableChord->addItem(QString::fromUtf8(entries[static_cast<size_t>(row)].strDisplay));
+    m_CBBAvailableChord->setCurrentIndex(-1);
+
+    if (m_bEditMode || !selectFirst)
+        return;
+    if (m_CBBAvailableChord->count() == 0) {
+        OnFileNew();
+        m_LBLChordCount->setText(QStringLiteral("0/0"));
+        return;
+    }
+    const int found = m_CBBAvailableChord->findText(selectName, Qt::MatchFixedString);
+    m_CBBAvailableChord->setCurrentIndex(found >= 0 ? found : 0);
+    OnSelChangeChord();
+}
+
+void CQuorvelDlg::OnSelChangeChord()
+{
+    const QString text = m_CBBAvailableChord->currentText();
+    int row = -1;
+    for (int r = 0; r + 1 < m_ChordList.GetRowCount() && !text.isEmpty(); ++r) {
+        if (QString::fromUtf8(m_ChordList.GetText(0, r)).compare(text, Qt::CaseInsensitive) == 0) {
+            row = r;
+            break;
+        }
+    }
+    if (row >= 0 && OpenFile(QString::fromUtf8(m_ChordList.GetText(1, row)))) {
+        const std::string baseNote = m_ChordList.GetText(2, row);
+        if (!baseNote.empty()) {
+            m_Shape.SetBaseNote(NoteFromName(baseNote));
+            m_EDTBaseNote->setText(QString::fromUtf8(NoteName(m_Shape.GetBaseNote())));
+            SetTabPos(m_Shape.GetTabPosStart());
+            ShowContainedNotes();
+            m_LBLChordNameView->setText(text);
+            Refresh();
+        }
+    }
+    m_LBLChordCount->setText(
+        QStringLiteral("(%1/%2)").arg(m_CBBAvailableChord->currentIndex() + 1).arg(m_CBBAvailableChord->count()));
+}
+
+void CQuorvelDlg::OnChordBack()
+{
+    const int index = m_CBBAvailableChord->currentIndex() - 1;
+    if (index < 0)
+        return;
+    m_CBBAvailableChord->setCurrentIndex(index);
+    OnSelChangeChord();
+}
+
+void CQuorvelDlg::OnChordForward()
+{
+    const int index = m_CBBAvailableChord->currentIndex() + 1;
+    if (index >= m_CBBAvailableChord->count())
+        return;
+    m_CBBAvailableChord->setCurrentIndex(index);
+    OnSelChangeChord();
+}
+
+void CQuorvelDlg::OnRefreshChords()
+{
+    UpdateChordList(m_CBBAvailableChord->currentText(), false);
+}

@@ -1,0 +1,223 @@
+#include "WiredWindowFixture.h"
+
+#include "model/FingeringText.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QUrl>
+
+#include <filesystem>
+#include <fstream>
+
+namespace {
+
+std::string ReadAll(const std::string& path)
+{
+    return CTempFolder::Read(path);
+}
+
+} // namespace
+
+// Starts on an empty chord folder, so the window is editing a new shape.
+class FileCommandsTest : public WiredWindowTest {
+protected:
+    void SetUp() override
+    {
+        WiredWindowTest::SetUp();
+        Start();
+        ASSERT_TRUE(Dlg().m_bEditMode);
+    }
+
+    // Types a mark as the user does, which marks the shape modified.
+    void Type(int string, int column, const QString& text) { Dlg().m_EDTCell[size_t(string)][size_t(column)]->setText(text); }
+
+    std::string Path(const std::string& name) const { return m_Folders.Files().Path(name); }
+    QString QPath(const std::string& name) const { return QString::fromStdString(Path(name)); }
+};
+
+TEST_F(FileCommandsTest, NewSaveOpenRoundTrip)
+{
+    Type(1, 1, "1");
+    Dlg().m_EDTChordName->setText("C major");
+    EXPECT_TRUE(Dlg().m_bModified);
+
+    // A shape without a file asks for a name.
+    m_strNextFileName = QPath("c.vquor");
+    Dlg().OnCommand(ID_MEN_SAVE);
+    EXPECT_EQ(m_FileDialogs, std::vector<bool>{true});
+    EXPECT_TRUE(std::filesystem::exists(Path("c.vquor")));
+    EXPECT_FALSE(Dlg().m_bModified);
+    EXPECT_EQ(Dlg().windowTitle(), "Vantory Quorvel - c.vquor");
+    // It did not exist when it was added, so it enters the list at its next save or open.
+    EXPECT_TRUE(Dlg().RecentFiles().isEmpty());
+
+    Dlg().OnCommand(ID_MEN_NEW);
+    EXPECT_TRUE(m_pPrompt->m_Asked.isEmpty());
+    EXPECT_EQ(Dlg().windowTitle(), "Vantory Quorvel");
+    EXPECT_EQ(Dlg().m_Shape.GetMark(1, 1), "");
+    EXPECT_EQ(Dlg().m_EDTChordName->text(), "");
+
+    Dlg().OnCommand(ID_MEN_OPEN);
+    EXPECT_EQ(Dlg().m_Shape.GetMark(1, 1), "1");
+    EXPECT_EQ(Dlg().m_EDTChordName->text(), "C major");
+    EXPECT_EQ(Dlg().m_strFileName, QPath("c.vquor"));
+    EXPECT_EQ(Dlg().RecentFiles(), QStringList{QPath("c.vquor")});
+
+    // Save again writes to the current file without asking.
+    Type(2, 2, "2");
+    Dlg().OnCommand(ID_MEN_SAVE);
+    EXPECT_EQ(m_FileDialogs.size(), 2u);
+    CChordShape reread;
+    ASSERT_TRUE(reread.LoadXmlFile(Path("c.vquor")));
+    EXPECT_EQ(reread.GetMark(2, 2), "2");
+}
+
+TEST_F(FileCommandsTest, SavePromptAnswers)
+{
+    using A = CWindowPrompt::Answer;
+    struct Case {
+        A answer;
+        bool saved;      // the file holds the change afterwards
+        bool cleared;    // New went on and emptied the grid
+    };
+    for (const Case& c : {Case{A::Yes, true, true}, Case{A::No, false, true}, Case{A::Cancel, false, false}}) {
+        SCOPED_TRACE(int(c.answer));
+        m_strNextFileName = QPath("prompt.vquor");
+        Dlg().OnFileSaveAs();
+        Type(3, 3, "3");
+        m_pPrompt->m_Answers = {c.answer};
+        m_pPrompt->m_Asked.clear();
+        Dlg().OnCommand(ID_MEN_NEW);
+        EXPECT_EQ(m_pPrompt->m_Asked, QStringList{"You made changes! Do you want to save them?"});
+        CChordShape reread;
+        ASSERT_TRUE(reread.LoadXmlFile(Path("prompt.vquor")));
+        EXPECT_EQ(reread.GetMark(3, 3), c.saved ? "3" : "");
+        EXPECT_EQ(Dlg().m_Shape.GetMark(3, 3), c.cleared ? "" : "3");
+        EXPECT_EQ(Dlg().m_bModified, !c.cleared);
+        // Start the next case from a saved file.
+        m_pPrompt->m_Answers = {A::No};
+        Dlg().OnCommand(ID_MEN_NEW);
+    }
+}
+
+TEST_F(FileCommandsTest, FailedSaveSaysSoAndKeepsTheChanges)
+{
+    Type(1, 1, "1");
+    m_strNextFileName = QPath("no-such-folder/c.vquor");
+    Dlg().OnCommand(ID_MEN_SAVEAS);
+    ASSERT_EQ(m_pPrompt->m_Errors.size(), 1);
+    EXPECT_TRUE(m_pPrompt->m_Errors.front().contains("could not be saved"));
+    EXPECT_TRUE(Dlg().m_bModified);
+
+    // Answering Yes to the prompt with a save that fails does not discard the changes either.
+    m_pPrompt->m_Answers = {CWindowPrompt::Answer::Yes};
+    Dlg().OnCommand(ID_MEN_NEW);
+    EXPECT_EQ(Dlg().m_Shape.GetMark(1, 1), "1");
+    EXPECT_TRUE(Dlg().m_bModified);
+}
+
+TEST_F(FileCommandsTest, UnreadableFileKeepsTheCurrentShapeAndFile)
+{
+    Type(1, 1, "1");
+    m_strNextFileName = QPath("good.vquor");
+    Dlg().OnCommand(ID_MEN_SAVE);
+    const std::string good = ReadAll(Path("good.vquor"));
+    std::ofstream(Path("bad.vquor"), std::ios::binary) << "not a chord file";
+
+    EXPECT_FALSE(Dlg().OpenFile(QPath("bad.vquor")));
+    ASSERT_EQ(m_pPrompt->m_Errors.size(), 1);
+    EXPECT_TRUE(m_pPrompt->m_Errors.front().contains("bad.vquor"));
+    EXPECT_EQ(Dlg().m_strFileName, QPath("good.vquor"));
+    EXPECT_EQ(Dlg().m_Shape.GetMark(1, 1), "1");
+    EXPECT_FALSE(Dlg().RecentFiles().contains(QPath("bad.vquor")));
+    // The next save still goes to the good file, and the bad one is left as it was.
+    Dlg().OnCommand(ID_MEN_SAVE);
+    EXPECT_EQ(ReadAll(Path("bad.vquor")), "not a chord file");
+}
+
+TEST_F(FileCommandsTest, RecentListKeepsFifteenNewestFirst)
+{
+    std::vector<QString> files;
+    for (int i = 0; i < 16; ++i) {
+        files.push_back(QString::fromStdString(
+            m_Folders.WriteChord(Path("f" + std::to_string(i) + ".vquor"), "F" + std::to_string(i), "C", false)));
+        ASSERT_TRUE(Dlg().OpenFile(files.back()));
+    }
+    // Opening a listed file again moves it to the top instead of adding it twice.
+    ASSERT_TRUE(Dlg().OpenFile(files[10]));
+
+    QStringList expected{files[10]};
+    for (int i = 15; i >= 1; --i) {
+        if (i != 10)
+            expected.push_back(files[size_t(i)]);
+    }
+    EXPECT_EQ(Dlg().RecentFiles(), expected);
+
+    // Entries carry 57617 + i; choosing the fifteenth opens its file.
+    QMenu* recent = nullptr;
+    for (QMenu* menu : Dlg().MenuBar()->findChildren<QMenu*>()) {
+        if (menu->actions().contains(Dlg().GetCommand(ID_MEN_DEACTIVATE)))
+            recent = menu;
+    }
+    ASSERT_NE(recent, nullptr);
+    ASSERT_EQ(recent->actions().size(), 15 + 2);
+    for (int i = 0; i < 15; ++i)
+        EXPECT_EQ(recent->actions()[i]->data().toInt(), ID_FILE_MRU_FIRST + i);
+    recent->actions()[14]->trigger();
+    EXPECT_EQ(Dlg().m_strFileName, files[1]);
+
+    // A deleted file's entry does nothing and stays.
+    std::filesystem::remove(files[15].toStdString());
+    const QList<QAction*> actions = recent->actions();
+    const auto deleted = std::find_if(actions.begin(), actions.end(), [&](QAction* a) { return a->text() == files[15]; });
+    ASSERT_NE(deleted, actions.end());
+    (*deleted)->trigger();
+    EXPECT_EQ(Dlg().m_strFileName, files[1]);
+    EXPECT_TRUE(Dlg().RecentFiles().contains(files[15]));
+
+    // Deactivated, the list stops growing; Clear empties it.
+    Dlg().OnCommand(ID_MEN_DEACTIVATE);
+    EXPECT_TRUE(Dlg().IsCommandChecked(ID_MEN_DEACTIVATE));
+    const QStringList before = Dlg().RecentFiles();
+    ASSERT_TRUE(Dlg().OpenFile(files[0]));
+    EXPECT_EQ(Dlg().RecentFiles(), before);
+    Dlg().OnCommand(ID_MEN_CLEAR);
+    EXPECT_TRUE(Dlg().RecentFiles().isEmpty());
+    EXPECT_EQ(recent->actions().size(), 2);
+}
+
+TEST_F(FileCommandsTest, DroppedChordFileOpensOnlyTheFirst)
+{
+    const QString upper = QString::fromStdString(m_Folders.WriteChord(Path("X.VQUOR"), "X", "C", false));
+    const QString other = QString::fromStdString(m_Folders.WriteChord(Path("y.vquor"), "Y", "C", false));
+    const QString text = QString::fromStdString(m_Folders.WriteChord(Path("z.txt"), "Z", "C", false));
+    struct Case {
+        QList<QUrl> urls;
+        QString opened;
+    };
+    for (const Case& c : {Case{{QUrl::fromLocalFile(text)}, QString()},
+                          Case{{QUrl::fromLocalFile(upper), QUrl::fromLocalFile(other)}, upper}}) {
+        Dlg().OnDropFiles(c.urls);
+        EXPECT_EQ(Dlg().m_strFileName, c.opened);
+    }
+}
+
+TEST_F(FileCommandsTest, CopyCommandsPutTheFingeringOnTheClipboard)
+{
+    Type(1, 1, "1");
+    Type(3, 2, "2");
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    Dlg().OnCommand(ID_MEN_COPY);
+    EXPECT_EQ(clipboard->text().toStdString(), HorizontalFingeringText(Dlg().m_Shape, false, false));
+    Dlg().OnCommand(ID_MEN_COPYVERT);
+    EXPECT_EQ(clipboard->text().toStdString(), VerticalFingeringText(Dlg().m_Shape, false, false));
+    Dlg().OnCommand(ID_MEN_COPYTABCHORD);
+    EXPECT_EQ(clipboard->text().toStdString(), *TabChordText(Dlg().m_Shape));
+    EXPECT_TRUE(clipboard->text().contains("B |01|"));
+
+    // A scale has no tab chord: the clipboard keeps what it held.
+    Dlg().m_Shape.SetIsScale(true);
+    clipboard->setText("kept");
+    Dlg().OnCommand(ID_MEN_COPYTABCHORD);
+    EXPECT_EQ(clipboard->text(), "kept");
+}

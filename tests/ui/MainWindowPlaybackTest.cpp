@@ -1,0 +1,134 @@
+#include "WiredWindowFixture.h"
+
+#include "midi/SteadyPlaybackClock.h"
+#include "ui/controls/ColorStatic.h"
+
+#include <QTest>
+
+namespace {
+
+uint32_t Short(int status, int data1, int data2)
+{
+    return uint32_t(status) | uint32_t(data1) << 8 | uint32_t(data2) << 16;
+}
+
+std::vector<uint32_t> ProgramChanges(int program)
+{
+    std::vector<uint32_t> messages;
+    for (int channel = 0; channel < 16; ++channel) {
+        if (channel != 9)
+            messages.push_back(Short(0xC0 | channel, program, 0));
+    }
+    return messages;
+}
+
+} // namespace
+
+// The window on a library of one shape: the low E string open and the A string at fret 2, which
+// with the default tone height sound as MIDI notes 40 and 47.
+class PlaybackTest : public WiredWindowTest {
+protected:
+    void StartOnTwoNotes(std::shared_ptr<midi::CPlaybackClock> clock = nullptr)
+    {
+        m_Folders.WriteChord("e5.vquor", "E5", "E", false, {{5, 0, "0"}, {4, 2, "2"}});
+        Start({}, std::move(clock));
+        // The port opened at start-up by its own worker.
+        Dlg().Player()->Join();
+        ProcessEvents();
+        ASSERT_TRUE(Dlg().MIDIOut().IsOpen());
+        m_pPorts->ClearEvents();
+    }
+
+    void WaitForPlayingToEnd()
+    {
+        Dlg().Player()->Join();
+        ProcessEvents();
+    }
+
+    CColorStatic* Cell(int s, int c) { return Dlg().m_LBLCell[size_t(s)][size_t(c)]; }
+};
+
+TEST_F(PlaybackTest, PlaySendsInstrumentThenNotesUpDownAndTheChord)
+{
+    StartOnTwoNotes();
+    Dlg().m_BTNPlayNotes->click();
+    WaitForPlayingToEnd();
+
+    std::vector<uint32_t> expected = ProgramChanges(25);
+    for (const uint32_t m : {Short(0x90, 40, 127), Short(0x80, 40, 0), Short(0x90, 47, 127), Short(0x80, 47, 0),
+                             Short(0x90, 47, 127), Short(0x80, 47, 0), Short(0x90, 40, 127), Short(0x80, 40, 0),
+                             Short(0x90, 40, 127), Short(0x91, 47, 127), Short(0x80, 40, 0), Short(0x81, 47, 0)})
+        expected.push_back(m);
+    EXPECT_EQ(m_pPorts->ShortMessages(), expected);
+    EXPECT_TRUE(m_pPrompt->m_Errors.isEmpty());
+    EXPECT_TRUE(Dlg().m_BTNPlayNotes->isEnabled());
+    EXPECT_TRUE(Dlg().m_BTNPlayChord->isEnabled());
+
+    // Play chord does not reopen the port and plays only the chord.
+    m_pPorts->ClearEvents();
+    Dlg().OnCommand(IDC_BTNPlayChord);
+    WaitForPlayingToEnd();
+    EXPECT_EQ(m_pPorts->ShortMessages(),
+              (std::vector<uint32_t>{Short(0x90, 40, 127), Short(0x91, 47, 127), Short(0x80, 40, 0), Short(0x81, 47, 0)}));
+}
+
+TEST_F(PlaybackTest, SoundingCellsAreColouredAndRestored)
+{
+    StartOnTwoNotes(std::make_shared<midi::CSteadyPlaybackClock>());
+    Dlg().m_nMIDIInterval = 400;
+    const QColor back = Dlg().m_crCellBack;
+    const QColor playing = Dlg().m_crCellPlaying;
+    Dlg().OnPlayChord();
+    // The chord sounds for 800 ms: both cells light up together while the buttons are greyed.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Cell(5, 0)->GetBackgroundColor() == playing; }, 5000));
+    EXPECT_EQ(Cell(4, 2)->GetBackgroundColor(), playing);
+    EXPECT_FALSE(Dlg().m_BTNPlayNotes->isEnabled());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !Dlg().Player()->IsPlaying(); }, 10000));
+    ProcessEvents();
+    EXPECT_EQ(Cell(5, 0)->GetBackgroundColor(), back);
+    EXPECT_EQ(Cell(4, 2)->GetBackgroundColor(), back);
+    EXPECT_TRUE(Dlg().m_BTNPlayNotes->isEnabled());
+}
+
+TEST_F(PlaybackTest, FailuresReachTheWindowAsMessages)
+{
+    StartOnTwoNotes();
+    struct Case {
+        const char* name;
+        std::function<void()> arrange;
+        QStringList errors;
+    };
+    const QString noDevice = "No MIDI device present!";
+    const std::vector<Case> cases = {
+        // A chosen port that does not exist: nothing is opened, each pass reports the closed port.
+        {"no device", [&] { Dlg().CloseMIDIDevice(); Dlg().m_nCurMIDIDevice = 2; }, {noDevice, noDevice, noDevice}},
+        {"open fails",
+         [&] { Dlg().m_nCurMIDIDevice = 1; m_pPorts->SetFailOpen(true); },
+         {"MIDI device change failed!", noDevice, noDevice, noDevice}},
+        {"send fails",
+         [&] { m_pPorts->SetFailOpen(false); m_pPorts->SetFailSendsAfter(0); },
+         {"MIDI playback failed!", "MIDI playback failed!", "MIDI playback failed!"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.arrange();
+        m_pPrompt->m_Errors.clear();
+        Dlg().OnPlayNotes();
+        WaitForPlayingToEnd();
+        EXPECT_EQ(m_pPrompt->m_Errors, c.errors);
+    }
+}
+
+TEST_F(PlaybackTest, ClosingWhilePlayingStopsTheWorker)
+{
+    StartOnTwoNotes(std::make_shared<midi::CSteadyPlaybackClock>());
+    // Each note would sound ten seconds.
+    Dlg().m_nMIDIInterval = 20000;
+    Dlg().OnPlayNotes();
+    ASSERT_TRUE(Dlg().Player()->IsPlaying());
+    EXPECT_TRUE(Dlg().close());
+    EXPECT_FALSE(Dlg().Player()->IsPlaying());
+    EXPECT_FALSE(Dlg().MIDIOut().IsOpen());
+    EXPECT_EQ(m_pPorts->OpenPorts(), 0);
+    ProcessEvents();
+}

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "../core/TempFolder.h"
+
+#include "model/ChordShape.h"
+
+#include <QString>
+
+#include <cstdlib>
+#include <filesystem>
+#include <initializer_list>
+#include <string>
+#include <ostream>
+
+// Readable values in failure messages.
+inline void PrintTo(const QString& text, std::ostream* os)
+{
+    *os << '"' << text.toStdString() << '"';
+}
+
+// The folders a window test runs on: a program folder of its own with an empty "Chords" folder,
+// and a per-user configuration folder ($XDG_CONFIG_HOME) for the settings file, so that no test
+// reads or writes the settings of the person running the tests.
+class CWindowTestFolders {
+public:
+    CWindowTestFolders()
+    {
+        std::filesystem::create_directories(m_program.Path("Chords"));
+        setenv("XDG_CONFIG_HOME", m_config.Dir().c_str(), 1);
+    }
+
+    QString ProgramDir() const { return QString::fromStdString(m_program.Dir()); }
+    std::string ChordDir() const { return m_program.Path("Chords/"); }
+    std::string SettingsFile() const { return m_config.Path("Vantory/Quorvel/Quorvel.ini"); }
+    const CTempFolder& Files() const { return m_files; }
+
+    struct Mark {
+        int string;
+        int fret;
+        const char* text;
+    };
+
+    // A chord file in the chord folder (or at a full path), written by the program's own writer.
+    std::string WriteChord(const std::string& name, const std::string& chordName, const std::string& baseNote,
+                           bool moveable, std::initializer_list<Mark> marks = {}, bool scale = false,
+                           int difficulty = 0) const
+    {
+        CChordShape shape;
+        shape.SetChordName(chordName);
+        shape.SetStoredBaseNoteName(baseNote);
+        shape.SetMoveable(moveable);
+        shape.SetIsScale(scale);
+        shape.SetDifficulty(difficulty);
+        for (const Mark& mark : marks)
+            shape.SetMark(mark.string, mark.fret, mark.text);
+        const std::string path = name.find('/') == std::string::npos ? ChordDir() + name : name;
+        shape.SaveXmlFile(path);
+        return path;
+    }
+
+private:
+    CTempFolder m_program;
+    CTempFolder m_config;
+    CTempFolder m_files;
+};
