@@ -102,6 +102,9 @@ private:
     void ReserveNextRow(int row, std::size_t cells);
     const std::string* FindCell(int column, int row) const;
     bool ParseXmlForm(std::string_view text, bool compact);
+    // The rows and cells of either XML form, from offset from on, once the counts are known.
+    template <bool Compact>
+    bool ParseXmlCells(std::string_view text, std::size_t from, int columns, int rows);
     // Reads a table file whole; false for an empty path, an unreadable or an empty file.
     static bool ReadTableFile(const std::string& path, std::string& bytes);
     // Writes a file form built by build(); false when it could not be built or written.
@@ -119,3 +122,4 @@ private:
     std::int32_t m_nFileCharset = -2;
     std::string m_strSeparator = ";";
 };
+

@@ -5,6 +5,7 @@
 #include "table/DecimalText.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -29,16 +30,37 @@ struct XmlTags
     std::string_view cellEnd;
 };
 
+// The tags the cell loop looks for, as objects of their own so that the loop can be compiled for
+// each form with the tags' bytes and lengths known.
+template <bool Compact>
+struct CellTags;
+
+template <>
+struct CellTags<false>
+{
+    static constexpr std::string_view row = "<CLASS_TABLE_ROW>";
+    static constexpr std::string_view cell = "<CLASS_TABLE_COLUMN>";
+    static constexpr std::string_view cellEnd = "</CLASS_TABLE_COLUMN>";
+};
+
+template <>
+struct CellTags<true>
+{
+    static constexpr std::string_view row = "<CT_R>";
+    static constexpr std::string_view cell = "<CT_C";
+    static constexpr std::string_view cellEnd = "</CT_C>";
+};
+
 constexpr XmlTags kFullTags = {
     "CLASS_TABLE_XML",   "<CLASS_TABLE_ROWS>",    "</CLASS_TABLE_ROWS>",
     "<CLASS_TABLE_COLUMNS>", "</CLASS_TABLE_COLUMNS>", "<CLASS_TABLE_CHARSET>",
-    "</CLASS_TABLE_CHARSET>", "<CLASS_TABLE_ROW>", "</CLASS_TABLE_ROW>",
-    "<CLASS_TABLE_COLUMN>", "</CLASS_TABLE_COLUMN>",
+    "</CLASS_TABLE_CHARSET>", CellTags<false>::row, "</CLASS_TABLE_ROW>",
+    CellTags<false>::cell, CellTags<false>::cellEnd,
 };
 
 constexpr XmlTags kCompactTags = {
     "CLASS_TABLE_XML2", "<CT_ROWS>", "</CT_ROWS>", "<CT_COLUMNS>", "</CT_COLUMNS>",
-    "<CT_CHARSET>", "</CT_CHARSET>", "<CT_R>", "</CT_R>", "<CT_C", "</CT_C>",
+    "<CT_CHARSET>", "</CT_CHARSET>", CellTags<true>::row, "</CT_R>", CellTags<true>::cell, CellTags<true>::cellEnd,
 };
 
 void AppendNumberLine(std::string& text, std::string_view start, int value, std::string_view end)
@@ -51,27 +73,65 @@ void AppendNumberLine(std::string& text, std::string_view start, int value, std:
     text += "\r\n";
 }
 
-// Byte comparison kept inline: tags are compared hundreds of times per file, and a call into
-// memcmp costs more than comparing their twenty-odd bytes eight at a time.
-bool SameBytes(const char* a, const char* b, std::size_t count)
+// Byte comparison kept inline: tags are compared hundreds of times per file, and with the tag's
+// length known when this is compiled the comparison is a few eight-byte loads.
+template <typename Word>
+bool SameWord(const char* a, const char* b)
 {
-    while (count >= 8) {
-        std::uint64_t x;
-        std::uint64_t y;
-        std::memcpy(&x, a, 8);
-        std::memcpy(&y, b, 8);
-        if (x != y)
-            return false;
-        a += 8;
-        b += 8;
-        count -= 8;
+    Word x;
+    Word y;
+    std::memcpy(&x, a, sizeof x);
+    std::memcpy(&y, b, sizeof y);
+    return x == y;
+}
+
+// The last word overlaps the one before it rather than ending in a byte loop.
+inline bool SameBytes(const char* a, const char* b, std::size_t count)
+{
+    if (count >= 8) {
+        for (std::size_t i = 0; i + 8 < count; i += 8) {
+            if (!SameWord<std::uint64_t>(a + i, b + i))
+                return false;
+        }
+        return SameWord<std::uint64_t>(a + count - 8, b + count - 8);
     }
-    while (count > 0) {
-        if (*a++ != *b++)
+    if (count >= 4)
+        return SameWord<std::uint32_t>(a, b) && SameWord<std::uint32_t>(a + count - 4, b + count - 4);
+    for (std::size_t i = 0; i < count; ++i) {
+        if (a[i] != b[i])
             return false;
-        --count;
     }
     return true;
+}
+
+// Offset of the first byte equal to c at or after from, or npos. The next tag of a well-formed
+// file lies within a few bytes, so the first eight are looked at in one word before memchr, whose
+// call costs more than such a short search.
+inline std::size_t FindByte(std::string_view text, std::size_t from, char c)
+{
+    if (from >= text.size())
+        return std::string_view::npos;
+    const char* const at = text.data() + from;
+    const std::size_t left = text.size() - from;
+    if constexpr (std::endian::native == std::endian::little) {
+        if (left >= 8) {
+            std::uint64_t word;
+            std::memcpy(&word, at, 8);
+            constexpr std::uint64_t kOnes = 0x0101010101010101ULL;
+            constexpr std::uint64_t kHighs = 0x8080808080808080ULL;
+            const std::uint64_t x = word ^ (kOnes * static_cast<unsigned char>(c));
+            // The lowest set high bit marks the first zero byte of x exactly; bits above it may
+            // be false alarms, which do not matter.
+            const std::uint64_t zeros = (x - kOnes) & ~x & kHighs;
+            if (zeros != 0)
+                return from + static_cast<std::size_t>(std::countr_zero(zeros) / 8);
+            const void* hit = std::memchr(at + 8, c, left - 8);
+            return hit ? static_cast<std::size_t>(static_cast<const char*>(hit) - text.data())
+                       : std::string_view::npos;
+        }
+    }
+    const void* hit = std::memchr(at, c, left);
+    return hit ? static_cast<std::size_t>(static_cast<const char*>(hit) - text.data()) : std::string_view::npos;
 }
 
 // Finds a tag from ever later positions, as the readers do, remembering the last answer: while the
@@ -91,27 +151,6 @@ public:
         m_nFound = Search(from);
         m_bValid = true;
         return m_nFound;
-    }
-
-    // The same answer, looking first at the few bytes after from: in a well-formed file the tag
-    // sought is the first candidate there. When it is, *first tells that no byte equal to the
-    // tag's first byte lies in [from, answer), which lets the caller skip that stretch later.
-    std::size_t FindNear(std::size_t from, bool& first)
-    {
-        first = false;
-        if (from > m_text.size())
-            return std::string_view::npos;
-        const std::size_t end = std::min(m_text.size(), from + 32);
-        for (std::size_t i = from; i < end; ++i) {
-            if (m_text[i] != m_tag[0])
-                continue;
-            if (m_text.size() - i >= m_tag.size() && SameBytes(m_text.data() + i, m_tag.data(), m_tag.size())) {
-                first = true;
-                return i;
-            }
-            return Find(from);
-        }
-        return end == m_text.size() ? std::string_view::npos : Find(from);
     }
 
 private:
@@ -143,6 +182,18 @@ private:
     std::size_t m_nFound = std::string_view::npos;
     bool m_bValid = false;
 };
+
+// The first occurrence of Tag at or after from. In a well-formed file the tag sought is the first
+// byte equal to its first byte after from, which costs a glance; *next tells whether that was the
+// case, and so that no such byte lies in [from, answer). Anything else is left to the finder.
+template <const std::string_view& Tag>
+inline std::size_t FindTag(std::string_view text, std::size_t from, ForwardFinder& finder, bool& next)
+{
+    const std::size_t at = FindByte(text, from, Tag[0]);
+    next = at != std::string_view::npos && text.size() - at >= Tag.size() &&
+           SameBytes(text.data() + at, Tag.data(), Tag.size());
+    return next ? at : finder.Find(from);
+}
 
 std::string_view Between(std::string_view text, std::size_t from, std::size_t to)
 {
@@ -266,12 +317,18 @@ bool CClassTable::ParseXmlForm(std::string_view text, bool compact)
     }
     m_nFileCharset = charset;
     SetSize(columns, rows);
+    return compact ? ParseXmlCells<true>(text, p, columns, rows) : ParseXmlCells<false>(text, p, columns, rows);
+}
 
+template <bool Compact>
+bool CClassTable::ParseXmlCells(std::string_view text, std::size_t p, int columns, int rows)
+{
+    using Tags = CellTags<Compact>;
     CCodePageConverter converter(m_nCharset);
     const bool convert = m_nCharset != kCharsetUtf8;
-    ForwardFinder rowFinder(text, tags.row);
-    ForwardFinder cellFinder(text, tags.cell);
-    ForwardFinder cellEndFinder(text, tags.cellEnd);
+    ForwardFinder rowFinder(text, Tags::row);
+    ForwardFinder cellFinder(text, Tags::cell);
+    ForwardFinder cellEndFinder(text, Tags::cellEnd);
     ForwardFinder closeFinder(text, ">");
     // A cell's text runs to its end tag while the next cell is looked for right behind its start
     // tag, so in a damaged file the cells can overlap and every cell can hold most of the file.
@@ -284,40 +341,40 @@ bool CClassTable::ParseXmlForm(std::string_view text, bool compact)
     // Where the next tag may be looked for: behind the previous cell's end tag when nothing
     // tag-like came between that cell's start and its end tag, else at p.
     std::size_t searchFrom = p;
+    bool next = false;
     for (int r = 0; r < rows; ++r) {
-        const std::size_t row = rowFinder.Find(std::max(p, searchFrom));
+        const std::size_t row = FindTag<Tags::row>(text, std::max(p, searchFrom), rowFinder, next);
         if (row == std::string_view::npos) {
             SetSize(columns, r);
             return true;
         }
-        p = row + tags.row.size();
+        p = row + Tags::row.size();
         searchFrom = p;
         for (int c = 0; c < columns; ++c) {
-            bool first = false;
-            const std::size_t cell = cellFinder.FindNear(std::max(p, searchFrom), first);
+            const std::size_t cell = FindTag<Tags::cell>(text, std::max(p, searchFrom), cellFinder, next);
             if (cell == std::string_view::npos) {
                 SetSize(columns, r);
                 return false;
             }
-            std::size_t textStart = cell + tags.cell.size();
-            if (compact) {
-                const std::size_t close = closeFinder.FindNear(textStart, first);
+            std::size_t textStart = cell + Tags::cell.size();
+            if constexpr (Compact) {
+                const std::size_t close = closeFinder.Find(textStart);
                 if (close == std::string_view::npos) {
                     SetSize(columns, r);
                     return false;
                 }
                 textStart = close + 1;
             }
-            const std::size_t cellEnd = cellEndFinder.FindNear(textStart, first);
+            const std::size_t cellEnd = FindTag<Tags::cellEnd>(text, textStart, cellEndFinder, next);
             if (cellEnd == std::string_view::npos) {
                 SetSize(columns, r);
                 return false;
             }
             // The end tag holds no "<" but its first byte, and none lies before it in the cell:
             // no start tag can begin before the end tag's end.
-            searchFrom = first ? cellEnd + tags.cellEnd.size() : textStart;
+            searchFrom = next ? cellEnd + Tags::cellEnd.size() : textStart;
             if (c == 0) {
-                const std::size_t cellsLeft = (text.size() - textStart) / tags.cellEnd.size() + 1;
+                const std::size_t cellsLeft = (text.size() - textStart) / Tags::cellEnd.size() + 1;
                 ReserveNextRow(r, std::min<std::size_t>(static_cast<std::size_t>(columns), cellsLeft));
             }
             const std::string_view cellText = text.substr(textStart, cellEnd - textStart);
