@@ -83,6 +83,8 @@ public:
     // Runs a menu or accelerator command; greyed commands do nothing.
     void OnCommand(int id);
     QMenuBar* MenuBar() const { return m_pMenuBar; }
+    // File > Recent: the recent files are listed above its Clear and Deactivate commands.
+    QMenu* RecentMenu() const { return m_pRecentMenu; }
 
     // --- view state (commands)
     void OnEditMode();
