@@ -141,18 +141,13 @@ void CClassTable::Clear()
     EndAccess();
 }
 
-void CClassTable::StoreText(int column, int row, std::string_view text)
+void CClassTable::StoreTextAnywhere(int column, int row, std::string_view text)
 {
     const auto c = static_cast<std::size_t>(column);
     const auto r = static_cast<std::size_t>(row);
     if (r < m_Cells.size()) {
         std::vector<std::string>& cells = m_Cells[r];
-        if (c == cells.size()) {
-            // The readers' case: cells arrive in order, each one appended.
-            cells.emplace_back(text);
-            return;
-        }
-        if (c > cells.size())
+        if (c >= cells.size())
             cells.resize(c + 1);
         cells[c].assign(text);
         return;

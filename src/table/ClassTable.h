@@ -95,8 +95,10 @@ private:
     bool BeginReading() const;
     void EndAccess() const;
 
-    // The one storing step behind SetText, SetInt, CopyFrom and the file readers.
+    // The one storing step behind SetText, SetInt, CopyFrom and the file readers. The readers'
+    // case, a cell appended to its row, is inline because they store every cell through it.
     void StoreText(int column, int row, std::string_view text);
+    void StoreTextAnywhere(int column, int row, std::string_view text);
     // Readers store cells row by row; room for a row's cells is made once, just before its first
     // cell is stored, so that an unfinished read never leaves a row without cells behind.
     void ReserveNextRow(int row, std::size_t cells);
@@ -123,3 +125,11 @@ private:
     std::string m_strSeparator = ";";
 };
 
+inline void CClassTable::StoreText(int column, int row, std::string_view text)
+{
+    const auto r = static_cast<std::size_t>(row);
+    if (r < m_Cells.size() && static_cast<std::size_t>(column) == m_Cells[r].size())
+        m_Cells[r].emplace_back(text);
+    else
+        StoreTextAnywhere(column, row, text);
+}

@@ -3,8 +3,13 @@
 #include "util/FileHelpers.h"
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <system_error>
+
+#if !defined(_WIN32)
+#include <sys/stat.h>
+#endif
 
 namespace fs = std::filesystem;
 
@@ -37,6 +42,34 @@ bool PassesFilter(const std::string& name, const std::string& filter)
         start = end + 1;
     }
     return false;
+}
+
+// Size (0 unless a regular file) and time in whole seconds of a listed file. A folder of
+// thousands of chord files is listed before every chord list, so both come from one status query
+// where the system offers one.
+void SizeAndTime(const fs::path& path, std::uint32_t& size, std::int64_t& time)
+{
+    size = 0;
+    time = 0;
+#if defined(_WIN32)
+    std::error_code error;
+    const std::uintmax_t bytes = fs::file_size(path, error);
+    if (!error)
+        size = bytes > 0xFFFFFFFFu ? 0xFFFFFFFFu : static_cast<std::uint32_t>(bytes);
+    time = GetFileTimeValue(path);
+#else
+    struct stat status {};
+    if (::stat(path.c_str(), &status) != 0)
+        return;
+    if (S_ISREG(status.st_mode)) {
+        const auto bytes = static_cast<std::uintmax_t>(status.st_size);
+        size = bytes > 0xFFFFFFFFu ? 0xFFFFFFFFu : static_cast<std::uint32_t>(bytes);
+    }
+    // Cut toward zero like GetFileTimeValue, so both give the same second for the same file.
+    const std::chrono::nanoseconds modified =
+        std::chrono::seconds(status.st_mtim.tv_sec) + std::chrono::nanoseconds(status.st_mtim.tv_nsec);
+    time = std::chrono::duration_cast<std::chrono::seconds>(modified).count();
+#endif
 }
 
 } // namespace
@@ -73,12 +106,8 @@ bool CFileFinder::FindFirst(std::string& path, std::uint32_t& size, std::int64_t
         entry.name = PathToUtf8(it->path().filename());
         std::error_code entryError;
         entry.bFolder = it->is_directory(entryError);
-        if (!entry.bFolder) {
-            const std::uintmax_t bytes = it->file_size(entryError);
-            if (!entryError)
-                entry.nSize = bytes > 0xFFFFFFFFu ? 0xFFFFFFFFu : static_cast<std::uint32_t>(bytes);
-            entry.nTime = GetFileTimeValue(it->path());
-        }
+        if (!entry.bFolder)
+            SizeAndTime(it->path(), entry.nSize, entry.nTime);
         m_Entries.push_back(std::move(entry));
     }
     std::sort(m_Entries.begin(), m_Entries.end(),

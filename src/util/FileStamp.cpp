@@ -36,11 +36,14 @@ void FillStamp(const struct stat& status, FileStamp& stamp)
 
 bool ReadFileWithStamp(const std::string& strPath, std::string& bytes, FileStamp& stamp, std::size_t nMaxBytes)
 {
-    bytes.clear();
+    // bytes keeps its old length until the size is known: a caller reading many files into one
+    // string then pays for zero-filling only where it grows, not for every file.
     // Not blocking: a named pipe with a chord file's name must not stall whoever lists the folder.
     const int fd = ::open(strPath.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0)
+    if (fd < 0) {
+        bytes.clear();
         return false;
+    }
     struct stat status {};
     bool ok = ::fstat(fd, &status) == 0 && S_ISREG(status.st_mode)
            && static_cast<std::uint64_t>(status.st_size) <= nMaxBytes;
@@ -68,6 +71,8 @@ bool ReadFileWithStamp(const std::string& strPath, std::string& bytes, FileStamp
         }
         bytes.resize(ok && filled <= nMaxBytes ? filled : 0);
         ok = ok && filled <= nMaxBytes;
+    } else {
+        bytes.clear();
     }
     ::close(fd);
     return ok;

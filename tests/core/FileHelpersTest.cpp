@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <regex>
 #include <set>
@@ -139,6 +140,12 @@ TEST(FileFinder, ReportsSizeAndTime)
     ASSERT_TRUE(finder.FindFirst(path, size, time));
     EXPECT_EQ(size, 7u);
     EXPECT_GT(time, 1600000000);
+    // The listing's time is the one the file helpers give, also for a time between two seconds.
+    const std::filesystem::path file = folder.Path("x.vquor");
+    std::filesystem::last_write_time(file, std::filesystem::last_write_time(file) -
+                                               std::chrono::hours(30) - std::chrono::milliseconds(700));
+    ASSERT_TRUE(finder.FindFirst(path, size, time));
+    EXPECT_EQ(time, GetFileTimeValue(file));
     EXPECT_FALSE(finder.FindNext(path, size, time));
     EXPECT_EQ(path, "");
 }
