@@ -65,6 +65,7 @@ protected:
         m_pDlg->SetProgramDir(m_Folders.ProgramDir());
         m_pDlg->SetMIDIPortSource(m_pPorts);
         m_pDlg->OnInitDialog();
+        m_pDlg->FinishChordList();
     }
 
     CQuorvelDlg& Dlg() { return *m_pDlg; }

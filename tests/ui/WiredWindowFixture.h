@@ -30,6 +30,7 @@ protected:
             return m_strNextFileName;
         };
         m_pDlg->OnInitDialog();
+        m_pDlg->FinishChordList();
         return *m_pDlg;
     }
 

@@ -17,6 +17,7 @@
 
 #include <array>
 #include <functional>
+#include <thread>
 #include <memory>
 #include <vector>
 
@@ -155,6 +156,9 @@ public:
     void OnChordBack();
     void OnChordForward();
     void OnRefreshChords();
+    // Start-up lists the library on a worker, so that a large chord folder does not keep the
+    // window from showing; this waits for that list and shows it.
+    void FinishChordList();
     CClassTable m_ChordList;
 
     // --- playback (the port source must be chosen before OnInitDialog; the system's otherwise)
@@ -303,6 +307,11 @@ private:
     // QuorvelDlgChordList.cpp
     void ConnectChordList();
     void ShadeBaseNoteButtons(int selected);
+    QString ChooseBaseNoteButton(int index);
+    std::function<std::vector<ChordListEntry>()> ChordListBuilder();
+    void StartChordListInBackground(int index);
+    void ShowChordList(const std::vector<ChordListEntry>& entries, const QString& selectName, bool selectFirst,
+                       unsigned generation);
     // QuorvelDlgPlayback.cpp
     void ConnectPlayback();
     void ColourCell(int string, int fret, bool sounding);
@@ -311,6 +320,9 @@ private:
     QString m_strProgramDirOverride;
     bool m_bClosed = false;
     CChordLibrary m_Library;
+    unsigned m_nChordListGeneration = 0;
+    // Declared after the library it scans, so that it is joined before the library goes away.
+    std::jthread m_InitialChordList;
     std::shared_ptr<midi::CMIDIPortSource> m_pMIDIPorts;
     std::shared_ptr<midi::CPlaybackClock> m_pPlaybackClock;
     // The player uses the device: it is declared after it, so that it is destroyed (and its

@@ -4,6 +4,7 @@
 #include "ui/controls/ShadeButtonST.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -47,17 +48,23 @@ void CQuorvelDlg::OnBaseNoteButton(int index)
     // The clicked button decides (index 12 is "All"); start-up passes the stored choice.
     if (index < 0 || index >= static_cast<int>(m_pBaseNoteButtons.size()))
         return;
-    const QString caption = m_pBaseNoteButtons[static_cast<size_t>(index)]->text();
-    // The "All" button's caption is longer than any note name, in every language.
-    m_strBaseNote = caption.size() > 2 ? QString() : caption;
-    ShadeBaseNoteButtons(index);
+    const QString caption = ChooseBaseNoteButton(index);
     // Keeps the same chord type when the base note changes: "Dm" then "G" selects "Gm".
     UpdateChordList(caption + QString::fromUtf8(m_Shape.GetChordName()), true);
 }
 
-void CQuorvelDlg::UpdateChordList(const QString& selectName, bool selectFirst)
+QString CQuorvelDlg::ChooseBaseNoteButton(int index)
 {
-    m_CBBAvailableChord->clear();
+    const QString caption = m_pBaseNoteButtons[static_cast<size_t>(index)]->text();
+    // The "All" button's caption is longer than any note name, in every language.
+    m_strBaseNote = caption.size() > 2 ? QString() : caption;
+    ShadeBaseNoteButtons(index);
+    return caption;
+}
+
+std::function<std::vector<ChordListEntry>()> CQuorvelDlg::ChordListBuilder()
+{
+    // Everything the scan needs is copied here, so it may run on another thread.
     ChordListFilter filter;
     filter.strBaseNote = ToUtf8(m_strBaseNote);
     filter.nFilterType = m_nFilterType;
@@ -65,7 +72,44 @@ void CQuorvelDlg::UpdateChordList(const QString& selectName, bool selectFirst)
     filter.strFilterString = ToUtf8(m_strFilterString);
     filter.nCharset = m_nCharset;
     const std::string folder = CChordLibrary::ChooseFolder(m_bSpecifyChordDir, ToUtf8(m_strChordDir), ToUtf8(m_strDefaultChordDir));
-    const std::vector<ChordListEntry> entries = m_Library.BuildList(folder, filter);
+    return [this, folder, filter] { return m_Library.BuildList(folder, filter); };
+}
+
+void CQuorvelDlg::StartChordListInBackground(int index)
+{
+    const QString selectName = ChooseBaseNoteButton(index) + QString::fromUtf8(m_Shape.GetChordName());
+    const unsigned generation = ++m_nChordListGeneration;
+    m_InitialChordList = std::jthread([this, build = ChordListBuilder(), selectName, generation] {
+        auto entries = std::make_shared<std::vector<ChordListEntry>>(build());
+        QMetaObject::invokeMethod(
+            this, [this, entries, selectName, generation] { ShowChordList(*entries, selectName, true, generation); },
+            Qt::QueuedConnection);
+    });
+}
+
+void CQuorvelDlg::FinishChordList()
+{
+    if (m_InitialChordList.joinable())
+        m_InitialChordList.join();
+    QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
+}
+
+void CQuorvelDlg::UpdateChordList(const QString& selectName, bool selectFirst)
+{
+    // The library belongs to one scan at a time; the list of a scan still running at start-up
+    // is outdated by this one.
+    if (m_InitialChordList.joinable())
+        m_InitialChordList.join();
+    const unsigned generation = ++m_nChordListGeneration;
+    ShowChordList(ChordListBuilder()(), selectName, selectFirst, generation);
+}
+
+void CQuorvelDlg::ShowChordList(const std::vector<ChordListEntry>& entries, const QString& selectName, bool selectFirst,
+                                unsigned generation)
+{
+    if (generation != m_nChordListGeneration)
+        return;
+    m_CBBAvailableChord->clear();
     CChordLibrary::FillChordListTable(entries, m_ChordList);
     // The box shows the names sorted; the table keeps the scan order.
     for (const int row : CChordLibrary::ComboOrder(entries))

@@ -114,7 +114,7 @@ void CQuorvelDlg::OnInitDialog()
             }
         }
         m_pBaseNoteButtons[static_cast<size_t>(chosen)]->setFocus();
-        OnBaseNoteButton(chosen);
+        StartChordListInBackground(chosen);
     }
 
     for (const auto& row : m_LBLCell)
