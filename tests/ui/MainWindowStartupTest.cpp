@@ -55,6 +55,20 @@ TEST_F(WiredWindowTest, StoredBaseNoteChoosesItsButton)
     }
 }
 
+TEST_F(WiredWindowTest, BaseNoteChosenWhileTheFirstListIsBuiltWins)
+{
+    m_Folders.WriteChord("c.vquor", "C", "C", false, kMajorMarks);
+    m_Folders.WriteChord("a.vquor", "A", "A", false, kMajorMarks);
+    Start({}, nullptr, false);
+    // The start-up list ("All") arrives after the user's choice and must not replace it.
+    Dlg().OnBaseNoteButton(0);
+    ProcessEvents();
+    Dlg().FinishChordList();
+    EXPECT_EQ(ComboItems(), QStringList{"C"});
+    EXPECT_EQ(Dlg().m_strBaseNote, "C");
+    EXPECT_EQ(Dlg().m_EDTChordName->text(), "C");
+}
+
 TEST_F(WiredWindowTest, CommandLineFileOpensInsteadOfTheList)
 {
     m_Folders.WriteChord("c.vquor", "C", "C", false, kMajorMarks);

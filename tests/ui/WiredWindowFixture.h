@@ -18,7 +18,8 @@ protected:
     void SetUp() override { TestApplication(); }
     void TearDown() override { m_pDlg.reset(); }
 
-    CQuorvelDlg& Start(QStringList arguments = {}, std::shared_ptr<midi::CPlaybackClock> clock = nullptr)
+    CQuorvelDlg& Start(QStringList arguments = {}, std::shared_ptr<midi::CPlaybackClock> clock = nullptr,
+                       bool waitForChordList = true)
     {
         m_pDlg = std::make_unique<CQuorvelDlg>(std::move(arguments));
         m_pPrompt = std::make_shared<CScriptedPrompt>();
@@ -30,7 +31,8 @@ protected:
             return m_strNextFileName;
         };
         m_pDlg->OnInitDialog();
-        m_pDlg->FinishChordList();
+        if (waitForChordList)
+            m_pDlg->FinishChordList();
         return *m_pDlg;
     }
 
