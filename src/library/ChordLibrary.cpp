@@ -105,6 +105,11 @@ std::vector<ChordListEntry> CChordLibrary::BuildList(const std::string& strFolde
     CFileFinder finder;
     finder.SetOptions(options);
 
+    // The names of the base notes listed, made once rather than once per file.
+    std::vector<std::string> noteNames;
+    for (int u = nFrom; u <= nTo; ++u)
+        noteNames.push_back(NoteName(u));
+
     std::string strPath;
     std::uint32_t nSize = 0;
     std::int64_t nTime = 0;
@@ -119,10 +124,9 @@ std::vector<ChordListEntry> CChordLibrary::BuildList(const std::string& strFolde
         // every base note at once.
         if (!PassesFilters(filter, strEntry, info->bScale, info->nDifficulty))
             continue;
-        for (int u = nFrom; u <= nTo; ++u) {
-            std::string strNote = NoteName(u);
+        for (const std::string& strNote : noteNames) {
             if (info->bMoveable)
-                entries.push_back({strNote + strEntry, strPath, std::move(strNote)});
+                entries.push_back({strNote + strEntry, strPath, strNote});
             else if (strNote == info->strStoredBaseNote)
                 entries.push_back({strEntry, strPath, std::string()});
         }
