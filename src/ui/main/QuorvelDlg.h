@@ -123,6 +123,7 @@ public:
     void OnCheckUpdate();
     void OnInfo();
     void OnProperties();
+    void OnOptions();
     void OnCopyHorizontally();
     void OnCopyVertically();
     void OnCopyAsTabChord();
