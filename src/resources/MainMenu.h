@@ -24,8 +24,10 @@ inline constexpr MenuEntry kMainMenu[] = {
     {MenuEntryKind::Command, ID_MEN_SAVE, ELanguageText::FrmMain_ID_MEN_SAVE, false},
     {MenuEntryKind::Command, ID_MEN_SAVEAS, ELanguageText::FrmMain_ID_MEN_SAVEAS, false},
     {MenuEntryKind::Separator, 0, ELanguageText::Count, false},
-    // Position 6 of the File menu: the recent files are listed here, above these two commands.
+    // Position 6 of the File menu: the recent files are listed here, above a separator and the two
+    // commands.
     {MenuEntryKind::Popup, 0, ELanguageText::FrmMain_ID_MEN_RECENT, false},
+    {MenuEntryKind::Separator, 0, ELanguageText::Count, false},
     {MenuEntryKind::Command, ID_MEN_CLEAR, ELanguageText::FrmMain_ID_MEN_CLEAR, false},
     {MenuEntryKind::Command, ID_MEN_DEACTIVATE, ELanguageText::FrmMain_ID_MEN_DEACTIVATE, true},
     {MenuEntryKind::EndPopup, 0, ELanguageText::Count, false},

@@ -160,7 +160,10 @@ TEST_F(FileCommandsTest, RecentListKeepsFifteenNewestFirst)
             recent = menu;
     }
     ASSERT_NE(recent, nullptr);
-    ASSERT_EQ(recent->actions().size(), 15 + 2);
+    // The menu is the list: the entries, then a separator, "Clear" and "Deactivate".
+    ASSERT_EQ(recent->actions().size(), 15 + 3);
+    EXPECT_TRUE(recent->actions()[15]->isSeparator());
+    EXPECT_EQ(recent->actions()[16], Dlg().GetCommand(ID_MEN_CLEAR));
     for (int i = 0; i < 15; ++i)
         EXPECT_EQ(recent->actions()[i]->data().toInt(), ID_FILE_MRU_FIRST + i);
     recent->actions()[14]->trigger();
@@ -183,7 +186,7 @@ TEST_F(FileCommandsTest, RecentListKeepsFifteenNewestFirst)
     EXPECT_EQ(Dlg().RecentFiles(), before);
     Dlg().OnCommand(ID_MEN_CLEAR);
     EXPECT_TRUE(Dlg().RecentFiles().isEmpty());
-    EXPECT_EQ(recent->actions().size(), 2);
+    EXPECT_EQ(recent->actions().size(), 3);
 }
 
 TEST_F(FileCommandsTest, DroppedChordFileOpensOnlyTheFirst)
