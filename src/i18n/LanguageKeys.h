@@ -71,6 +71,8 @@ enum class ELanguageText : int {
     FrmMain_m_sTNoMIDIDevice,
     FrmMain_m_sTPlaybackFailed,
     FrmMain_m_sTBtnOk,
+    FrmMain_m_sTFileNotRead,
+    FrmMain_m_sTFileNotSaved,
     // Language selection dialog
     FrmLanguage_Caption,
     FrmLanguage_m_LBLCurrentLanguage,
@@ -187,6 +189,9 @@ inline constexpr std::array<SLanguageText, static_cast<std::size_t>(ELanguageTex
     {ELanguageText::FrmMain_m_sTNoMIDIDevice, "FrmMain.m_sTNoMIDIDevice", "No MIDI device present!"},
     {ELanguageText::FrmMain_m_sTPlaybackFailed, "FrmMain.m_sTPlaybackFailed", "MIDI playback failed!"},
     {ELanguageText::FrmMain_m_sTBtnOk, "FrmMain.m_sTBtnOk", "OK"},
+    // The two messages of a chord file that cannot be opened or saved.
+    {ELanguageText::FrmMain_m_sTFileNotRead, "FrmMain.m_sTFileNotRead", "This chord file could not be read."},
+    {ELanguageText::FrmMain_m_sTFileNotSaved, "FrmMain.m_sTFileNotSaved", "The chord file could not be saved."},
     // Language selection dialog
     {ELanguageText::FrmLanguage_Caption, "FrmLanguage.Caption", "Select language"},
     {ELanguageText::FrmLanguage_m_LBLCurrentLanguage, "FrmLanguage.m_LBLCurrentLanguage", "Current language:"},

@@ -229,6 +229,8 @@ public:
     QString m_sTFileFilter;
     QString m_sTFileFilterName;
     QString m_sTError;
+    QString m_sTFileNotRead;
+    QString m_sTFileNotSaved;
     QString m_sTMIDIDeviceChangeFailed;
     QString m_sTNoMIDIDevice;
     QString m_sTPlaybackFailed;

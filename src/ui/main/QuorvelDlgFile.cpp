@@ -127,7 +127,7 @@ bool CQuorvelDlg::OpenFile(const QString& path)
     CChordShape loaded;
     loaded.Table().SetCharset(ResolveCharset(m_nCharset));
     if (!loaded.LoadBinaryFile(file) && !loaded.LoadXmlFile(file)) {
-        Prompt().ShowError(this, m_sTError, QStringLiteral("%1\n\n%2").arg(path, tr("This chord file could not be read.")));
+        Prompt().ShowError(this, m_sTError, QStringLiteral("%1\n\n%2").arg(path, m_sTFileNotRead));
         return false;
     }
     m_Shape = loaded;
@@ -187,7 +187,7 @@ bool CQuorvelDlg::SaveFile(const QString& path)
     const bool saved = m_bSaveBinary ? m_Shape.SaveBinaryFile(file) : m_Shape.SaveXmlFile(file);
     if (!saved) {
         // The changes are still only in the window; saying so keeps the user from closing it.
-        Prompt().ShowError(this, m_sTError, QStringLiteral("%1\n\n%2").arg(path, tr("The chord file could not be saved.")));
+        Prompt().ShowError(this, m_sTError, QStringLiteral("%1\n\n%2").arg(path, m_sTFileNotSaved));
         return false;
     }
     m_bModified = false;

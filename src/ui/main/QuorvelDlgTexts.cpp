@@ -97,6 +97,8 @@ void CQuorvelDlg::ApplyLanguageTexts(const QString& languageFile)
     m_sTFileFilter = text(FrmMain_m_sTFileFilter);
     m_sTFileFilterName = text(FrmMain_m_sTFileFilterName);
     m_sTError = text(FrmMain_m_sTError);
+    m_sTFileNotRead = text(FrmMain_m_sTFileNotRead);
+    m_sTFileNotSaved = text(FrmMain_m_sTFileNotSaved);
     m_sTMIDIDeviceChangeFailed = text(FrmMain_m_sTMIDIDeviceChangeFailed);
     m_sTNoMIDIDevice = text(FrmMain_m_sTNoMIDIDevice);
     m_sTPlaybackFailed = text(FrmMain_m_sTPlaybackFailed);
