@@ -15,12 +15,12 @@ std::optional<int> ParseWholeInt(const std::string& text)
     return value;
 }
 
-ToolArguments::ToolArguments(const std::vector<std::string>& args, const std::vector<OptionSpec>& specs)
+ToolArguments::ToolArguments(const std::vector<std::string>& args, const std::vector<OptionRule>& rules)
 {
-    auto findSpec = [&](const std::string& name) -> const OptionSpec* {
-        for (const auto& spec : specs) {
-            if (spec.name == name)
-                return &spec;
+    auto findRule = [&](const std::string& name) -> const OptionRule* {
+        for (const auto& rule : rules) {
+            if (rule.name == name)
+                return &rule;
         }
         return nullptr;
     };
@@ -42,13 +42,13 @@ ToolArguments::ToolArguments(const std::vector<std::string>& args, const std::ve
             inlineValue = name.substr(eq + 1);
             name.resize(eq);
         }
-        const OptionSpec* spec = findSpec(name);
-        if (!spec)
+        const OptionRule* rule = findRule(name);
+        if (!rule)
             throw UsageError("unknown option --" + name);
-        if (!spec->repeatable && m_values.count(name))
+        if (!rule->repeatable && m_values.count(name))
             throw UsageError("option --" + name + " given twice");
         std::string value;
-        if (spec->takesValue) {
+        if (rule->takesValue) {
             if (inlineValue) {
                 value = *inlineValue;
             } else if (i + 1 < args.size()) {

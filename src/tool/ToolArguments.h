@@ -10,7 +10,7 @@
 // "--name value" and "--name=value" are both accepted; repeatable options keep every value.
 class ToolArguments {
 public:
-    struct OptionSpec {
+    struct OptionRule {
         std::string name;      // without the leading "--"
         bool takesValue = true;
         bool repeatable = false;
@@ -22,7 +22,7 @@ public:
         using std::runtime_error::runtime_error;
     };
 
-    ToolArguments(const std::vector<std::string>& args, const std::vector<OptionSpec>& specs);
+    ToolArguments(const std::vector<std::string>& args, const std::vector<OptionRule>& rules);
 
     const std::vector<std::string>& Positional() const { return m_positional; }
     bool Has(const std::string& name) const { return m_values.count(name) > 0; }

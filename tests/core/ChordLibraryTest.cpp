@@ -19,7 +19,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-struct ShapeSpec {
+struct ShapeFields {
     std::string strName;
     std::string strBase = "A";
     bool bMoveable = false;
@@ -43,15 +43,15 @@ protected:
 
     std::string PathOf(const std::string& file) const { return (m_Folder / file).string(); }
 
-    std::string Write(const std::string& file, const ShapeSpec& spec, bool binary = false)
+    std::string Write(const std::string& file, const ShapeFields& fields, bool binary = false)
     {
         CChordShape shape;
         shape.ResetForNew();
-        shape.SetChordName(spec.strName);
-        shape.SetStoredBaseNoteName(spec.strBase);
-        shape.SetMoveable(spec.bMoveable);
-        shape.SetIsScale(spec.bScale);
-        shape.SetDifficulty(spec.nDifficulty);
+        shape.SetChordName(fields.strName);
+        shape.SetStoredBaseNoteName(fields.strBase);
+        shape.SetMoveable(fields.bMoveable);
+        shape.SetIsScale(fields.bScale);
+        shape.SetDifficulty(fields.nDifficulty);
         shape.SetMark(4, 0, "0");
         shape.SetMark(3, 2, "2");
         const std::string path = PathOf(file);
