@@ -1,5 +1,7 @@
 #pragma once
 
+#include "util/HelpDocuments.h"
+
 #include <string>
 
 // Where the program's files are: the program folder (the executable's folder; the language files,
@@ -15,7 +17,8 @@
 inline constexpr const char* kRedirectionFileName = "SavePath.ini";
 inline constexpr const char* kInstallationFileName = "Installation.ini";
 inline constexpr const char* kAllUsersDataDir = "/var/lib/Vantory/Quorvel/";
-inline constexpr const char* kInstallationVersion = "Version 2.000 (2025-04-12)";
+// The installation record names the version the about box shows.
+inline constexpr const char* kInstallationVersion = kProgramVersionLine;
 
 struct CStorageFolders {
     std::string m_strProgramDir;   // ends with "/"
