@@ -3,6 +3,7 @@
 #include "resources/DialogControlIds.h"
 #include "ui/controls/ClickEdit.h"
 #include "ui/controls/FontSettings.h"
+#include "UrlRecordingTest.h"
 #include "ui/controls/UrlOpener.h"
 #include "ui/dialogs/AboutDlg.h"
 #include "ui/dialogs/HelpCommands.h"
@@ -19,19 +20,8 @@ using namespace AboutControlIds;
 
 namespace {
 
-class AboutAndHelpTest : public ::testing::Test
+class AboutAndHelpTest : public UrlRecordingTest
 {
-protected:
-    QList<QUrl> m_opened;
-    CUrlOpener::Opener m_previous;
-    void SetUp() override
-    {
-        m_previous = CUrlOpener::SetOpener([this](const QUrl& url) {
-            m_opened.append(url);
-            return true;
-        });
-    }
-    void TearDown() override { CUrlOpener::SetOpener(m_previous); }
 };
 
 } // namespace

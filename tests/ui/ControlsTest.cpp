@@ -6,6 +6,7 @@
 #include "ui/controls/DialogUnits.h"
 #include "ui/controls/FontSettings.h"
 #include "ui/controls/ShadeButtonST.h"
+#include "UrlRecordingTest.h"
 #include "ui/controls/UrlOpener.h"
 
 #include <QApplication>
@@ -302,19 +303,8 @@ TEST(ColorStaticTest, PaintsItsOwnColours)
     EXPECT_EQ(label.palette().color(QPalette::WindowText), QColor(0, 0, 255));
 }
 
-class ClickEditTest : public ::testing::Test
+class ClickEditTest : public UrlRecordingTest
 {
-protected:
-    QList<QUrl> m_opened;
-    CUrlOpener::Opener m_previous;
-    void SetUp() override
-    {
-        m_previous = CUrlOpener::SetOpener([this](const QUrl& url) {
-            m_opened.append(url);
-            return true;
-        });
-    }
-    void TearDown() override { CUrlOpener::SetOpener(m_previous); }
 };
 
 TEST_F(ClickEditTest, DoubleClickOpensTheLinkOnlyWhenThereIsOne)
