@@ -63,8 +63,9 @@ TEST(ChordName, ErrorsNameThePartThatCouldNotBeRead)
         EXPECT_EQ(error.kind, c.kind) << c.text;
         EXPECT_EQ(error.part, c.part) << c.text;
         EXPECT_FALSE(error.Message().empty());
-        if (!error.part.empty())
+        if (!error.part.empty()) {
             EXPECT_NE(error.Message().find(error.part), std::string::npos) << error.Message();
+        }
     }
 }
 
