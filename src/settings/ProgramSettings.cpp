@@ -21,9 +21,6 @@ bool IsOfferedCharset(int nCharset)
     return std::find(std::begin(kCharsets), std::end(kCharsets), nCharset) != std::end(kCharsets);
 }
 
-// The longest interval the player accepts between two notes; anything above is a typing slip.
-constexpr int kMaxMIDIInterval = 10000;
-
 } // namespace
 
 void ClampProgramSettings(CProgramSettings& settings)
@@ -33,9 +30,9 @@ void ClampProgramSettings(CProgramSettings& settings)
     settings.m_nMIDITone = ClampTo(settings.m_nMIDITone, 0, 12);
     settings.m_nMIDIBaseTone = ClampTo(settings.m_nMIDIBaseTone, 0, 11);
     settings.m_nMIDIInstrument = ClampTo(settings.m_nMIDIInstrument, 0, 127);
-    // 0 stays: it is what the options dialog writes for an interval that is no number, and the
-    // player then uses its standard interval.
-    settings.m_nMIDIInterval = ClampTo(settings.m_nMIDIInterval, 0, kMaxMIDIInterval);
+    // Every interval the player accepts stays; any other (0 is what the options dialog writes for
+    // a text that is no number) reads as the interval the player would use for it.
+    settings.m_nMIDIInterval = EffectiveMIDIInterval(settings.m_nMIDIInterval);
     // A filter the lists do not offer would hide every chord without the user seeing why.
     if (settings.m_nFilterType < -1 || settings.m_nFilterType > 1)
         settings.m_nFilterType = defaults.m_nFilterType;

@@ -4,6 +4,18 @@
 #include <string>
 #include <vector>
 
+// The milliseconds between two notes the player accepts; for any other value it plays at the
+// standard interval. Settings keep every value the player accepts and read any other one as the
+// interval it plays at.
+inline constexpr int kMinMIDIInterval = 10;
+inline constexpr int kMaxMIDIInterval = 20000;
+inline constexpr int kStandardMIDIInterval = 500;
+
+constexpr int EffectiveMIDIInterval(int nInterval)
+{
+    return (nInterval < kMinMIDIInterval || nInterval > kMaxMIDIInterval) ? kStandardMIDIInterval : nInterval;
+}
+
 // The user's choices that persist between runs, as the main window holds them. The window copies
 // its members into this record before closing and takes them out of it at start-up; the record
 // moves them to and from "Quorvel.ini" (XML form of CInitFile, root "InitFile", one line per key
@@ -20,7 +32,7 @@ struct CProgramSettings {
     bool m_bSpecifyChordDir = false;        // SpecifyChordDir: use m_strChordDir
     std::string m_strChordDir;              // ChordDirFolder
     int m_nCurMIDIDevice = 0;               // CurMIDIDevice: MIDI port number
-    int m_nMIDIInterval = 500;              // MIDIInterval: milliseconds between notes
+    int m_nMIDIInterval = kStandardMIDIInterval;  // MIDIInterval: milliseconds between notes
     int m_nMIDIInstrument = 25;             // MIDIInstrument: General MIDI program 0..127
     int m_nMIDITone = 3;                    // MIDITone: tone height 0..12
     int m_nMIDIBaseTone = 0;                // MIDIBaseTone: 0..11, C..B
@@ -47,6 +59,7 @@ struct CProgramSettings {
 };
 
 inline constexpr const char* kSettingsFileName = "Quorvel.ini";
+
 
 // Reads the record from a settings file. Every key missing from the file (or the whole file being
 // missing, empty, damaged or in the other form) leaves the record's default; a number that cannot
