@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <random>
@@ -213,9 +214,14 @@ bool WriteAndRename(const fs::path& target, const fs::path& folder, std::string_
     }
     if (fd.Get() < 0)
         return false;
-    // The creation mask may have taken away permissions the old file had.
-    if (old)
+    // The creation mask may have taken away permissions the old file had, and a folder's group
+    // is not always the file's.
+    if (old) {
         ::fchmod(fd.Get(), mode);
+        if (::fchown(fd.Get(), static_cast<uid_t>(-1), old->st_gid) != 0) {
+            // Not a member of that group: the file keeps the user's own group.
+        }
+    }
 
     bool ok = WriteAll(fd.Get(), bytes) && ::fsync(fd.Get()) == 0;
     ok = ok && ::rename(temporary.c_str(), target.c_str()) == 0;

@@ -1,3 +1,4 @@
+#include "library/ChordLibrary.h"
 #include "model/ChordShape.h"
 #include "table/ClassTable.h"
 
@@ -8,6 +9,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 // A chord file's header claims the table's size; only its cells show what it really holds. Files
 // that claim far more than they hold (a 91-byte file declaring 2^31 - 1 columns) must cost what
@@ -77,6 +79,22 @@ TEST(ChordFileSizeClaims, CountsNoFileCanHoldAreDamage)
         ASSERT_TRUE(copy.SaveBinaryFile(folder.Path("saved.vquor")));
         EXPECT_LT(SizeOf(folder.Path("saved.vquor")), 6000u);
     }
+}
+
+// Listed first in a chord folder, such a file used to end every start of the program.
+TEST(ChordFileSizeClaims, ChordFolderSkipsThem)
+{
+    CTempFolder folder;
+    for (const char* name : {"huge-columns.xml", "huge-columns.bin", "million-columns.xml"})
+        std::filesystem::copy_file(Damaged(name), folder.Path(std::string("a-") + name + ".vquor"));
+    CChordShape good;
+    good.ResetForNew();
+    good.SetChordName("Good");
+    ASSERT_TRUE(good.SaveXmlFile(folder.Path("b.vquor")));
+    CChordLibrary library;
+    const std::vector<ChordListEntry> entries = library.BuildList(folder.Dir(), ChordListFilter{});
+    ASSERT_EQ(entries.size(), 1u);
+    EXPECT_EQ(entries[0].strDisplay, "Good");
 }
 
 TEST(ChordFileSizeClaims, SoundFilesOfUnusualSizeStillRead)
