@@ -1,5 +1,5 @@
 // The settings file in both forms of the keyed store, and the program settings read from it.
-#include "settings/InitFile.h"
+#include "util/InitFile.h"
 #include "settings/ProgramSettings.h"
 
 #include "FuzzInputFile.h"

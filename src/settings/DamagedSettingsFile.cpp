@@ -1,6 +1,6 @@
 #include "settings/DamagedSettingsFile.h"
 
-#include "settings/InitFile.h"
+#include "util/InitFile.h"
 #include "util/AtomicFileWriter.h"
 #include "util/FileHelpers.h"
 

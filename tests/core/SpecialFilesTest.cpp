@@ -3,7 +3,7 @@
 #include "library/ChordSourceTable.h"
 #include "model/ChordShape.h"
 #include "settings/DamagedSettingsFile.h"
-#include "settings/InitFile.h"
+#include "util/InitFile.h"
 #include "settings/ProgramSettings.h"
 #include "table/ClassTable.h"
 #include "util/FileHelpers.h"
