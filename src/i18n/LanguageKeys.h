@@ -73,6 +73,7 @@ enum class ELanguageText : int {
     FrmMain_m_sTBtnOk,
     FrmMain_m_sTFileNotRead,
     FrmMain_m_sTFileNotSaved,
+    FrmMain_m_sTSettingsNotRead,
     // Language selection dialog
     FrmLanguage_Caption,
     FrmLanguage_m_LBLCurrentLanguage,
@@ -192,6 +193,9 @@ inline constexpr std::array<SLanguageText, static_cast<std::size_t>(ELanguageTex
     // The two messages of a chord file that cannot be opened or saved.
     {ELanguageText::FrmMain_m_sTFileNotRead, "FrmMain.m_sTFileNotRead", "This chord file could not be read."},
     {ELanguageText::FrmMain_m_sTFileNotSaved, "FrmMain.m_sTFileNotSaved", "The chord file could not be saved."},
+    // A settings file that is there but cannot be read; the path of the kept copy follows.
+    {ELanguageText::FrmMain_m_sTSettingsNotRead, "FrmMain.m_sTSettingsNotRead",
+     "These settings could not be read. The program starts with its standard settings and keeps the damaged file as:"},
     // Language selection dialog
     {ELanguageText::FrmLanguage_Caption, "FrmLanguage.Caption", "Select language"},
     {ELanguageText::FrmLanguage_m_LBLCurrentLanguage, "FrmLanguage.m_LBLCurrentLanguage", "Current language:"},

@@ -2,12 +2,11 @@
 
 #include "model/ChordShape.h"
 #include "model/Notes.h"
+#include "util/FileHelpers.h"
 
 #include <algorithm>
 #include <charconv>
-#include <fstream>
 #include <set>
-#include <sstream>
 
 namespace {
 
@@ -216,15 +215,13 @@ bool CChordSourceTable::Parse(std::string_view text)
 
 bool CChordSourceTable::Load(const std::string& strPath)
 {
-    std::ifstream file(strPath, std::ios::binary);
-    if (!file) {
+    std::string text;
+    if (!ReadWholeFile(strPath, text)) {
         m_Shapes.clear();
         m_Errors = {"cannot read " + strPath};
         return false;
     }
-    std::ostringstream text;
-    text << file.rdbuf();
-    return Parse(text.str());
+    return Parse(text);
 }
 
 void CChordSourceTable::WriteToShape(const ChordSourceShape& source, CChordShape& shape)

@@ -2,6 +2,7 @@
 
 #include "midi/ShortMsg.h"
 #include "midi/SteadyPlaybackClock.h"
+#include "settings/ProgramSettings.h"
 
 #include <array>
 #include <chrono>
@@ -24,11 +25,6 @@ int BaseNoteNumber(int nTone, int nBaseTone)
     // Hand-edited settings may hold any number; keep the result a byte without overflowing.
     const long long base = static_cast<long long>(nTone) * 12 + nBaseTone;
     return static_cast<int>(((base % 256) + 256) % 256);
-}
-
-int EffectiveInterval(int nInterval)
-{
-    return (nInterval < 10 || nInterval > 20000) ? 500 : nInterval;
 }
 
 } // namespace
@@ -139,7 +135,7 @@ void CMIDIPlayer::Join()
 void CMIDIPlayer::PlayShape(const CPlaySnapshot& snapshot, bool bSingleNotes)
 {
     const int nBase = BaseNoteNumber(snapshot.m_nMIDITone, snapshot.m_nMIDIBaseTone);
-    const int nInterval = EffectiveInterval(snapshot.m_nMIDIInterval);
+    const int nInterval = EffectiveMIDIInterval(snapshot.m_nMIDIInterval);
     m_tNext = m_pClock->Now();
 
     if (bSingleNotes) {

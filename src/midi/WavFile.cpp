@@ -1,9 +1,8 @@
 #include "midi/WavFile.h"
 
 #include "util/AtomicFileWriter.h"
+#include "util/FileHelpers.h"
 
-#include <fstream>
-#include <iterator>
 
 namespace midi {
 
@@ -69,12 +68,11 @@ bool WriteWavFile(const std::string& strPath, const CWavAudio& audio, std::strin
 
 bool ReadWavFile(const std::string& strPath, CWavAudio& audio, std::string& strError)
 {
-    std::ifstream file(strPath, std::ios::binary);
-    if (!file) {
+    std::string in;
+    if (!ReadWholeFile(strPath, in)) {
         strError = "cannot open " + strPath;
         return false;
     }
-    const std::string in((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
     if (in.size() < 12 || in.compare(0, 4, "RIFF") != 0 || in.compare(8, 4, "WAVE") != 0) {
         strError = strPath + " is not a WAV file";
         return false;

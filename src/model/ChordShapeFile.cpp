@@ -3,6 +3,26 @@
 
 #include <algorithm>
 
+namespace {
+
+// Columns up to the last visible cell that holds text. The readers take a table only when its
+// rows hold all their cells, so this costs what the file holds, not what its header claims.
+int UsedColumnCount(const CClassTable& table)
+{
+    int used = 0;
+    for (int r = 0; r < table.GetRowCount(); ++r) {
+        for (int c = table.GetColumnCount(); c > used; --c) {
+            if (table.GetLength(c - 1, r) > 0) {
+                used = c;
+                break;
+            }
+        }
+    }
+    return used;
+}
+
+} // namespace
+
 template <typename Reader>
 bool CChordShape::LoadWith(Reader read)
 {
@@ -11,8 +31,12 @@ bool CChordShape::LoadWith(Reader read)
     const bool loaded = read(m_Table);
     if (loaded && (m_Table.GetColumnCount() < kColumnCount || m_Table.GetRowCount() < kRowCount)) {
         // A smaller table (an older or hand-made file) grows to the whole neck, so that marks typed
-        // into it are shown and saved instead of vanishing outside its size.
-        m_Table.SetSize(std::max(m_Table.GetColumnCount(), kColumnCount), std::max(m_Table.GetRowCount(), kRowCount));
+        // into it are shown and saved instead of vanishing outside its size. Added rows take the
+        // table's whole width, so columns past the neck that hold no text are dropped first: a
+        // file that claims a huge width without cells in it must not cost that width eight times
+        // over in every copy and save.
+        const int columns = std::min(m_Table.GetColumnCount(), std::max(UsedColumnCount(m_Table), kColumnCount));
+        m_Table.SetSize(std::max(columns, kColumnCount), std::max(m_Table.GetRowCount(), kRowCount));
     }
     if (!loaded) {
         // The readers leave the table without a size; a fresh shape (keeping the charset chosen

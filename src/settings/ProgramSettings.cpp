@@ -50,11 +50,6 @@ bool IsOfferedCharset(int nCharset)
                        [nCharset](const CharsetChoice& choice) { return choice.value == nCharset; });
 }
 
-// The longest interval the player accepts between two notes; anything above is a typing slip.
-// 0 stays: it is what the options dialog writes for an interval that is no number, and the
-// player then uses its standard interval.
-constexpr int kMaxMIDIInterval = 10000;
-
 using S = CProgramSettings;
 using namespace SettingsKey;
 
@@ -75,7 +70,10 @@ const Field kFields[] = {
     {.key = kSpecifyChordDir, .member = &S::m_bSpecifyChordDir},
     {.key = kChordDirFolder, .member = &S::m_strChordDir},
     {.key = kCurMIDIDevice, .member = &S::m_nCurMIDIDevice},
-    {.key = kMIDIInterval, .member = &S::m_nMIDIInterval, .defaultNumber = 500, .low = 0, .high = kMaxMIDIInterval},
+    // Every interval the player accepts stays; any other (0 is what the options dialog writes for
+    // a text that is no number) reads as the standard interval the player would use for it.
+    {.key = kMIDIInterval, .member = &S::m_nMIDIInterval, .defaultNumber = kStandardMIDIInterval,
+     .low = kMinMIDIInterval, .high = kMaxMIDIInterval, .outOfRange = OutOfRange::Default},
     {.key = kMIDIInstrument, .member = &S::m_nMIDIInstrument, .defaultNumber = 25, .low = 0, .high = 127},
     {.key = kMIDITone, .member = &S::m_nMIDITone, .defaultNumber = 3, .low = 0, .high = 12},
     {.key = kMIDIBaseTone, .member = &S::m_nMIDIBaseTone, .defaultNumber = 0, .low = 0, .high = 11},

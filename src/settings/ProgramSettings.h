@@ -4,6 +4,18 @@
 #include <string>
 #include <vector>
 
+// The milliseconds between two notes the player accepts; for any other value it plays at the
+// standard interval. Settings keep every value the player accepts and read any other one as the
+// interval it plays at.
+inline constexpr int kMinMIDIInterval = 10;
+inline constexpr int kMaxMIDIInterval = 20000;
+inline constexpr int kStandardMIDIInterval = 500;
+
+constexpr int EffectiveMIDIInterval(int nInterval)
+{
+    return (nInterval < kMinMIDIInterval || nInterval > kMaxMIDIInterval) ? kStandardMIDIInterval : nInterval;
+}
+
 // The user's choices that persist between runs. The record moves them to and from "Quorvel.ini"
 // (XML form of CInitFile, root "InitFile", one line per key in a fixed order); one table in
 // ProgramSettings.cpp names each field's key, default and valid range, and drives the defaults,
@@ -51,6 +63,7 @@ struct CProgramSettings {
 };
 
 inline constexpr const char* kSettingsFileName = "Quorvel.ini";
+
 
 // Reads the record from a settings file. Every key missing from the file (or the whole file being
 // missing, empty, damaged or in the other form) leaves the record's default; a number that cannot

@@ -105,6 +105,16 @@ bool CClassTable::ParseBinaryImage(std::string_view image)
     const std::int32_t columns = GetInt32(image, kCharsetOffset + 4);
     const std::int32_t rows = GetInt32(image, kCharsetOffset + 8);
     const std::int32_t previousFileCharset = m_nFileCharset;
+    // Every record takes four bytes at least, so counts that would need more records than the
+    // file could hold are damage. So is a column count beyond the file's length even with no rows
+    // to hold it: taken as it stands, every later copy, growth or save of the table would cost
+    // that many cells (a header of 0 rows and 2^31 - 1 columns asks for hundreds of gigabytes).
+    const std::uint64_t recordRoom = (image.size() - kHeaderSize) / 4;
+    if (columns > 0 && static_cast<std::uint64_t>(columns) > image.size())
+        return false;
+    if (columns > 0 && rows > 0 &&
+        static_cast<std::uint64_t>(columns) * static_cast<std::uint64_t>(rows) > recordRoom)
+        return false;
     SetSize(columns, rows);
     m_nFileCharset = charset;
 

@@ -63,6 +63,9 @@ constexpr XmlTags kCompactTags = {
     "<CT_CHARSET>", "</CT_CHARSET>", CellTags<true>::row, "</CT_R>", CellTags<true>::cell, CellTags<true>::cellEnd,
 };
 
+// What the cells of one table file may add up to once stored, overlapping cells counted each time.
+constexpr std::size_t kMaxStoredCellBytes = static_cast<std::size_t>(64) * 1024 * 1024;
+
 void AppendNumberLine(std::string& text, std::string_view start, int value, std::string_view end)
 {
     char number[16];
@@ -304,6 +307,11 @@ bool CClassTable::ParseXmlForm(std::string_view text, bool compact)
     if (columnsEnd == std::string_view::npos)
         return false;
     const int columns = ParseLeadingInt(Between(text, columnsStart + tags.columns.size(), columnsEnd));
+    // A column takes one byte of the file at least (a whole cell element, in fact), so a count
+    // beyond the text's length describes columns the file cannot hold: damage. Taken as it
+    // stands, every later copy, growth or save of the table would cost that many cells.
+    if (columns > 0 && static_cast<std::size_t>(columns) > text.size())
+        return false;
 
     std::size_t p = columnsEnd + 1;
     int charset = -2;
@@ -332,9 +340,11 @@ bool CClassTable::ParseXmlCells(std::string_view text, std::size_t p, int column
     ForwardFinder closeFinder(text, ">");
     // A cell's text runs to its end tag while the next cell is looked for right behind its start
     // tag, so in a damaged file the cells can overlap and every cell can hold most of the file.
-    // A sound file stores each byte once (up to three UTF-8 bytes once converted); a file whose
-    // cells would add up to far more than that is taken as damaged instead of filling memory.
-    const std::size_t budget = 4 * text.size() + 4096;
+    // A sound file stores each byte once (up to three UTF-8 bytes once converted). The guard is
+    // on the absolute amount: a small file whose cells overlap is read as it stands, while one
+    // whose cells would add up to more than any chord file needs is taken as damaged instead of
+    // filling memory.
+    const std::size_t budget = std::max(kMaxStoredCellBytes, 4 * text.size() + 4096);
     std::size_t stored = 0;
     // Every row and every cell moves p forward past a tag, so the loops end with the text however
     // large the counts claim to be.

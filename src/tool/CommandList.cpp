@@ -3,6 +3,7 @@
 #include "model/Notes.h"
 #include "tool/ToolArguments.h"
 #include "tool/ToolCommands.h"
+#include "util/FileHelpers.h"
 
 #include <cstdio>
 #include <iostream>
@@ -77,9 +78,15 @@ int RunListCommand(const std::vector<std::string>& args)
     filter.strFilterString = arguments.Value("filter").value_or("");
     filter.nCharset = arguments.IntValue("charset").value_or(65001);
 
-    // A missing folder lists nothing, as in the window; the list is simply empty.
+    // The window shows an empty list for a missing folder; on the command line an empty answer
+    // would look like a folder without chords, so the reason is given instead.
+    const std::string& folder = arguments.Positional()[0];
+    if (!FolderExists(folder)) {
+        std::cerr << "quorvel-tool list: " << folder << ": no such folder\n";
+        return kExitFileError;
+    }
     CChordLibrary library;
-    const auto entries = library.BuildList(arguments.Positional()[0], filter);
+    const auto entries = library.BuildList(folder, filter);
     const auto order = CChordLibrary::ComboOrder(entries);
 
     if (arguments.Has("json")) {

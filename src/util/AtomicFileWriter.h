@@ -3,9 +3,20 @@
 #include <string>
 #include <string_view>
 
-// Writes a whole file so that it is never left half-written: the bytes go to a temporary file in
-// the target's folder, which is flushed to disk and renamed over the target only when every byte
-// was written. On any failure (unwritable folder, disk full) the temporary file is removed, the
-// old file stays as it was and the answer is false. An existing target keeps its permissions; a
-// target that is a symbolic link has the file it points to replaced.
+// Writes a whole file so that it is never left half-written, and only where a plain write would
+// be allowed:
+// - A file the user may not write (no write permission, or none for anyone: a read-only file is
+//   read-only even for the administrator) is not written; the answer is false.
+// - Anything that is not a regular file (a folder, a named pipe, a device) is never written.
+// - A symbolic link is followed: the regular file it points to is written, the link stays.
+// - Usually the bytes go to a hidden temporary file in the target's folder, which is flushed to
+//   disk and renamed over the target (the folder is flushed too) only when every byte was
+//   written; on any failure (disk full, file-size limit) the temporary file is removed, the old
+//   file stays as it was and the answer is false. The target keeps its permissions.
+// - A file that cannot be replaced that way without changing what it is (its folder is not
+//   writable, it has a second hard link, it belongs to someone else) is written in place: the
+//   whole image is ready in memory and its room reserved before the first byte is overwritten,
+//   then the file is flushed to disk.
+// Temporary files that an earlier save of the same target left behind when it was killed are
+// removed. An exceeded file-size limit is an ordinary write error, not the end of the program.
 bool WriteFileAtomically(const std::string& path, std::string_view bytes);

@@ -14,7 +14,8 @@
 std::filesystem::path PathFromUtf8(std::string_view path);
 std::string PathToUtf8(const std::filesystem::path& path);
 
-// True for an existing path that is not a folder.
+// True for an existing regular file, or a link to one. Folders, named pipes and devices are not
+// files the program reads.
 bool FileExists(const std::string& path);
 // True for an existing folder.
 bool FolderExists(const std::string& path);
@@ -27,7 +28,8 @@ std::string GetFileNamePart(const std::string& path);
 // From the last dot to the end, dot included ("" without one). The search does not stop at
 // separators and never looks at the first character, so ".hidden" has no extension.
 std::string GetExtension(const std::string& path);
-// The extension with ASCII letters lowered (".VQUOR" -> ".vquor").
+// The extension with every letter lowered, not only ASCII ones (".VQUOR" -> ".vquor",
+// ".ÄKKORD" -> ".äkkord"). Bytes that are not UTF-8 stay as they are.
 std::string GetExtensionLower(const std::string& path);
 
 // Size of the file in bytes. Answers false (size 0) when the path does not exist. Sizes beyond
@@ -38,7 +40,9 @@ std::string GetFileDateText(const std::string& path);
 // Last-write time in seconds since 1970-01-01 UTC; 0 when unknown.
 std::int64_t GetFileTimeValue(const std::filesystem::path& path);
 
-// Reads a whole file. Answers false when it cannot be opened or read, or when it is larger than
-// maxBytes (a guard against files that could not sensibly be held in memory).
+// Reads a whole regular file (a link to one is followed). Answers false when it cannot be opened
+// or read, when it is no regular file (a named pipe, a device: reading would block or never end),
+// or when it is larger than maxBytes (a guard against files that could not sensibly be held in
+// memory). It never waits for a writer.
 bool ReadWholeFile(const std::string& path, std::string& bytes,
                    std::size_t maxBytes = static_cast<std::size_t>(256) * 1024 * 1024);

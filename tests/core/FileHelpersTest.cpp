@@ -31,6 +31,10 @@ TEST(FileHelpers, PathParts)
         {"C:\\my.dir\\file", "C:\\my.dir\\", "file", ".dir\\file"},
         {".hidden", ".hidden", ".hidden", ""},
         {"", "", "", ""},
+        // Every letter is lowered, not only ASCII ones; bytes that are not UTF-8 stay.
+        {"/m/Dur.ÄKKORD", "/m/", "Dur.ÄKKORD", ".äkkord"},
+        {"/m/x.ΣΟΛ", "/m/", "x.ΣΟΛ", ".σολ"},
+        {"/m/x.Ωx\xFFÉ", "/m/", "x.Ωx\xFFÉ", ".ωx\xFFé"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(GetFolderPart(c.path), c.folder) << c.path;

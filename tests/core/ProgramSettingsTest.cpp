@@ -1,3 +1,4 @@
+#include "settings/DamagedSettingsFile.h"
 #include "settings/ProgramSettings.h"
 
 #include "TempFolder.h"
@@ -116,9 +117,17 @@ TEST(ProgramSettings, HandEditedValuesAreBroughtIntoTheirRanges)
         {"MIDIBaseTone", "-1", &CProgramSettings::m_nMIDIBaseTone, 0},
         {"MIDIInstrument", "128", &CProgramSettings::m_nMIDIInstrument, 127},
         {"MIDIInstrument", "0", &CProgramSettings::m_nMIDIInstrument, 0},
-        {"MIDIInterval", "-250", &CProgramSettings::m_nMIDIInterval, 0},
-        {"MIDIInterval", "0", &CProgramSettings::m_nMIDIInterval, 0},
-        {"MIDIInterval", "99999999999", &CProgramSettings::m_nMIDIInterval, 10000},
+        // Every interval the player accepts (10..20000 ms) stays; any other reads as the 500 ms
+        // the player would use for it.
+        {"MIDIInterval", "10", &CProgramSettings::m_nMIDIInterval, 10},
+        {"MIDIInterval", "15000", &CProgramSettings::m_nMIDIInterval, 15000},
+        {"MIDIInterval", "20000", &CProgramSettings::m_nMIDIInterval, 20000},
+        {"MIDIInterval", "9", &CProgramSettings::m_nMIDIInterval, 500},
+        {"MIDIInterval", "20001", &CProgramSettings::m_nMIDIInterval, 500},
+        {"MIDIInterval", "30000", &CProgramSettings::m_nMIDIInterval, 500},
+        {"MIDIInterval", "-250", &CProgramSettings::m_nMIDIInterval, 500},
+        {"MIDIInterval", "0", &CProgramSettings::m_nMIDIInterval, 500},
+        {"MIDIInterval", "99999999999", &CProgramSettings::m_nMIDIInterval, 500},
         {"FilterType", "2", &CProgramSettings::m_nFilterType, -1},
         {"FilterType", "1", &CProgramSettings::m_nFilterType, 1},
         {"FilterDifficulty", "-2", &CProgramSettings::m_nFilterDifficulty, -1},
@@ -189,4 +198,36 @@ TEST(ProgramSettings, WindowPositionMovesOnlyForASoundRectangle)
         }
     }
     EXPECT_EQ(FormatWinPos({-8, -8, 1288, 1008}), "-8;-8;1288;1008");
+}
+
+TEST(ProgramSettings, DamagedFileIsToldApartAndKept)
+{
+    CTempFolder folder;
+    const std::string path = folder.Path("Quorvel.ini");
+    ASSERT_TRUE(SaveProgramSettings(path, CProgramSettings()));
+    const std::string good = CTempFolder::Read(path);
+    EXPECT_FALSE(IsDamagedSettingsFile(path));
+    EXPECT_FALSE(IsDamagedSettingsFile(folder.Path("missing.ini")));
+    EXPECT_FALSE(IsDamagedSettingsFile(folder.Write("empty.ini", "")));
+
+    struct Case { const char* what; std::string bytes; };
+    std::string nul = good;
+    nul[nul.size() / 2] = '\0';
+    std::string utf16("\xFF\xFE", 2);
+    for (char ch : good)
+        utf16 += std::string{ch, '\0'};
+    const Case cases[] = {
+        {"last line missing", good.substr(0, good.rfind("</InitFile>"))},
+        {"one NUL byte", nul},
+        {"root tag without >", std::string(good).erase(good.find("<InitFile>") + 9, 1)},
+        {"UTF-16", utf16},
+        {"INI form", "BaseNote=\"C\"\r\n"},
+    };
+    for (const Case& c : cases) {
+        folder.Write("Quorvel.ini", c.bytes);
+        EXPECT_TRUE(IsDamagedSettingsFile(path)) << c.what;
+        // The copy replaces one an earlier start kept.
+        EXPECT_EQ(KeepDamagedSettingsFile(path), path + ".damaged") << c.what;
+        EXPECT_EQ(CTempFolder::Read(path + ".damaged"), c.bytes) << c.what;
+    }
 }

@@ -30,6 +30,23 @@ expect 1 copy "$work/junk.vquor" --layout tab
 expect 1 make "$work/no/such/folder/x.vquor"
 expect 1 convert "$work/junk.vquor" "$work/out.xml" --form xml
 expect 1 convert "$work/ok.vquor" "$work/no/such/folder/out.xml" --form xml
+expect 1 list "$work/no/such/folder"
+expect 1 list "$work/ok.vquor"
+
+# A named pipe in place of a chord file is refused at once instead of waiting for a writer.
+mkfifo "$work/pipe.vquor"
+for command in "show $work/pipe.vquor" "copy $work/pipe.vquor --layout tab" \
+               "convert $work/pipe.vquor $work/out.xml --form xml"; do
+    # shellcheck disable=SC2086
+    timeout 20 "$tool" $command > /dev/null 2>&1
+    code=$?
+    [ "$code" -eq 1 ] || { echo "FAIL: quorvel-tool $command exited $code, expected 1 at once" >&2; failed=1; }
+done
+# Nor is a pipe the output of a conversion.
+timeout 20 "$tool" convert "$work/ok.vquor" "$work/pipe.vquor" --form xml > /dev/null 2>&1
+code=$?
+[ "$code" -eq 1 ] || { echo "FAIL: convert to a pipe exited $code, expected 1" >&2; failed=1; }
+[ -p "$work/pipe.vquor" ] || { echo "FAIL: the pipe was replaced" >&2; failed=1; }
 
 expect 2 show
 expect 2 show "$work/ok.vquor" extra

@@ -8,6 +8,7 @@
 #include <QLineEdit>
 
 #include <filesystem>
+#include <fstream>
 
 namespace {
 
@@ -129,4 +130,63 @@ TEST_F(WiredWindowTest, CancelledCloseKeepsTheWindowAndWritesNothing)
     EXPECT_EQ(Dlg().result(), QDialog::Accepted);
     EXPECT_TRUE(std::filesystem::exists(m_Folders.SettingsFile()));
     EXPECT_FALSE(Dlg().MIDIOut().IsOpen());
+}
+
+// A settings file that is there but cannot be read is kept beside the new one, and the user is
+// told once; closing then writes a sound file.
+TEST_F(WiredWindowTest, DamagedSettingsFileIsKeptAndReported)
+{
+    CProgramSettings stored;
+    stored.m_nMIDIInstrument = 40;
+    stored.m_strBaseNote = "F#";
+    const std::string settingsPath = m_Folders.SettingsFile();
+    std::filesystem::create_directories(std::filesystem::path(settingsPath).parent_path());
+    ASSERT_TRUE(SaveProgramSettings(settingsPath, stored));
+    const std::string good = CTempFolder::Read(settingsPath);
+
+    std::string utf16 = "\xFF\xFE";
+    for (char ch : good) {
+        utf16 += ch;
+        utf16 += '\0';
+    }
+    const std::string noEndLine = good.substr(0, good.rfind("</InitFile>"));
+    std::string withNul = good;
+    withNul[good.find("<MIDITone>")] = '\0';
+    std::string rootWithoutClose = good;
+    rootWithoutClose.erase(good.find("<InitFile>") + 9, 1);
+
+    for (const std::string& damaged : {noEndLine, withNul, rootWithoutClose, utf16}) {
+        std::ofstream(settingsPath, std::ios::binary | std::ios::trunc) << damaged;
+        Start();
+        ASSERT_EQ(m_pPrompt->m_Errors.size(), 1);
+        EXPECT_TRUE(m_pPrompt->m_Errors[0].contains(QString::fromStdString(settingsPath + ".damaged")));
+        EXPECT_EQ(CTempFolder::Read(settingsPath + ".damaged"), damaged);
+        EXPECT_EQ(Dlg().m_nMIDIInstrument, 25);
+
+        // The next start reads what this one wrote at closing, without a word.
+        StartAgain();
+        EXPECT_TRUE(m_pPrompt->m_Errors.isEmpty());
+        EXPECT_TRUE(Dlg().close());
+        m_pDlg.reset();
+        EXPECT_EQ(CTempFolder::Read(settingsPath + ".damaged"), damaged);
+    }
+}
+
+// The catalogue of languages cannot be read (saved as UTF-16 by an editor), so the stored language
+// cannot be shown this time; the choice itself must survive the next save.
+TEST_F(WiredWindowTest, UnreadableCatalogueKeepsTheStoredLanguage)
+{
+    CProgramSettings stored;
+    stored.m_strLanguageName = "Deutsch";
+    stored.m_bLanguageUnset = false;
+    std::filesystem::create_directories(std::filesystem::path(m_Folders.SettingsFile()).parent_path());
+    ASSERT_TRUE(SaveProgramSettings(m_Folders.SettingsFile(), stored));
+    std::ofstream(m_Folders.ProgramDir().toStdString() + "Quorvel_Languages.ini", std::ios::binary)
+        << std::string("\xFF\xFEL\0a\0n\0", 8);
+    Start();
+    EXPECT_TRUE(Dlg().close());
+    m_pDlg.reset();
+    CProgramSettings read;
+    ASSERT_TRUE(LoadProgramSettings(m_Folders.SettingsFile(), read));
+    EXPECT_EQ(read.m_strLanguageName, "Deutsch");
 }

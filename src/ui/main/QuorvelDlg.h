@@ -202,6 +202,9 @@ public:
     QString m_strLanguageFile;
     QString m_strLanguageName;
     bool m_bLanguageUnset = true;
+    // Set when the settings file could not be read and no copy of it could be kept: closing then
+    // leaves it alone rather than replace the user's values with this run's defaults.
+    bool m_bKeepSettingsFile = false;
     int m_nFilterType = -1;
     int m_nFilterDifficulty = -1;
     int m_nVisibleTabs = 6;
@@ -233,6 +236,7 @@ public:
     QString m_sTError;
     QString m_sTFileNotRead;
     QString m_sTFileNotSaved;
+    QString m_sTSettingsNotRead;
     QString m_sTMIDIDeviceChangeFailed;
     QString m_sTNoMIDIDevice;
     QString m_sTPlaybackFailed;

@@ -2,8 +2,10 @@
 
 #include "i18n/LanguageCatalog.h"
 #include "resources/CommandIds.h"
+#include "settings/DamagedSettingsFile.h"
 #include "settings/ProgramSettings.h"
 #include "ui/controls/FontSettings.h"
+#include "ui/main/WindowPrompt.h"
 
 #include <QAction>
 #include <QRect>
@@ -35,10 +37,15 @@ void CQuorvelDlg::LoadSettings()
     settings.m_nFontDefCharset = m_pFontSettings->GetCharset();
     settings.m_nFontDefHeight = m_pFontSettings->GetHeight();
     settings.m_nFontDefPitch = m_pFontSettings->GetPitchAndFamily();
-    // A missing or damaged file leaves every value at its default.
+    // A missing or damaged file leaves every value at its default. A damaged one is kept as a
+    // copy first, since closing writes the defaults over it, and the user hears of it once.
     const QString path = SettingsFilePath();
-    if (!path.isEmpty())
-        LoadProgramSettings(ToUtf8(path), settings);
+    if (!path.isEmpty() && !LoadProgramSettings(ToUtf8(path), settings) && IsDamagedSettingsFile(ToUtf8(path))) {
+        const std::string kept = KeepDamagedSettingsFile(ToUtf8(path));
+        m_bKeepSettingsFile = kept.empty();
+        Prompt().ShowError(this, m_sTError, QStringLiteral("%1\n\n%2\n%3").arg(path, m_sTSettingsNotRead,
+                                                                             kept.empty() ? path : FromUtf8(kept)));
+    }
 
     m_strFilterString = FromUtf8(settings.m_strFilterString);
     m_nFilterDifficulty = settings.m_nFilterDifficulty;
@@ -76,6 +83,9 @@ void CQuorvelDlg::LoadSettings()
     m_bLanguageUnset = true;
     if (!settings.m_strLanguageName.empty()) {
         m_bLanguageUnset = false;
+        // Kept even when the catalogue cannot supply the language this time (a damaged or
+        // missing catalogue), so that closing writes the user's choice back instead of nothing.
+        m_strLanguageName = FromUtf8(settings.m_strLanguageName);
         LoadLanguage(settings.m_strLanguageName);
     }
 
@@ -127,7 +137,7 @@ void CQuorvelDlg::SaveSettings()
     // The choices of this run are lost when the folder cannot be written; there is no one left
     // to tell at this point, as the window is closing.
     const QString path = SettingsFilePath();
-    if (!path.isEmpty())
+    if (!path.isEmpty() && !m_bKeepSettingsFile)
         SaveProgramSettings(ToUtf8(path), settings);
 }
 
