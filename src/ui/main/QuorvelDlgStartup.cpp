@@ -1,6 +1,7 @@
 #include "ui/main/QuorvelDlg.h"
 
 #include "i18n/TextEncoding.h"
+#include "library/ChordFolderIndex.h"
 #include "resources/CommandIds.h"
 #include "resources/ResourceIds.h"
 #include "resources/ResourcePictures.h"
@@ -51,6 +52,8 @@ void CQuorvelDlg::OnInitDialog()
         Shade(button);
     m_bPlaying = false;
     m_strDefaultChordDir = m_strChordDir = m_strProgramDir + QStringLiteral("Chords/");
+    // The chord folder's index in the user's cache folder spares reading every file at each start.
+    m_Library.SetIndexFolder(CChordFolderIndex::DefaultIndexDir());
 
     // The help menu offers the licence and the change list only when they were installed.
     m_strLicenseFile = m_strProgramDir + QStringLiteral("Quorvel_License.txt");
