@@ -1,11 +1,11 @@
 #include "library/ChordLibrary.h"
 
-#include "i18n/TextEncoding.h"
 #include "library/ChordFolderIndex.h"
 #include "model/ChordShape.h"
 #include "model/Notes.h"
 #include "table/ClassTable.h"
 #include "util/FileFinder.h"
+#include "util/TextEncoding.h"
 #include "util/FileHelpers.h"
 #include "util/FileStamp.h"
 
@@ -47,12 +47,11 @@ std::string FolderPrefix(const std::string& strFolder)
     return strFolder + '/';
 }
 
-// Reads one chord file's facts from its bytes with the same table readers the chord file loaders
-// use, XML form first. Only the attributes of row 0 are needed for the list.
+// Reads one chord file's facts from its bytes as the window opens a chord file. Only the
+// attributes of row 0 are needed for the list.
 void ParseFacts(std::string_view bytes, CChordShape& shape, ChordFileFacts& facts)
 {
-    CClassTable& table = shape.Table();
-    facts.bValid = !bytes.empty() && (table.ParseXmlText(bytes) || table.ParseBinaryImage(bytes));
+    facts.bValid = !bytes.empty() && shape.ParseChordFile(bytes) != ChordFileForm::None;
     if (facts.bValid) {
         facts.strChordName = shape.GetChordName();
         facts.strStoredBaseNote = shape.GetStoredBaseNoteName();

@@ -1,6 +1,6 @@
-#include "i18n/TextEncoding.h"
+#include "util/TextEncoding.h"
 #include "table/ClassTable.h"
-#include "table/DecimalText.h"
+#include "util/DecimalText.h"
 
 #include "TempFolder.h"
 

@@ -1,7 +1,7 @@
 #include "ui/main/QuorvelDlg.h"
 
-#include "i18n/TextEncoding.h"
 #include "library/ChordFolderIndex.h"
+#include "util/TextEncoding.h"
 #include "resources/CommandIds.h"
 #include "resources/ResourceIds.h"
 #include "resources/ResourcePictures.h"
