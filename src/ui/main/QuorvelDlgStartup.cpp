@@ -9,6 +9,7 @@
 #include "ui/controls/FontSettings.h"
 #include "settings/StorageFolders.h"
 #include "ui/controls/ShadeButtonST.h"
+#include "ui/main/FretboardGrid.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -50,7 +51,6 @@ void CQuorvelDlg::OnInitDialog()
     ColourCellLabels();
     for (CShadeButtonST* button : m_pBaseNoteButtons)
         Shade(button);
-    m_bPlaying = false;
     m_strDefaultChordDir = m_strChordDir = m_strProgramDir + QStringLiteral("Chords/");
     // The chord folder's index in the user's cache folder spares reading every file at each start.
     m_Library.SetIndexFolder(CChordFolderIndex::DefaultIndexDir());
@@ -76,7 +76,6 @@ void CQuorvelDlg::OnInitDialog()
     m_EDTTabPos->setText(QStringLiteral("0"));
     m_bUpdating = false;
     m_bModified = false;
-    m_bShowNotes = false;
 
     if (!m_GetFileName)
         m_GetFileName = [this](bool save) { return AskChordFileName(save); };
@@ -99,6 +98,7 @@ void CQuorvelDlg::OnInitDialog()
     m_fontBold = m_pFontSettings->MakeFont();
     m_fontNormal = m_fontBold;
     m_fontBold.setWeight(QFont::Bold);
+    m_pGrid->SetFonts(m_fontNormal, m_fontBold);
 
     // Counting the ports is quick; opening one (starting the synthesizer) happens on a worker
     // after the window is up, so the window never waits for the sound system.
@@ -120,9 +120,7 @@ void CQuorvelDlg::OnInitDialog()
         StartChordListInBackground(chosen);
     }
 
-    for (const auto& row : m_LBLCell)
-        for (CColorStatic* label : row)
-            label->update();
+    m_pGrid->update();
 }
 
 bool CQuorvelDlg::RunClosingSteps()
@@ -140,12 +138,7 @@ bool CQuorvelDlg::RunClosingSteps()
 
 void CQuorvelDlg::ColourCellLabels()
 {
-    for (const auto& row : m_LBLCell) {
-        for (CColorStatic* label : row) {
-            label->SetBackgroundColor(m_crCellBack);
-            label->SetForegroundColor(m_crCellText);
-        }
-    }
+    m_pGrid->SetCellColours(m_crCellBack, m_crCellText, m_crCellPlaying);
 }
 
 void CQuorvelDlg::ApplyButtonPictures()
@@ -158,12 +151,12 @@ void CQuorvelDlg::ApplyButtonPictures()
                             true);
     };
     give(m_BTNChordBack, ResourceIds::kBitmapArrowLeft);
-    give(m_BTNTabBack, ResourceIds::kBitmapArrowLeft);
+    give(m_pGrid->TabBack(), ResourceIds::kBitmapArrowLeft);
     give(m_BTNChordForward, ResourceIds::kBitmapArrowRight);
-    give(m_BTNTabForward, ResourceIds::kBitmapArrowRight);
+    give(m_pGrid->TabForward(), ResourceIds::kBitmapArrowRight);
     give(m_BTNPlayNotes, ResourceIds::kBitmapPlay);
     give(m_BTNPlayChord, ResourceIds::kBitmapPlay);
     for (CShadeButtonST* button :
-         {m_BTNChordBack, m_BTNTabBack, m_BTNChordForward, m_BTNTabForward, m_BTNPlayNotes, m_BTNPlayChord, m_BTNOptions})
+         {m_BTNChordBack, m_pGrid->TabBack(), m_BTNChordForward, m_pGrid->TabForward(), m_BTNPlayNotes, m_BTNPlayChord, m_BTNOptions})
         Shade(button);
 }
