@@ -6,8 +6,10 @@
 #   bench/startup.sh BUILD_DIR        STARTUP_RUNS=N (default 21) runs of each program
 #                                     STARTUP_WIDGETS=N overrides the counted widgets
 #
-# Goals: start-up median at most 1.5 times the dialog's, peak memory at most twice. A benchmark
-# reports; it always exits 0.
+# Goals: start-up median at most 1.5 times the dialog's, peak memory at most twice; with a large
+# chord folder (STARTUP_CHORDS=N files, default 10000) and a valid index of it, at most 1.2 times
+# the dialog's; the large folder's list at most 40 MB of peak memory above the same program with
+# an empty chord folder. A benchmark reports; it always exits 0.
 set -uo pipefail
 
 build=${1:-build}
@@ -62,6 +64,10 @@ unset QT_QPA_PLATFORM WAYLAND_DISPLAY
 names=(baseline)
 commands_baseline=("$baseline" "$widgets")
 commands_quorvel=("$program")
+# startup-watch's own options per program; every run gets a fresh home (and so no caches) unless
+# a cache folder is named.
+options_baseline=()
+options_quorvel=()
 if [ -x "$program" ]; then
     names+=(quorvel)
 else
@@ -69,8 +75,11 @@ else
 fi
 
 # The same program in a program folder of its own whose Chords/ holds many files: if the folder
-# scan held the window back, this start-up would grow with the folder.
-chords=${STARTUP_CHORDS:-5000}
+# scan held the window back, this start-up would grow with the folder. It runs three ways: with an
+# empty Chords/ (the memory the list adds is measured against it), with the large folder and no
+# index (every start reads every file), and with the large folder and the index an earlier run
+# left in the cache folder.
+chords=${STARTUP_CHORDS:-10000}
 if [ -x "$program" ] && [ -d "$build/Chords" ] && [ "$chords" -gt 0 ] && command -v python3 >/dev/null 2>&1; then
     large="$work/program"
     mkdir -p "$large/Chords"
@@ -83,15 +92,29 @@ for i in range(count if files else 0):
     name = files[i % len(files)]
     shutil.copyfile(os.path.join(source, name), os.path.join(target, f"{i // len(files):03d} {name}"))
 EOF_PY
-    names+=(large)
+    empty="$work/empty-program"
+    mkdir -p "$empty/Chords"
+    cp "$program" "$build"/Quorvel_* "$empty"/
+    names+=(empty large indexed)
+    commands_empty=("$empty/quorvel")
+    options_empty=()
     commands_large=("$large/quorvel")
+    options_large=()
+    commands_indexed=("$large/quorvel")
+    mkdir -p "$work/cache"
+    options_indexed=(--cache "$work/cache")
+    # The index keeps only files that had settled when they were read (their change time cannot
+    # be set back), so the copies must age a little before the run that writes it.
+    sleep 2.5
+    entries=$([ -x "$build/quorvel-tool" ] && "$build/quorvel-tool" list "$large/Chords" --no-index | wc -l)
 fi
 
 # measure NAME: one run; appends "elapsed mapped peak_kb cpu" to $work/NAME.
 measure() {
     local name=$1 line
     local -n command="commands_$name"
-    if line=$("$watch" --timeout 60 -- "${command[@]}"); then
+    local -n options="options_$name"
+    if line=$("$watch" --timeout 60 "${options[@]}" -- "${command[@]}"); then
         line=${line//elapsed_ms=/}
         line=${line//mapped_ms=/}
         line=${line//peak_kb=/}
@@ -105,7 +128,8 @@ measure() {
 # One run each first, unmeasured, so that the page cache holds both programs and their libraries.
 warm_up() {
     local -n command="commands_$1"
-    "$watch" --timeout 60 -- "${command[@]}" >/dev/null 2>&1
+    local -n options="options_$1"
+    "$watch" --timeout 60 "${options[@]}" -- "${command[@]}" >/dev/null 2>&1
 }
 for name in "${names[@]}"; do warm_up "$name"; done
 
@@ -133,7 +157,9 @@ for name in "${names[@]}"; do
     label=$name
     [ "$name" = baseline ] && label="bare Qt dialog, $widgets widgets"
     [ "$name" = quorvel ] && label="quorvel, no settings"
-    [ "$name" = large ] && label="quorvel, $chords files in Chords/"
+    [ "$name" = empty ] && label="quorvel, empty Chords/"
+    [ "$name" = large ] && label="quorvel, $chords files, no index"
+    [ "$name" = indexed ] && label="quorvel, $chords files, index"
     if [ ! -s "$work/$name" ]; then
         printf '  %-34s %10s\n' "$label" "no run succeeded"
         continue
@@ -146,4 +172,9 @@ for name in "${names[@]}"; do
     printf '  %-34s %10.1f %10.1f %10.1f %10.1f %8s %8s\n' "$label" "$(median "$name" 1)" "$(median "$name" 2)" \
         "$(median "$name" 4)" "$(awk -v k="$(median "$name" 3)" 'BEGIN { print k / 1024 }')" "$ratio" "$memory"
 done
+if [ -s "$work/empty" ] && [ -s "$work/large" ]; then
+    echo "  the list of $chords files (${entries:-?} entries for All) adds" \
+        "$(awk -v a="$(median large 3)" -v b="$(median empty 3)" 'BEGIN { printf "%.1f", (a - b) / 1024 }') MB" \
+        "of peak memory (goal <= 40 MB)"
+fi
 exit 0

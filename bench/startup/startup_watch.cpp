@@ -1,8 +1,10 @@
 // Measures how long a desktop program takes from exec until its first window is on the screen and
 // its event loop answers input, and how much memory it needed to get there.
 //
-//   startup-watch [--timeout SECONDS] -- PROGRAM [ARGUMENTS...]
+//   startup-watch [--timeout SECONDS] [--cache FOLDER] -- PROGRAM [ARGUMENTS...]
 //
+// Every run gets a fresh home folder; --cache keeps XDG_CACHE_HOME at FOLDER instead, so that a
+// program's caches made by an earlier run (the chord folder's index) are there at start.
 // Prints one line "elapsed_ms=... mapped_ms=... peak_kb=... cpu_ms=..." and exits 0, or explains
 // on stderr and exits 1 (no display, program failed to start, died or never answered) or 2 (usage).
 // Peak memory and processor time are read at the answer; where /proc cannot be read they come from
@@ -197,7 +199,7 @@ int IgnoreXError(Display*, XErrorEvent*)
 
 int Usage()
 {
-    std::fprintf(stderr, "usage: startup-watch [--timeout SECONDS] -- PROGRAM [ARGUMENTS...]\n");
+    std::fprintf(stderr, "usage: startup-watch [--timeout SECONDS] [--cache FOLDER] -- PROGRAM [ARGUMENTS...]\n");
     return kExitUsage;
 }
 
@@ -206,6 +208,7 @@ int Usage()
 int main(int argc, char** argv)
 {
     double timeoutSeconds = 60.0;
+    std::string cacheFolder;
     int first = 1;
     for (; first < argc; ++first) {
         const std::string arg = argv[first];
@@ -218,6 +221,8 @@ int main(int argc, char** argv)
             timeoutSeconds = std::strtod(argv[++first], &end);
             if (end == argv[first] || *end != '\0' || timeoutSeconds <= 0)
                 return Usage();
+        } else if (arg == "--cache" && first + 1 < argc && argv[first + 1][0] == '/') {
+            cacheFolder = argv[++first];
         } else {
             return Usage();
         }
@@ -290,7 +295,10 @@ int main(int argc, char** argv)
             setenv("XAUTHORITY", defaultXauthority.c_str(), 1);
         setenv("HOME", homeText.c_str(), 1);
         setenv("XDG_CONFIG_HOME", configText.c_str(), 1);
-        unsetenv("XDG_CACHE_HOME");
+        if (cacheFolder.empty())
+            unsetenv("XDG_CACHE_HOME");
+        else
+            setenv("XDG_CACHE_HOME", cacheFolder.c_str(), 1);
         unsetenv("XDG_DATA_HOME");
         unsetenv("XDG_STATE_HOME");
         int in = open("/dev/null", O_RDONLY);

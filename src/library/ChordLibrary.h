@@ -1,5 +1,7 @@
 #pragma once
 
+#include "library/ChordFileFacts.h"
+
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -29,10 +31,15 @@ struct ChordListFilter {
 // base notes, filters, and orders the entries the way the sorted chord box shows them. The
 // window's chord list, the command line and the benchmark all build their lists here.
 //
-// Parsed files are cached by path, size and modification time, so switching base notes does not
-// read every file again; a file added, changed or removed since the last build is seen at the
-// next one (files changed moments before they were read are always read again, since a second
-// change within the same clock tick would leave size and time as they were).
+// Parsed files are cached by path and file stamp (size, modification and change time in
+// nanoseconds, inode), so switching base notes does not read every file again; a file added,
+// changed, replaced or removed since the last build is seen at the next one (files changed moments
+// before they were read are always read again, since a second change within the same clock tick
+// would leave the stamp as it was). With an index folder set, the cache of a folder also lives on
+// disk between runs (CChordFolderIndex), so that a new process reads only the files that changed.
+//
+// Files that must be read are read and parsed on all cores; the results are merged in scan order
+// by the calling thread, which alone owns the cache. One object serves one thread at a time.
 class CChordLibrary {
 public:
     // The entries in scan order (file name order, then base notes C..B). A missing folder lists
@@ -63,31 +70,57 @@ public:
     // Files larger than this are not chord files and are skipped without being read.
     static constexpr std::size_t kMaxChordFileBytes = 16u * 1024 * 1024;
 
-    void ClearCache() { m_Cache.clear(); }
+    // Where folder indexes are read and written (CChordFolderIndex::DefaultIndexDir() for the
+    // user's); empty, the default, keeps no index.
+    void SetIndexFolder(const std::string& strIndexDir) { m_strIndexDir = strIndexDir; }
+    // How many threads read files; 0, the default, uses every core.
+    void SetThreadCount(unsigned nThreads) { m_nThreads = nThreads; }
+    // How long after its last change a file counts as settled, so that its reading is kept. A
+    // coarse file-system clock can give a file rewritten within one tick the same stamp.
+    void SetSettleTime(std::int64_t nNanoseconds) { m_nSettleNs = nNanoseconds; }
+    static constexpr std::int64_t kDefaultSettleNs = 2'000'000'000;
+
+    // Forgets every file read, the folder's index included: the next build reads every file again
+    // (and writes the index anew).
+    void ClearCache();
     size_t CachedFileCount() const { return m_Cache.size(); }
 
+    // What the last build did, for the curious (tests, benchmarks, the command line).
+    struct BuildCounts {
+        size_t nFiles = 0;        // chord files listed in the folder
+        size_t nRead = 0;         // opened and read; the others were known from the cache
+        bool bIndexUsed = false;  // the folder's index was loaded for this build
+        bool bIndexWritten = false;
+    };
+    const BuildCounts& LastBuild() const { return m_LastBuild; }
+
 private:
-    // What the list needs of one chord file.
-    struct FileInfo {
-        std::uint32_t nSize = 0;  // as the folder listing gives them
-        std::int64_t nTime = 0;
-        int nCharset = 0;
-        bool bValid = false;      // one of the readers accepted it
-        bool bTrusted = false;    // old enough to be taken from the cache next time
-        std::string strChordName;
-        std::string strStoredBaseNote;
-        bool bMoveable = false;
-        bool bScale = false;
-        int nDifficulty = 0;
+    struct CachedFile {
+        ChordFileFacts facts;
         unsigned nBuild = 0;      // the last list build that found the file
     };
+    // What a worker found out about one listed file.
+    struct Examined {
+        CachedFile* pCached = nullptr;        // still valid: nothing was read
+        bool bRead = false;                   // read now; facts hold the result
+        ChordFileFacts facts;
+    };
 
-    // The file's reading, from the cache when it is still valid; nullptr when the file is gone.
-    const FileInfo* Examine(const std::string& strPath, std::uint32_t nSize, std::int64_t nTime, int nCharset,
-                            CChordShape& shape);
+    // Fills results[i] for paths[i]; candidates[i] is the cached reading of the path, if any.
+    void ExamineFiles(const std::vector<std::string>& paths, const std::vector<CachedFile*>& candidates,
+                      int nCharset, std::vector<Examined>& results) const;
+    void LoadIndex(const std::string& strFolder, int nCharset);
+    void SaveIndex(int nCharset);
 
-    std::unordered_map<std::string, FileInfo> m_Cache;
+    std::unordered_map<std::string, CachedFile> m_Cache;
     std::string m_strCacheFolder;
-    std::string m_strBytes;   // the file being read, kept to reuse its memory
+    std::string m_strIndexDir;
+    int m_nIndexCharset = 0;       // the charset of the facts the index on disk holds
+    bool m_bIndexChecked = false;  // the index of the current folder was looked at
+    bool m_bIndexStale = false;    // the cache holds something the index on disk lacks
+    bool m_bSkipIndex = false;     // the next build reads every file, whatever the index holds
+    std::int64_t m_nSettleNs = kDefaultSettleNs;
+    unsigned m_nThreads = 0;
     unsigned m_nBuild = 0;
+    BuildCounts m_LastBuild;
 };

@@ -66,10 +66,13 @@ std::string FindProgramDir(const char* szArgv0)
     return strDir;
 }
 
-std::string PerUserConfigDir()
+namespace {
+
+// $VARIABLE when it is an absolute path, else the home folder followed by strFallback.
+std::string PerUserDir(const char* szVariable, const char* szFallback)
 {
-    const char* szXdg = std::getenv("XDG_CONFIG_HOME");
-    // Relative values are to be ignored: they would move the settings with the current folder.
+    const char* szXdg = std::getenv(szVariable);
+    // Relative values are to be ignored: they would move the files with the current folder.
     if (szXdg && szXdg[0] == '/')
         return WithSeparator(szXdg);
     std::string strHome;
@@ -84,7 +87,19 @@ std::string PerUserConfigDir()
     }
     if (strHome.empty())
         return {};
-    return WithSeparator(strHome) + ".config/";
+    return WithSeparator(strHome) + szFallback;
+}
+
+} // namespace
+
+std::string PerUserConfigDir()
+{
+    return PerUserDir("XDG_CONFIG_HOME", ".config/");
+}
+
+std::string PerUserCacheDir()
+{
+    return PerUserDir("XDG_CACHE_HOME", ".cache/");
 }
 
 CStorageFolders InitStorage(const std::string& strProgramDir, const std::string& strAllUsersDir)

@@ -37,6 +37,10 @@ std::string FindProgramDir(const char* szArgv0);
 // $HOME/.config; empty when neither can be found. Ends with "/".
 std::string PerUserConfigDir();
 
+// The per-user cache folder, for files that can always be made again: $XDG_CACHE_HOME when it is
+// an absolute path, else $HOME/.cache; empty when neither can be found. Ends with "/".
+std::string PerUserCacheDir();
+
 // Decides the storage folder for a program folder. Without redirection it creates the per-user
 // folders and keeps the installation record in strAllUsersDir up to date; failures to create or
 // write either only mean that nothing is written later.

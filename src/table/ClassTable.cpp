@@ -4,6 +4,22 @@
 
 #include <climits>
 
+namespace {
+
+// Rows taken out of tables by Clear, kept with their memory for the next read on the same thread:
+// a chord file loaded again and again (the chord list reads thousands) then needs no new rows.
+// Only a chord file's few short rows are kept, never a large list's.
+constexpr std::size_t kMaxSpareRows = 16;
+constexpr std::size_t kMaxSpareCells = 64;
+
+std::vector<std::vector<std::string>>& SpareRows()
+{
+    thread_local std::vector<std::vector<std::string>> rows;
+    return rows;
+}
+
+} // namespace
+
 CClassTable::CClassTable() = default;
 
 CClassTable::CClassTable(const CClassTable& source)
@@ -134,6 +150,15 @@ void CClassTable::Clear()
 {
     if (!BeginWriting())
         return;
+    std::vector<std::vector<std::string>>& spare = SpareRows();
+    for (auto& row : m_Cells) {
+        if (spare.size() >= kMaxSpareRows)
+            break;
+        if (row.capacity() > kMaxSpareCells)
+            continue;
+        row.clear();
+        spare.push_back(std::move(row));
+    }
     m_Cells.clear();
     m_nRows = 0;
     m_nColumns = 0;
@@ -161,7 +186,14 @@ void CClassTable::ReserveNextRow(int row, std::size_t cells)
 {
     if (row < 0 || static_cast<std::size_t>(row) != m_Cells.size())
         return;
-    m_Cells.emplace_back().reserve(cells);
+    std::vector<std::vector<std::string>>& spare = SpareRows();
+    if (spare.empty()) {
+        m_Cells.emplace_back().reserve(cells);
+        return;
+    }
+    m_Cells.push_back(std::move(spare.back()));
+    spare.pop_back();
+    m_Cells.back().reserve(cells);
 }
 
 const std::string* CClassTable::FindCell(int column, int row) const

@@ -3,6 +3,7 @@
 
 #include "util/TextEncoding.h"
 #include "util/FileHelpers.h"
+#include "util/FileStamp.h"
 
 #include <algorithm>
 #include <cstring>
@@ -39,9 +40,10 @@ bool CClassTable::ReadTableFile(const std::string& path, std::string& bytes)
 {
     if (path.empty())
         return false;
-    if (!ReadWholeFile(path, bytes, kMaxTableFileSize))
-        return false;
-    return !bytes.empty();
+    // Not blocking and regular files only: a named pipe must not stall the reader. A buffer that
+    // keeps its length between files (TableReadBuffer) is cleared only where it grows.
+    FileStamp stamp;
+    return ReadFileWithStamp(path, bytes, stamp, kMaxTableFileSize) && !bytes.empty();
 }
 
 std::string CClassTable::BuildBinaryImage() const
@@ -162,8 +164,7 @@ bool CClassTable::ParseBinaryImage(std::string_view image)
 bool CClassTable::ReadBinary(const std::string& path)
 {
     Clear();
-    std::string image;
-    if (!ReadTableFile(path, image))
-        return false;
-    return ParseBinaryImage(image);
+    const bool ok = ReadTableFile(path, TableReadBuffer()) && ParseBinaryImage(TableReadBuffer());
+    ReleaseTableReadBuffer();
+    return ok;
 }

@@ -408,17 +408,15 @@ bool CClassTable::ParseXmlCells(std::string_view text, std::size_t p, int column
 bool CClassTable::ReadXml(const std::string& path)
 {
     Clear();
-    std::string text;
-    if (!ReadTableFile(path, text))
-        return false;
-    return ParseXmlText(text);
+    const bool ok = ReadTableFile(path, TableReadBuffer()) && ParseXmlText(TableReadBuffer());
+    ReleaseTableReadBuffer();
+    return ok;
 }
 
 bool CClassTable::ReadXml2(const std::string& path)
 {
     Clear();
-    std::string text;
-    if (!ReadTableFile(path, text))
-        return false;
-    return ParseXml2Text(text);
+    const bool ok = ReadTableFile(path, TableReadBuffer()) && ParseXml2Text(TableReadBuffer());
+    ReleaseTableReadBuffer();
+    return ok;
 }

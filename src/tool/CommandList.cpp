@@ -1,4 +1,5 @@
 // quorvel-tool list: the chord list of a folder, as the window's chord box shows it.
+#include "library/ChordFolderIndex.h"
 #include "library/ChordLibrary.h"
 #include "model/Notes.h"
 #include "tool/ToolArguments.h"
@@ -62,8 +63,9 @@ std::string JsonString(const std::string& text)
 int RunListCommand(const std::vector<std::string>& args)
 {
     const std::string usage =
-        "list DIR [--base NOTE|All] [--type N] [--difficulty N] [--filter TEXT] [--charset N] [--json]";
-    ToolArguments arguments(args, {{"base"}, {"type"}, {"difficulty"}, {"filter"}, {"charset"}, {"json", false}});
+        "list DIR [--base NOTE|All] [--type N] [--difficulty N] [--filter TEXT] [--charset N] [--json] [--no-index]";
+    ToolArguments arguments(args, {{"base"}, {"type"}, {"difficulty"}, {"filter"}, {"charset"}, {"json", false},
+                                   {"no-index", false}});
     arguments.RequirePositional(1, 1, usage);
 
     ChordListFilter filter;
@@ -85,7 +87,11 @@ int RunListCommand(const std::vector<std::string>& args)
         std::cerr << "quorvel-tool list: " << folder << ": no such folder\n";
         return kExitFileError;
     }
+    // The window's index of the folder serves here too, and is brought up to date; --no-index reads
+    // every file and leaves the index alone.
     CChordLibrary library;
+    if (!arguments.Has("no-index"))
+        library.SetIndexFolder(CChordFolderIndex::DefaultIndexDir());
     const auto entries = library.BuildList(folder, filter);
     const auto order = CChordLibrary::ComboOrder(entries);
 

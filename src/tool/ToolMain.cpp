@@ -28,7 +28,7 @@ const std::vector<ToolCommand>& ToolCommandTable()
         {"play", "play FILE --wav OUT [...]  render Play (--chord: Play chord) to a WAV file", RunPlayCommand},
         {"ports", "ports                      list the MIDI outputs by number and name", RunPortsCommand},
 #endif
-        {"list", "list DIR [--base NOTE|All] [--type N] [--difficulty N] [--filter TEXT] [--charset N] [--json]  the chord list of a folder",
+        {"list", "list DIR [--base NOTE|All] [--type N] [--difficulty N] [--filter TEXT] [--charset N] [--json] [--no-index]  the chord list of a folder",
          RunListCommand},
     };
     return table;

@@ -106,7 +106,7 @@ bool CFileFinder::FindFirst(std::string& path, std::uint32_t& size, std::int64_t
         entry.name = PathToUtf8(it->path().filename());
         std::error_code entryError;
         entry.bFolder = it->is_directory(entryError);
-        if (!entry.bFolder)
+        if (!entry.bFolder && m_Options.m_bFileStatus)
             SizeAndTime(it->path(), entry.nSize, entry.nTime);
         m_Entries.push_back(std::move(entry));
     }

@@ -11,6 +11,9 @@ struct CFileFinderOptions
     std::string m_strStartFolder;
     // Extensions with their dots separated by ";" (".vquor;.xml"), or "*" for every file.
     std::string m_strExtensionFilter = "*";
+    // false: report names only (size and time 0), for a caller that looks at the files itself and
+    // would otherwise pay for a second status query per file.
+    bool m_bFileStatus = true;
 };
 
 // Lists the files of one folder, filtered by extension. Use: SetOptions, FindFirst once, then

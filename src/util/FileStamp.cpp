@@ -30,9 +30,20 @@ void FillStamp(const struct stat& status, FileStamp& stamp)
 {
     stamp.nSize = static_cast<std::uint64_t>(status.st_size);
     stamp.nModifiedNs = Nanoseconds(status.st_mtim);
+    stamp.nChangedNs = Nanoseconds(status.st_ctim);
+    stamp.nInode = static_cast<std::uint64_t>(status.st_ino);
 }
 
 } // namespace
+
+bool GetFileStamp(const std::string& strPath, FileStamp& stamp)
+{
+    struct stat status {};
+    if (::stat(strPath.c_str(), &status) != 0 || !S_ISREG(status.st_mode))
+        return false;
+    FillStamp(status, stamp);
+    return true;
+}
 
 bool ReadFileWithStamp(const std::string& strPath, std::string& bytes, FileStamp& stamp, std::size_t nMaxBytes)
 {
@@ -80,9 +91,8 @@ bool ReadFileWithStamp(const std::string& strPath, std::string& bytes, FileStamp
 
 #else
 
-namespace {
-
-// Elsewhere the standard library's file times serve.
+// Elsewhere the standard library's file times serve; they know no change time and no inode, so
+// the modification time stands in for the change time.
 bool GetFileStamp(const std::string& strPath, FileStamp& stamp)
 {
     const std::filesystem::path path = PathFromUtf8(strPath);
@@ -99,10 +109,10 @@ bool GetFileStamp(const std::string& strPath, FileStamp& stamp)
     stamp.nSize = size;
     stamp.nModifiedNs =
         std::chrono::duration_cast<std::chrono::nanoseconds>(system.time_since_epoch()).count();
+    stamp.nChangedNs = stamp.nModifiedNs;
+    stamp.nInode = 0;
     return true;
 }
-
-} // namespace
 
 bool ReadFileWithStamp(const std::string& strPath, std::string& bytes, FileStamp& stamp, std::size_t nMaxBytes)
 {

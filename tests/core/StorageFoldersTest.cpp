@@ -131,20 +131,24 @@ TEST_F(StorageFolders, UnwritableFoldersOnlyMeanNothingIsWritten)
     EXPECT_FALSE(WriteInstallationRecord(programDir, allUsers));
 }
 
-TEST(StorageFolderNames, PerUserFolderFollowsTheDesktopConvention)
+TEST(StorageFolderNames, PerUserFoldersFollowTheDesktopConvention)
 {
     CEnvironmentValue home("HOME", std::string("/home/ana"));
     struct Case { std::optional<std::string> xdg; std::string expected; };
-    const Case cases[] = {
-        {std::string("/tmp/cfg"), "/tmp/cfg/"},
-        {std::string("/tmp/cfg/"), "/tmp/cfg/"},
-        {std::string("relative/cfg"), "/home/ana/.config/"},
-        {std::string(""), "/home/ana/.config/"},
-        {std::nullopt, "/home/ana/.config/"},
-    };
-    for (const Case& c : cases) {
-        CEnvironmentValue xdg("XDG_CONFIG_HOME", c.xdg);
-        EXPECT_EQ(PerUserConfigDir(), c.expected) << c.xdg.value_or("(unset)");
+    struct Kind { const char* variable; std::string (*folder)(); const char* fallback; };
+    for (const Kind& kind : {Kind{"XDG_CONFIG_HOME", PerUserConfigDir, "/home/ana/.config/"},
+                             Kind{"XDG_CACHE_HOME", PerUserCacheDir, "/home/ana/.cache/"}}) {
+        const Case cases[] = {
+            {std::string("/tmp/cfg"), "/tmp/cfg/"},
+            {std::string("/tmp/cfg/"), "/tmp/cfg/"},
+            {std::string("relative/cfg"), kind.fallback},
+            {std::string(""), kind.fallback},
+            {std::nullopt, kind.fallback},
+        };
+        for (const Case& c : cases) {
+            CEnvironmentValue xdg(kind.variable, c.xdg);
+            EXPECT_EQ(kind.folder(), c.expected) << kind.variable << "=" << c.xdg.value_or("(unset)");
+        }
     }
 }
 

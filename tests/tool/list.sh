@@ -5,6 +5,9 @@ tool=$1
 chords=$(cd "$(dirname "$tool")" && pwd)/Chords
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
+# The folder index goes to a cache folder of this test, never to the user's.
+export XDG_CACHE_HOME="$tmp/cache"
+index_dir="$XDG_CACHE_HOME/Vantory/Quorvel"
 fail() { echo "FAIL: $*" >&2; exit 1; }
 tab=$'\t'
 
@@ -57,6 +60,27 @@ head -c 3000 "$chords/open-C.vquor" >"$tmp/cut.vquor"
 mkdir "$tmp/sub.vquor"
 [ "$("$tool" list "$tmp")" = "Am${tab}${tmp}/open-Am.vquor${tab}" ] || fail "odd folder: $("$tool" list "$tmp")"
 [ -z "$("$tool" list "$tmp/missing")" ] || fail "missing folder lists something"
+
+# The folder index: --no-index neither reads nor writes it; the first list writes it; later lists,
+# also from a truncated, damaged or foreign index, equal a list that reads every file.
+rm -rf "$XDG_CACHE_HOME"
+full=$("$tool" list "$chords" --no-index)
+[ ! -e "$index_dir" ] || fail "--no-index wrote an index"
+[ "$("$tool" list "$chords")" = "$full" ] || fail "first list with an index differs"
+index=$(ls "$index_dir"/chords-*.index 2>/dev/null | head -n 1)
+[ -s "$index" ] || fail "no index written in $index_dir"
+[ "$("$tool" list "$chords")" = "$full" ] || fail "list from the index differs"
+size=$(stat -c %s "$index")
+for damage in truncate flip foreign; do
+  case $damage in
+    truncate) head -c $((size / 2)) "$index" >"$tmp/damaged" ;;
+    flip) { head -c $((size - 20)) "$index"; printf 'XXXX'; tail -c 16 "$index"; } >"$tmp/damaged" ;;
+    foreign) "$tool" list "$tmp" >/dev/null; cp "$(ls "$index_dir"/chords-*.index | grep -vxF "$index")" "$tmp/damaged" ;;
+  esac
+  cp "$tmp/damaged" "$index"
+  [ "$("$tool" list "$chords")" = "$full" ] || fail "list with a $damage index differs"
+  [ "$("$tool" list "$chords")" = "$full" ] || fail "list after a $damage index differs"
+done
 
 # Usage errors exit with 2.
 for args in "" "$tmp --base H" "$tmp --type x" "$tmp --charset" "$tmp $tmp" "$tmp --bogus 1"; do

@@ -1,5 +1,7 @@
 #include "WiredWindowFixture.h"
 
+#include "library/ChordFolderIndex.h"
+
 #include <QComboBox>
 #include <fstream>
 #include <QLabel>
@@ -133,4 +135,26 @@ TEST_F(WiredWindowTest, RefreshListsNewFilesButKeepsTheShownShape)
     EXPECT_EQ(ComboItems(), (QStringList{"C", "D"}));
     EXPECT_EQ(Dlg().m_strFileName, shown);
     EXPECT_EQ(Dlg().m_LBLChordCount->text(), "(1/1)");
+}
+
+// Refresh chords is how a user mends a list that looks out of date: it reads every file again,
+// whatever the cache and the folder's index hold; choosing a base note takes unchanged files from
+// the cache.
+TEST_F(WiredWindowTest, RefreshReadsEveryFileAgain)
+{
+    m_Folders.WriteChord("c.vquor", "C", "C", false, {{1, 1, "1"}});
+    m_Folders.WriteChord("d.vquor", "D", "D", false, {{0, 2, "2"}});
+    Start();
+    // Files written by this test count as settled at once, so the cache keeps them.
+    Dlg().m_Library.SetSettleTime(0);
+    Dlg().OnBaseNoteButton(kAll);
+    Dlg().OnBaseNoteButton(kC);
+    EXPECT_EQ(Dlg().m_Library.LastBuild().nRead, 0u);
+
+    Dlg().OnCommand(ID_MEN_REFRESHCHORDS);
+    EXPECT_EQ(Dlg().m_Library.LastBuild().nFiles, 2u);
+    EXPECT_EQ(Dlg().m_Library.LastBuild().nRead, 2u);
+    EXPECT_TRUE(Dlg().m_Library.LastBuild().bIndexWritten);
+    EXPECT_TRUE(std::filesystem::exists(CChordFolderIndex::IndexFilePath(m_Folders.IndexDir(), m_Folders.ChordDir())))
+        << "the window keeps its index in the cache folder";
 }

@@ -1,8 +1,12 @@
 // One QApplication for the whole window test program: widgets need it, and Qt allows only one
 // per process.
+#include "../core/TempFolder.h"
+
 #include <QApplication>
 
 #include <gtest/gtest.h>
+
+#include <cstdlib>
 
 namespace {
 
@@ -11,6 +15,9 @@ class QtApplicationEnvironment : public ::testing::Environment
 public:
     void SetUp() override
     {
+        // Every window keeps its chord folder's index in the cache folder; a test's windows keep
+        // theirs in a folder of the test program's own (tests that look at it choose another).
+        setenv("XDG_CACHE_HOME", m_cache.Dir().c_str(), 1);
         if (QApplication::instance() == nullptr) {
             static int argc = 1;
             static char name[] = "quorvel-ui-tests";
@@ -22,6 +29,7 @@ public:
 
 private:
     std::unique_ptr<QApplication> m_app;
+    CTempFolder m_cache;
 };
 
 [[maybe_unused]] ::testing::Environment* const g_qtEnvironment =

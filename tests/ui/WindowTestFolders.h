@@ -19,19 +19,22 @@ inline void PrintTo(const QString& text, std::ostream* os)
 }
 
 // The folders a window test runs on: a program folder of its own with an empty "Chords" folder,
-// and a per-user configuration folder ($XDG_CONFIG_HOME) for the settings file, so that no test
-// reads or writes the settings of the person running the tests.
+// a per-user configuration folder ($XDG_CONFIG_HOME) for the settings file and a cache folder
+// ($XDG_CACHE_HOME) for the chord folder's index, so that no test reads or writes the settings or
+// the cache of the person running the tests.
 class CWindowTestFolders {
 public:
     CWindowTestFolders()
     {
         std::filesystem::create_directories(m_program.Path("Chords"));
         setenv("XDG_CONFIG_HOME", m_config.Dir().c_str(), 1);
+        setenv("XDG_CACHE_HOME", m_cache.Dir().c_str(), 1);
     }
 
     QString ProgramDir() const { return QString::fromStdString(m_program.Dir()); }
     std::string ChordDir() const { return m_program.Path("Chords/"); }
     std::string SettingsFile() const { return m_config.Path("Vantory/Quorvel/Quorvel.ini"); }
+    std::string IndexDir() const { return m_cache.Path("Vantory/Quorvel/"); }
     const CTempFolder& Files() const { return m_files; }
 
     struct Mark {
@@ -61,5 +64,6 @@ public:
 private:
     CTempFolder m_program;
     CTempFolder m_config;
+    CTempFolder m_cache;
     CTempFolder m_files;
 };

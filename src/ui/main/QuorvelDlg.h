@@ -165,6 +165,9 @@ public:
     // window from showing; this waits for that list and shows it.
     void FinishChordList();
     CClassTable m_ChordList;
+    // The engine behind the list, with its cache of the folder's files. Declared before the
+    // start-up worker that scans with it, so that the worker is joined before it goes away.
+    CChordLibrary m_Library;
 
     // --- playback (the port source must be chosen before OnInitDialog; the system's otherwise)
     void SetMIDIPortSource(std::shared_ptr<midi::CMIDIPortSource> ports,
@@ -320,9 +323,9 @@ private:
 
     QString m_strProgramDirOverride;
     bool m_bClosed = false;
-    CChordLibrary m_Library;
     unsigned m_nChordListGeneration = 0;
-    // Declared after the library it scans, so that it is joined before the library goes away.
+    // Declared after the library it scans (m_Library), so that it is joined before the library
+    // goes away.
     std::jthread m_InitialChordList;
     std::shared_ptr<midi::CMIDIPortSource> m_pMIDIPorts;
     std::shared_ptr<midi::CPlaybackClock> m_pPlaybackClock;

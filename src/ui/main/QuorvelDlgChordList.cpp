@@ -173,5 +173,9 @@ void CQuorvelDlg::OnChordForward()
 
 void CQuorvelDlg::OnRefreshChords()
 {
+    // Refreshing reads every file again: the user asks for it when the list looks out of date,
+    // and no stamp of a file can be fully trusted (a file rewritten within one tick of a coarse
+    // file-system clock keeps its stamp).
+    m_Library.ClearCache();
     UpdateChordList(m_CBBAvailableChord->currentText(), false);
 }

@@ -1,5 +1,6 @@
 #include "ui/main/QuorvelDlg.h"
 
+#include "library/ChordFolderIndex.h"
 #include "util/TextEncoding.h"
 #include "resources/CommandIds.h"
 #include "resources/ResourceIds.h"
@@ -51,6 +52,8 @@ void CQuorvelDlg::OnInitDialog()
     for (CShadeButtonST* button : m_pBaseNoteButtons)
         Shade(button);
     m_strDefaultChordDir = m_strChordDir = m_strProgramDir + QStringLiteral("Chords/");
+    // The chord folder's index in the user's cache folder spares reading every file at each start.
+    m_Library.SetIndexFolder(CChordFolderIndex::DefaultIndexDir());
 
     // The help menu offers the licence and the change list only when they were installed.
     m_strLicenseFile = m_strProgramDir + QStringLiteral("Quorvel_License.txt");
