@@ -1,5 +1,7 @@
 // quorvel-tool show: a chord file's attributes, tuning, notes and displayed marks.
+#include "model/ChordNamer.h"
 #include "model/ChordShape.h"
+#include "model/ShapeSounding.h"
 #include "tool/JsonWriter.h"
 #include "tool/ToolCommands.h"
 #include "tool/ToolShapeFiles.h"
@@ -95,6 +97,7 @@ void PrintJson(const CChordShape& shape, const std::string& path, ShapeFileForm 
         json.EndObject();
     });
     json.EndArray();
+    WriteNamesJson(json, NameSounding(SoundingNotesOf(shape)));
     json.EndObject();
     std::cout << json.Text();
 }
