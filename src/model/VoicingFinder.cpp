@@ -1,5 +1,6 @@
 #include "model/VoicingFinder.h"
 
+#include "model/ChordName.h"
 #include "model/ChordShape.h"
 #include "model/Notes.h"
 
@@ -50,6 +51,10 @@ public:
         m_omittable = static_cast<std::uint16_t>(m_chordNotes & ~m_required);
         m_bass = chord.bass >= 0 ? chord.bass % kNoteCount : -1;
         m_bassOutside = m_bass >= 0 && !(m_chordNotes & (1u << m_bass));
+        // A bass from outside the chord stands under the whole chord ("C/Bb" sounds C, E and G
+        // above the Bb): with a tone left out the bass reads as part of another chord (C7/Bb).
+        if (m_bassOutside)
+            m_required = m_chordNotes;
         const std::uint16_t allowed =
             static_cast<std::uint16_t>(m_chordNotes | (m_bass >= 0 ? (1u << m_bass) : 0u));
 
@@ -197,9 +202,17 @@ private:
 
 } // namespace
 
+VoicingChord VoicingChordOf(const ChordName& name)
+{
+    if (name.root < 0 || !name.formula)
+        return {};
+    return {name.root, name.formula->Required(), name.formula->omittable, name.bass};
+}
+
 std::vector<Voicing> FindVoicings(const VoicingChord& chord, const VoicingFilter& filter)
 {
-    if (filter.lowestFret > filter.highestFret || filter.stretch < 0)
+    // A chord without tones (a name that could not be read) has no voicings.
+    if (chord.required == 0 || filter.lowestFret > filter.highestFret || filter.stretch < 0)
         return {};
     return Search(chord, filter).Run();
 }

@@ -7,13 +7,16 @@
 #include <string>
 #include <vector>
 
+struct ChordName;
+
 // What the voicing finder looks for: a chord as pitch classes. Interval sets are bit sets over the
 // twelve semitones above the root (bit 0 = the root itself, bit 4 = a major third, ...).
 struct VoicingChord {
     int root = 0;                // note index 0..11
     std::uint16_t required = 0;  // tones every voicing sounds (the root's bit included)
     std::uint16_t omittable = 0; // tones a voicing may leave out
-    int bass = -1;               // the note of a slash chord ("/B"), -1 for none; it may lie outside the chord
+    int bass = -1;               // the note of a slash chord ("/B"), -1 for none; a bass from outside the
+                                 // chord stands under all of its tones
 };
 
 // Where on the neck, and how, voicings may lie. Strings are indexed by string row (0 = high e ..
@@ -42,6 +45,10 @@ struct Voicing {
     int cost = 0;           // the ranking value: lower is easier
     int difficulty = 0;     // 0 easy, 1 intermediate, 2 advanced, as chord files store it
 };
+
+// The chord a name reads as ("F#m7b5", "G/B"): the tones of its formula that every voicing
+// sounds, those it may leave out, and the slash bass.
+VoicingChord VoicingChordOf(const ChordName& name);
 
 // Finds every voicing of a chord a hand can hold within a filter: each string muted or at a fret of
 // the window, every required tone sounding, nothing outside the chord, the root (or the slash bass)

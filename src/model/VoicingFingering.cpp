@@ -156,6 +156,22 @@ std::optional<VoicingFingering> FingerVoicing(const std::array<int, kStrings>& f
 
     // Each finger takes the next number, or the number of its fret above the lowest fret when
     // that leaves enough numbers for the fingers still to come (C: x32010 is fingered x32010).
+    // A chord in the open position with one finger per fret counts from the first fret, the
+    // index finger's fret (Cmaj7: x32000 is fingered x32000).
+    bool openString = false;
+    int highestFret = 0;
+    for (int fret : frets) {
+        openString |= fret == 0;
+        highestFret = std::max(highestFret, fret);
+    }
+    bool oneFingerPerFret = true;
+    for (int i = 1; i < unitCount; ++i) {
+        if (units[static_cast<size_t>(order[static_cast<size_t>(i)])].fret ==
+            units[static_cast<size_t>(order[static_cast<size_t>(i - 1)])].fret)
+            oneFingerPerFret = false;
+    }
+    if (openString && oneFingerPerFret && highestFret <= VoicingFingering::kFingerCount)
+        lowestFret = 1;
     std::array<int, kStrings> fingerOfUnit {};
     int previous = 0;
     for (int i = 0; i < unitCount; ++i) {

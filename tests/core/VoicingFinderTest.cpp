@@ -78,6 +78,9 @@ TEST(VoicingFingering, FingersAsChordBooksNumberThem)
         {"x32010", "x32010", 0},  // open C
         {"320003", "210003", 0},  // open G
         {"xx0232", "xx0132", 0},  // open D
+        {"x32000", "x32000", 0},  // open Cmaj7: one finger per fret, counted from the first fret
+        {"320001", "320001", 0},  // open G7
+        {"x35000", "x13000", 0},  // beyond the first position the lowest fret takes the index finger
         {"022100", "023100", 0},  // open E
         {"x02220", "x01230", 0},  // open A: three fingers fit, no barre needed
         {"133211", "134211", 1},  // F, E-string barre
