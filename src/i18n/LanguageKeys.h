@@ -73,6 +73,7 @@ enum class ELanguageText : int {
     FrmMain_m_sTBtnOk,
     FrmMain_m_sTFileNotRead,
     FrmMain_m_sTFileNotSaved,
+    FrmMain_m_sTOwnChord,
     // Language selection dialog
     FrmLanguage_Caption,
     FrmLanguage_m_LBLCurrentLanguage,
@@ -192,6 +193,8 @@ inline constexpr std::array<SLanguageText, static_cast<std::size_t>(ELanguageTex
     // The two messages of a chord file that cannot be opened or saved.
     {ELanguageText::FrmMain_m_sTFileNotRead, "FrmMain.m_sTFileNotRead", "This chord file could not be read."},
     {ELanguageText::FrmMain_m_sTFileNotSaved, "FrmMain.m_sTFileNotSaved", "The chord file could not be saved."},
+    // The tooltip of a chord list entry from the user's own chord folder.
+    {ELanguageText::FrmMain_m_sTOwnChord, "FrmMain.m_sTOwnChord", "From your own chord folder"},
     // Language selection dialog
     {ELanguageText::FrmLanguage_Caption, "FrmLanguage.Caption", "Select language"},
     {ELanguageText::FrmLanguage_m_LBLCurrentLanguage, "FrmLanguage.m_LBLCurrentLanguage", "Current language:"},

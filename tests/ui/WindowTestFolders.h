@@ -27,11 +27,14 @@ public:
     {
         std::filesystem::create_directories(m_program.Path("Chords"));
         setenv("XDG_CONFIG_HOME", m_config.Dir().c_str(), 1);
+        // The user's own chord folder is listed too: a test's, never the tester's.
+        setenv("XDG_DATA_HOME", m_data.Dir().c_str(), 1);
     }
 
     QString ProgramDir() const { return QString::fromStdString(m_program.Dir()); }
     std::string ChordDir() const { return m_program.Path("Chords/"); }
     std::string SettingsFile() const { return m_config.Path("Vantory/Quorvel/Quorvel.ini"); }
+    std::string OwnChordDir() const { return m_data.Path("Vantory/Quorvel/Chords/"); }
     const CTempFolder& Files() const { return m_files; }
 
     struct Mark {
@@ -61,5 +64,6 @@ public:
 private:
     CTempFolder m_program;
     CTempFolder m_config;
+    CTempFolder m_data;
     CTempFolder m_files;
 };
