@@ -12,9 +12,19 @@ namespace {
 // More readings than this only repeat the same notes from ever less likely roots.
 constexpr size_t kMaxReadings = 8;
 
-// Rootless readings are jazz voicings of ninth chords and beyond; reading a triad as a seventh
-// chord without its root ("C" as a rootless "Am7") would only crowd out better alternatives.
+// Rootless readings are jazz voicings of ninth chords and beyond that keep the third and the
+// seventh, the tones that say what the chord is ("E G Bb D" is C9 without its C). Reading a
+// triad as a seventh chord without its root ("C" as a rootless "Am7"), or as a suspended chord
+// without root and fifth, would only crowd out better alternatives.
 constexpr int kFewestTonesOfARootlessChord = 5;
+constexpr int kFewestNotesOfARootlessVoicing = 4;
+constexpr IntervalSet kThirds = IntervalBit(3) | IntervalBit(4);
+constexpr IntervalSet kSevenths = IntervalBit(10) | IntervalBit(11);
+
+bool KeepsThirdAndSeventh(IntervalSet sounding)
+{
+    return (sounding & kThirds) && (sounding & kSevenths);
+}
 
 // Intervals of a bass under a chord that make it an inversion of that chord however the chord
 // is voiced: its third (minor or major) and its fifth.
@@ -31,7 +41,7 @@ int Up(int from, int to)
 }
 
 // The bass rule of the ranking (rule 3 of NameSounding).
-enum BassTier { RootInBass = 0, HeldOverBass = 1, Inversion = 2, CloseVoicingOverBass = 3 };
+enum BassTier { RootInBass = 0, OverForeignBass = 1, Inversion = 2 };
 
 struct Candidate {
     ChordReading reading;
@@ -40,8 +50,8 @@ struct Candidate {
 
 class Reader {
 public:
-    Reader(IntervalSet notes, int bass, bool bassOnlyInBass, bool upperDoubled)
-        : m_notes(notes), m_bass(bass), m_bassOnlyInBass(bassOnlyInBass), m_upperDoubled(upperDoubled)
+    Reader(IntervalSet notes, int bass, bool bassOnlyInBass)
+        : m_notes(notes), m_bass(bass), m_bassOnlyInBass(bassOnlyInBass)
     {
     }
 
@@ -58,7 +68,9 @@ public:
                     if (relative & 1) {
                         if ((formula.Required() & ~relative) == 0)
                             Add(root, formula, index, relative, 0, false, false);
-                    } else if (formula.ToneCount() >= kFewestTonesOfARootlessChord && Count(relative) >= 3
+                    } else if (formula.ToneCount() >= kFewestTonesOfARootlessChord
+                               && Count(relative) >= kFewestNotesOfARootlessVoicing
+                               && KeepsThirdAndSeventh(relative)
                                && (formula.Required() & ~relative & ~IntervalSet(1)) == 0) {
                         Add(root, formula, index, relative, 0, true, false);
                     }
@@ -126,7 +138,7 @@ private:
         if (m_bass == root)
             tier = RootInBass;
         else if (overForeignBass)
-            tier = m_upperDoubled ? HeldOverBass : CloseVoicingOverBass;
+            tier = OverForeignBass;
         candidate.key = {Count(unexplained),
                          rootless ? 1 : 0,
                          rootless ? 0 : static_cast<int>(tier),
@@ -141,7 +153,6 @@ private:
     IntervalSet m_notes;
     int m_bass;
     bool m_bassOnlyInBass;
-    bool m_upperDoubled;
     std::vector<Candidate> m_candidates;
 };
 
@@ -253,8 +264,7 @@ SoundingNames NameSounding(const SoundingNotes& sounding)
             return names;
     }
     const bool bassOnlyInBass = cellsOfNote[static_cast<size_t>(names.bass)] == 1;
-    const bool upperDoubled = cells - 1 > Count(names.notes) - (bassOnlyInBass ? 1 : 0);
-    Reader reader(names.notes, names.bass, bassOnlyInBass, upperDoubled);
+    Reader reader(names.notes, names.bass, bassOnlyInBass);
     reader.ReadAll();
     names.chords = reader.Ranked();
     return names;

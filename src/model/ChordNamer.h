@@ -63,11 +63,10 @@ struct SoundingNames {
 // rules before it tie:
 //  1. a name that explains every sounding note beats one that leaves a note unexplained;
 //  2. a reading that sounds its root beats a rootless one;
-//  3. the bass: root in the bass first; then a chord held over a bass note that is no tone of
-//     it and sounds only in the bass, when the upper notes double a tone (an open chord over a
-//     walking bass: "Am/G", "C/Bb", "D/C"); then inversions ("C/E", "G7/F"); last the same
-//     chord-over-a-bass reading of a close voicing, where each tone sounds once and the bass is
-//     read as the chord's seventh or ninth instead ("C7/Bb" before "C/Bb");
+//  3. the bass: root in the bass first; then the chord the upper notes form over a bass note
+//     that sounds only in the bass and is neither a tone of that chord nor its third or fifth
+//     ("Am/G", "C/Bb", "D/C", as chord books write a chord over a walking bass); then inversions
+//     ("C/E", "G7/F", and "Am7/G" when the G also sounds above);
 //  4. fewer tones left out; 5. fewer alterations; 6. a common chord type before a rare one;
 //  7. the root nearest above the bass; 8. the order of the formula table.
 // Doubled notes and octaves do not change a name. Fewer than two different notes name nothing.

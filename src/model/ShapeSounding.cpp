@@ -1,26 +1,23 @@
 #include "model/ShapeSounding.h"
 
-#include "model/ChordShape.h"
-#include "model/Notes.h"
+#include "model/ShapeView.h"
 
-SoundingNotes SoundingNotesOf(const CChordShape& shape)
+SoundingNotes SoundingNotesOf(const ShapeView& view)
 {
     SoundingNotes sounding;
-    sounding.scale = shape.IsScale();
-    for (int string = 0; string < CChordShape::kStringCount; ++string) {
+    sounding.scale = view.IsScale();
+    for (int string = 0; string < kStringCount; ++string) {
         int marks = 0;
-        for (int fret = 0; fret < CChordShape::kFretCount; ++fret) {
-            if (shape.GetDisplayedMark(string, fret).empty())
+        for (int fret = 0; fret < kFretCount; ++fret) {
+            const ShapeView::Cell& cell = view.At(string, fret);
+            if (!cell.IsMarked() || cell.pitch < 0)
                 continue;
-            const int pitch = shape.PitchAt(string, fret);
-            if (pitch < 0)
-                continue;
-            sounding.pitches.push_back(pitch);
+            sounding.pitches.push_back(cell.pitch);
             ++marks;
         }
         if (marks > 1)
             sounding.scale = true;
     }
-    sounding.tonic = shape.GetBaseNote() >= 0 ? shape.GetBaseNote() : NoteFromName(shape.GetStoredBaseNoteName());
+    sounding.tonic = view.BaseNote();
     return sounding;
 }

@@ -2,6 +2,7 @@
 #include "model/ChordNamer.h"
 #include "model/ChordShape.h"
 #include "model/ShapeSounding.h"
+#include "model/ShapeView.h"
 #include "tool/JsonWriter.h"
 #include "tool/ToolCommands.h"
 #include "tool/ToolShapeFiles.h"
@@ -80,7 +81,7 @@ int RunNameCommand(const std::vector<std::string>& arguments)
         shape.Table().SetCharset(CharsetOption(args));
         const std::optional<int> base = NoteOption(args, "base");
         const std::string& path = args.Positional()[0];
-        if (LoadShapeLikeWindow(shape, path) == ShapeFileForm::None) {
+        if (shape.LoadChordFile(path) == ChordFileForm::None) {
             std::cerr << UnreadableShapeMessage("name", path) << "\n";
             return kExitFileError;
         }
@@ -88,7 +89,7 @@ int RunNameCommand(const std::vector<std::string>& arguments)
             shape.SetBaseNote(*base);
     }
 
-    const SoundingNames names = NameSounding(SoundingNotesOf(shape));
+    const SoundingNames names = NameSounding(SoundingNotesOf(ShapeView(shape)));
     if (args.Has("json")) {
         PrintJson(names);
         return kExitOk;

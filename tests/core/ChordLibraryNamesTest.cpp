@@ -4,6 +4,7 @@
 #include "library/ChordLibrary.h"
 #include "model/ChordShape.h"
 #include "model/ShapeSounding.h"
+#include "model/ShapeView.h"
 
 #include <gtest/gtest.h>
 
@@ -56,7 +57,7 @@ TEST(ChordLibraryNames, EveryShapeIsNamedFirstByItsOwnName)
         ASSERT_TRUE(shape.LoadXmlFile(entry.strPath)) << entry.strPath;
         if (shape.IsMoveable())
             shape.SelectBaseNote(entry.strBaseNote);
-        const SoundingNames names = NameSounding(SoundingNotesOf(shape));
+        const SoundingNames names = NameSounding(SoundingNotesOf(ShapeView(shape)));
         const std::string wanted = WithoutHint(entry.strDisplay);
         if (shape.IsScale()) {
             EXPECT_EQ(WithoutScaleWord(names.scale.Text()), WithoutScaleWord(wanted)) << entry.strDisplay;

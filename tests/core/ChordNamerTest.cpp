@@ -88,7 +88,7 @@ TEST(ChordNamer, NamesChordBookShapesByTheirBookName)
         {"x30232", "D/C"}, {"x22010", "C/B"}, {"302010", "Am7/G"},
         // drop-2 and drop-3 voicings
         {"x,x,10,12,12,12", "Cmaj7"}, {"x,x,10,12,11,12", "C7"}, {"x,x,10,12,11,11", "Cm7"},
-        {"x,x,10,11,11,11", "Cm7b5"}, {"xx2413", "Cmaj7/E"}, {"x,x,5,9,11,8", "C7/G"}, {"x,x,8,9,8,8", "C7/Bb"},
+        {"x,x,10,11,11,11", "Cm7b5"}, {"xx2413", "Cmaj7/E"}, {"x,x,5,9,11,8", "C7/G"}, {"x,x,8,9,8,8", "C/Bb"},
         {"8x998x", "Cmaj7"}, {"8x898x", "C7"}, {"8x888x", "Cm7"}, {"8x887x", "Cm7b5"},
         // extended and altered chords
         {"x3233x", "C9"}, {"x32333", "C9"}, {"x3x355", "C13"}, {"3x345x", "G13"}, {"x3243x", "Cmaj9"},
@@ -112,7 +112,7 @@ TEST(ChordNamer, OffersTheOtherReadingsOfTheSameNotes)
         {"x32210", {"Am/C"}},                                 // C6 is Am over C
         {"x3424x", {"Ebdim7/C", "F#dim7/C", "Adim7/C"}},      // the four names of a diminished seventh
         {"302210", {"Am7/G"}},                                // Am over G is Am7 inverted
-        {"x,x,8,9,8,8", {"C/Bb"}},
+        {"x,x,8,9,8,8", {"C7/Bb"}},
         {"xx2333", {"C9"}},                                   // Em7b5 is C9 without its root
         {"2x221x", {"Am/F#"}},
         {"x33333", {"C11"}},
@@ -122,4 +122,141 @@ TEST(ChordNamer, OffersTheOtherReadingsOfTheSameNotes)
         for (const char* wanted : c.alternatives)
             EXPECT_TRUE(Offers(names, wanted)) << c.frets << ": " << wanted << " missing from " << Joined(names);
     }
+}
+
+namespace {
+
+SoundingNotes Pitches(std::initializer_list<int> pitches, bool scale = false, int tonic = -1)
+{
+    return SoundingNotes {std::vector<int>(pitches), scale, tonic};
+}
+
+size_t IndexOf(const std::vector<std::string>& names, const std::string& wanted)
+{
+    for (size_t i = 0; i < names.size(); ++i) {
+        if (SameChord(names[i], wanted))
+            return i;
+    }
+    return names.size();
+}
+
+} // namespace
+
+TEST(ChordNamer, RanksByTheStatedRules)
+{
+    // 1. a name that explains every note beats one that leaves one unexplained
+    const SoundingNames withLooseNote = NameSounding(Pitches({12, 16, 19, 24, 32}));
+    ASSERT_FALSE(withLooseNote.chords.empty());
+    EXPECT_EQ(withLooseNote.chords.front().Text(), "C");
+    EXPECT_EQ(withLooseNote.chords.front().unexplained, IntervalBit(8));
+    const SoundingNames explained = NameSounding(Pitches({12, 16, 19, 22, 24, 32}));
+    EXPECT_EQ(explained.chords.front().Text(), "C7b13");
+    EXPECT_EQ(explained.chords.front().unexplained, 0);
+
+    // 2. the root sounding beats a rootless reading
+    const SoundingNames rootless = NameSounding(Frets("xx2333"));
+    EXPECT_FALSE(rootless.chords.front().rootless);
+    const auto ninth = std::find_if(rootless.chords.begin(), rootless.chords.end(),
+                                    [](const ChordReading& r) { return r.Text() == "C9"; });
+    ASSERT_NE(ninth, rootless.chords.end());
+    EXPECT_TRUE(ninth->rootless);
+
+    struct Order { const char* frets; const char* better; const char* worse; };
+    const Order orders[] = {
+        {"x02010", "Am7", "C6/A"},             // 3. root in the bass before an inversion
+        {"302210", "Am/G", "Am7/G"},           // 3. a chord over a bass of its own before an inversion
+        {"x33333", "C9sus4", "C11"},           // 4. fewer tones left out
+        {"2313xx", "D#m6/F#", "Cm7b5/F#"},     // 5. fewer alterations
+        {"002010", "Am7/E", "C6/E"},           // 6. the common chord type first
+        {"x3424x", "D#dim7/C", "F#dim7/C"},    // 7. the root nearest above the bass first
+        {"x3424x", "F#dim7/C", "Adim7/C"},
+    };
+    for (const Order& order : orders) {
+        const std::vector<std::string> names = NameSounding(Frets(order.frets)).Names();
+        const size_t better = IndexOf(names, order.better);
+        EXPECT_LT(better, names.size()) << order.frets << ": " << order.better << " missing from " << Joined(names);
+        EXPECT_LT(better, IndexOf(names, order.worse)) << order.frets << ": " << Joined(names);
+    }
+}
+
+TEST(ChordNamer, DoubledNotesAndOctavesDoNotChangeTheName)
+{
+    const std::vector<std::vector<SoundingNotes>> sameNames = {
+        {Pitches({12, 16, 19}), Pitches({12, 16, 19, 24, 28}), Pitches({12, 19, 28}), Pitches({36, 40, 43, 48})},
+        {Frets("x,x,8,9,8,8"), Frets("x,1,2,0,1,0")},
+        {Frets("302210"), Frets("3x2210"), Pitches({7, 9, 12, 16})},
+    };
+    for (const auto& group : sameNames) {
+        const std::vector<std::string> first = NameSounding(group.front()).Names();
+        EXPECT_FALSE(first.empty());
+        for (const SoundingNotes& other : group)
+            EXPECT_EQ(NameSounding(other).Names(), first);
+    }
+}
+
+TEST(ChordNamer, NamesNothingForFewerThanTwoNotes)
+{
+    for (const SoundingNotes& sounding : {Pitches({}), Pitches({12}), Pitches({12, 24, 36}), Pitches({-1, 14})}) {
+        const SoundingNames names = NameSounding(sounding);
+        EXPECT_TRUE(names.chords.empty());
+        EXPECT_FALSE(names.IsScale());
+        EXPECT_EQ(names.Root(), -1);
+    }
+    EXPECT_EQ(NameSounding(Pitches({24, 12})).bass, 0);
+}
+
+TEST(ChordNamer, LabelsEachNoteFromTheRoot)
+{
+    struct Case { const char* frets; std::vector<std::pair<int, const char*>> labels; };
+    const Case cases[] = {
+        {"x32010", {{0, "R"}, {4, "3"}, {7, "5"}, {2, ""}}},
+        {"x3233x", {{0, "R"}, {2, "9"}, {4, "3"}, {10, "b7"}}},
+        {"x3234x", {{3, "#9"}}},
+        {"x02200", {{11, "2"}}},
+        {"x3424x", {{9, "bb7"}, {6, "b5"}}},
+        {"302210", {{7, "b7"}, {9, "R"}}},
+        {"x3x355", {{9, "13"}}},
+    };
+    for (const Case& c : cases) {
+        const SoundingNames names = NameSounding(Frets(c.frets));
+        for (const auto& [note, label] : c.labels)
+            EXPECT_EQ(names.IntervalLabel(note), label) << c.frets << " note " << note;
+    }
+    const SoundingNames loose = NameSounding(Pitches({12, 16, 19, 24, 32}));
+    EXPECT_EQ(loose.IntervalLabel(8), "#5");
+    const SoundingNames slash = NameSounding(Frets("x20003"));
+    EXPECT_EQ(slash.Root(), 7);
+    EXPECT_EQ(slash.NotesFromRoot(), (std::vector<int> {7, 11, 2}));
+}
+
+TEST(ChordNamer, NamesScaleShapesAsScales)
+{
+    const std::initializer_list<int> cMajor = {12, 14, 16, 17, 19, 21, 23, 24};
+    struct Case { SoundingNotes sounding; const char* name; };
+    const Case cases[] = {
+        {Pitches(cMajor, true, 0), "C major scale"},
+        {Pitches(cMajor, true, 2), "D dorian"},
+        {Pitches(cMajor, true, 9), "A natural minor scale"},
+        {Pitches({16, 17, 19, 21, 23, 24, 26}, true), "E phrygian"}, // no tonic given: from the lowest note
+        {Pitches({9, 12, 14, 16, 19, 21}, true, 9), "A minor pentatonic"},
+        {Pitches({9, 12, 14, 16, 19, 21}, true, 0), "C major pentatonic"},
+        {Pitches({4, 7, 9, 10, 11, 14}, true, 4), "E blues"},
+        {Pitches({9, 11, 12, 14, 16, 17, 20}, true, 9), "A harmonic minor scale"},
+        {Pitches({9, 11, 12, 14, 16, 18, 20}, true, 9), "A melodic minor scale"},
+        {Pitches({7, 9, 11, 12, 14, 16, 17}, true, 7), "G mixolydian"},
+        {Pitches({5, 7, 9, 11, 12, 14, 16}, true, 5), "F lydian"},
+        {Pitches({11, 12, 14, 16, 17, 19, 21}, true, 11), "B locrian"},
+    };
+    for (const Case& c : cases) {
+        const SoundingNames names = NameSounding(c.sounding);
+        EXPECT_EQ(names.scale.Text(), c.name);
+        EXPECT_TRUE(names.chords.empty()) << c.name;
+    }
+    const SoundingNames minor = NameSounding(Pitches(cMajor, true, 9));
+    EXPECT_EQ(minor.IntervalLabel(5), "b6");
+    EXPECT_EQ(minor.IntervalLabel(0), "b3");
+    EXPECT_EQ(minor.NotesFromRoot().front(), 9);
+    EXPECT_EQ(NameSounding(Pitches({12, 16, 19}, true, 0)).Names(), std::vector<std::string> {"C"})
+        << "a scale shape whose notes form no scale is named as a chord";
+    EXPECT_FALSE(NameSounding(Pitches(cMajor, false, 0)).IsScale()) << "a chord shape is never named as a scale";
 }
