@@ -1,8 +1,13 @@
 #include "MainWindowFixture.h"
+#include "ui/main/FretboardGrid.h"
 
 #include "resources/CommandIds.h"
 
+#include <QTemporaryDir>
 #include <QTest>
+
+#include <functional>
+#include <vector>
 
 namespace {
 
@@ -40,14 +45,14 @@ TEST_F(MainWindowTest, GridShowsMarksBoldBaseNoteCellsAndHidesEmptyCells)
         EXPECT_TRUE(CellLabel(0, c)->isHidden());
         EXPECT_TRUE(Cell(0, c)->isHidden());
     }
-    EXPECT_EQ(Dlg().m_LBLString[3]->text(), "D");
+    EXPECT_EQ(Dlg().Grid().StringLabel(3)->text(), "D");
 }
 
 TEST_F(MainWindowTest, ShowNotesAppendsNoteOrPitchNames)
 {
     PutCMajor(Dlg().m_Shape);
     Dlg().OnCommand(ID_MEN_NOTES);
-    EXPECT_TRUE(Dlg().m_bShowNotes);
+    EXPECT_TRUE(Dlg().IsCommandChecked(ID_MEN_NOTES));
     EXPECT_EQ(CellLabel(3, 2)->text(), "2 E");
     EXPECT_EQ(CellLabel(1, 1)->text(), "1 C");
     EXPECT_EQ(CellLabel(3, 0)->text(), "") << "an empty cell stays empty";
@@ -93,7 +98,7 @@ TEST_F(MainWindowTest, NoteNamesShownWhileEditingAreNotStoredAsMarks)
     EXPECT_EQ(Dlg().m_Shape.GetMark(0, 2), "3");
 
     // A retuned string still loses the name the grid showed, not the name it has now.
-    Dlg().m_EDTTuning[3]->setText("E");
+    Dlg().Grid().TuningEdit(3)->setText("E");
     QTest::keyClicks(Cell(0, 2), "4");
     EXPECT_EQ(Dlg().m_Shape.GetMark(3, 0), "1");
 
@@ -114,7 +119,7 @@ TEST_F(MainWindowTest, TuningEditRetunesTheString)
         SCOPED_TRACE(test.tuning);
         EnterEditMode();
         Dlg().m_bModified = false;
-        Dlg().m_EDTTuning[0]->setText(QString::fromLatin1(test.tuning));
+        Dlg().Grid().TuningEdit(0)->setText(QString::fromLatin1(test.tuning));
         EXPECT_TRUE(Dlg().m_bModified);
         EXPECT_EQ(Dlg().m_Shape.NoteNameAt(0, 0), test.openNote);
         EXPECT_EQ(Dlg().m_Shape.NoteNameAt(0, 2), test.fretTwo);
@@ -189,7 +194,7 @@ TEST_F(MainWindowTest, TabPositionOutsideTheNeckBecomesZero)
         Dlg().m_EDTTabPos->setText(QStringLiteral("5"));
         Dlg().m_EDTTabPos->setText(QString::fromLatin1(typed));
         EXPECT_EQ(Dlg().m_EDTTabPos->text(), "0");
-        EXPECT_EQ(Dlg().m_LBLFret[0]->text(), "1");
+        EXPECT_EQ(Dlg().Grid().FretLabel(0)->text(), "1");
     }
 }
 
@@ -199,16 +204,53 @@ TEST_F(MainWindowTest, HighTabPositionShowsItsOwnFrets)
     Dlg().m_Shape.SetMark(5, 24, "4");
     Dlg().m_nVisibleTabs = 3;
     Dlg().SetTabPos(22);
-    EXPECT_EQ(Dlg().m_LBLFret[0]->text(), "23");
-    EXPECT_EQ(Dlg().m_LBLFret[1]->text(), "24");
-    EXPECT_TRUE(Dlg().m_LBLFret[2]->isHidden());
+    EXPECT_EQ(Dlg().Grid().FretLabel(0)->text(), "23");
+    EXPECT_EQ(Dlg().Grid().FretLabel(1)->text(), "24");
+    EXPECT_TRUE(Dlg().Grid().FretLabel(2)->isHidden());
     EXPECT_EQ(CellLabel(5, 2)->text(), "4");
 }
 
-TEST_F(MainWindowTest, MoveableCheckBoxChangesTheShapeButAsksNoSaveQuestion)
+TEST_F(MainWindowTest, AttributeEditsMarkTheShapeModified)
 {
-    EnterEditMode();
-    Dlg().m_CHKMoveable->click();
+    // Each of these was once lost without a question when edit mode was left or the window closed.
+    const std::vector<std::pair<const char*, std::function<void()>>> edits = {
+        {"moveable", [this] { Dlg().m_CHKMoveable->click(); }},
+        {"scale", [this] { Dlg().m_CHKIsScale->click(); }},
+        {"name", [this] { QTest::keyClicks(Dlg().m_EDTChordName, "Cmaj7"); }},
+        {"base note", [this] { QTest::keyClicks(Dlg().m_EDTBaseNote, "D"); }},
+        {"difficulty", [this] { emit Dlg().m_CBBDifficulty->activated(2); }},
+    };
+    for (const auto& [name, edit] : edits) {
+        EnterEditMode();
+        Dlg().m_bModified = false;
+        edit();
+        EXPECT_TRUE(Dlg().m_bModified) << name;
+    }
     EXPECT_TRUE(Dlg().m_Shape.IsMoveable());
+
+    // Filling the fields from a shape is no edit.
+    Dlg().m_bModified = false;
+    Dlg().ShowShapeAttributes();
     EXPECT_FALSE(Dlg().m_bModified);
+}
+
+TEST_F(MainWindowTest, FretNumbersFollowTheTabPositionOfAnOpenedShape)
+{
+    QTemporaryDir folder;
+    CChordShape barre;
+    barre.SetMark(5, 5, "1");
+    barre.SetTabPosStart(4);
+    const QString path = folder.filePath("barre.vquor");
+    ASSERT_TRUE(barre.SaveXmlFile(path.toStdString()));
+    for (const bool editMode : {false, true}) {
+        if (Dlg().m_bEditMode != editMode)
+            Dlg().OnCommand(ID_MEN_EDITMODE);
+        ASSERT_TRUE(Dlg().OpenFile(path));
+        EXPECT_EQ(Dlg().GetTabPos(), 4);
+        // Column 0 is fret 4, so the first number (above column 1) reads 5.
+        EXPECT_EQ(Dlg().Grid().FretLabel(0)->text(), "5") << editMode;
+        EXPECT_EQ(Dlg().Grid().FretLabel(3)->text(), "8") << editMode;
+    }
+    Dlg().OnCommand(ID_MEN_RELOAD);
+    EXPECT_EQ(Dlg().Grid().FretLabel(0)->text(), "5");
 }
