@@ -74,6 +74,7 @@ enum class ELanguageText : int {
     FrmMain_m_sTFileNotRead,
     FrmMain_m_sTFileNotSaved,
     FrmMain_m_sTSettingsNotRead,
+    FrmMain_m_sTOwnChord,
     // Language selection dialog
     FrmLanguage_Caption,
     FrmLanguage_m_LBLCurrentLanguage,
@@ -196,6 +197,8 @@ inline constexpr std::array<SLanguageText, static_cast<std::size_t>(ELanguageTex
     // A settings file that is there but cannot be read; the path of the kept copy follows.
     {ELanguageText::FrmMain_m_sTSettingsNotRead, "FrmMain.m_sTSettingsNotRead",
      "These settings could not be read. The program starts with its standard settings and keeps the damaged file as:"},
+    // The tooltip of a chord list entry from the user's own chord folder.
+    {ELanguageText::FrmMain_m_sTOwnChord, "FrmMain.m_sTOwnChord", "From your own chord folder"},
     // Language selection dialog
     {ELanguageText::FrmLanguage_Caption, "FrmLanguage.Caption", "Select language"},
     {ELanguageText::FrmLanguage_m_LBLCurrentLanguage, "FrmLanguage.m_LBLCurrentLanguage", "Current language:"},

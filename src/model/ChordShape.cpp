@@ -178,14 +178,18 @@ int CChordShape::PitchAt(int string, int fret) const
 {
     if (!ValidString(string))
         return -1;
+    return AddSemitones60(OpenStringPitch(string, m_nTuning[static_cast<size_t>(string)]), fret);
+}
+
+int CChordShape::OpenStringPitch(int string, int note)
+{
     // Open strings of standard tuning land on pitches 28, 23, 19, 14, 9 and 4: the e string two
     // octaves above the low E, so that the pitch index rises with the sounding pitch.
-    int open = m_nTuning[static_cast<size_t>(string)];
     if (string == 0)
-        open += 24;
-    else if (string <= 3)
-        open += 12;
-    return AddSemitones60(open, fret);
+        return note + 24;
+    if (string <= 3)
+        return note + 12;
+    return note;
 }
 
 std::string CChordShape::NoteNameAt(int string, int fret) const

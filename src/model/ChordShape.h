@@ -77,6 +77,9 @@ public:
 
     int NoteAt(int string, int fret) const;
     int PitchAt(int string, int fret) const;
+    // The pitch index of string row `string` tuned to note index `note`, played open: the strings
+    // of standard tuning sound 28, 23, 19, 14, 9 and 4, and a retuned string keeps its octave.
+    static int OpenStringPitch(int string, int note);
     std::string NoteNameAt(int string, int fret) const;
     std::string PitchNameAt(int string, int fret) const;
 

@@ -49,3 +49,13 @@ CStorageFolders InitStorage(const std::string& strProgramDir, const std::string&
 // Writes "Installation.ini" into strAllUsersDir (created when missing) unless a record of this
 // version is already there; true when the record is current afterwards.
 bool WriteInstallationRecord(const std::string& strProgramDir, const std::string& strAllUsersDir = kAllUsersDataDir);
+
+// The user's own chord folder, $XDG_DATA_HOME/Vantory/Quorvel/Chords/ (~/.local/share/... by
+// default): the chords the user keeps, listed together with the chosen chord folder, so that the
+// bundled library stays as installed and the user's shapes never mix into it. Ends with "/";
+// empty when no home folder can be found. Only named here: CreateUserChordDir makes it when a
+// chord is first kept.
+std::string UserChordDir();
+
+// Creates the user's chord folder when it is missing; true when it is a folder afterwards.
+bool CreateUserChordDir();

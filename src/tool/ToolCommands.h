@@ -21,6 +21,7 @@ int RunShowCommand(const std::vector<std::string>& args);
 int RunCopyCommand(const std::vector<std::string>& args);
 int RunConvertCommand(const std::vector<std::string>& args);
 int RunNameCommand(const std::vector<std::string>& args);
+int RunVoicingsCommand(const std::vector<std::string>& args);
 
 class JsonWriter;
 struct SoundingNames;

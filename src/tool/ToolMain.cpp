@@ -20,6 +20,9 @@ const std::vector<ToolCommand>& ToolCommandTable()
          RunShowCommand},
         {"name", "name --frets LIST [--tuning N0,..,N5] | name FILE [--base NOTE]  [--json]  chord or scale names, best first",
          RunNameCommand},
+        {"voicings", "voicings NAME [--tuning N0,..,N5] [--lowest-fret N] [--highest-fret N] [--stretch N] [--inversions] "
+                     "[--limit N] [--json]  every playable voicing of a chord name, best first",
+         RunVoicingsCommand},
         {"copy", "copy FILE --layout horizontal|vertical|tab [--notes] [--striped] [--base NOTE]  the copied text",
          RunCopyCommand},
         {"convert", "convert IN OUT --form binary|xml|xml2|html|text [--charset N]  write a table in another form",

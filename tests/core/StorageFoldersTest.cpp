@@ -158,3 +158,30 @@ TEST(StorageFolderNames, ProgramFolderIsTheExecutablesFolder)
     EXPECT_EQ(FindProgramDir("/somewhere/else/quorvel"), expected);
     EXPECT_EQ(FindProgramDir(nullptr), expected);
 }
+
+TEST(StorageFolderNames, UserChordFolderLivesInTheDataHomeAndIsMadeOnDemand)
+{
+    CEnvironmentValue home("HOME", std::string("/home/ana"));
+    struct Case { std::optional<std::string> xdg; std::string expected; };
+    const Case cases[] = {
+        {std::string("/tmp/data"), "/tmp/data/Vantory/Quorvel/Chords/"},
+        {std::string("relative/data"), "/home/ana/.local/share/Vantory/Quorvel/Chords/"},
+        {std::nullopt, "/home/ana/.local/share/Vantory/Quorvel/Chords/"},
+    };
+    for (const Case& c : cases) {
+        CEnvironmentValue xdg("XDG_DATA_HOME", c.xdg);
+        EXPECT_EQ(UserChordDir(), c.expected) << c.xdg.value_or("(unset)");
+    }
+
+    CTempFolder root;
+    CEnvironmentValue xdg("XDG_DATA_HOME", root.Dir() + "data");
+    EXPECT_FALSE(fs::exists(root.Dir() + "data")) << "naming the folder must not create it";
+    EXPECT_TRUE(CreateUserChordDir());
+    EXPECT_TRUE(fs::is_directory(root.Dir() + "data/Vantory/Quorvel/Chords"));
+    EXPECT_TRUE(CreateUserChordDir()) << "an existing folder is fine";
+
+    // A file where the folder should be: nothing is created and the answer says so.
+    CEnvironmentValue blocked("XDG_DATA_HOME", root.Dir() + "blocked");
+    root.Write("blocked", "a file, not a folder");
+    EXPECT_FALSE(CreateUserChordDir());
+}

@@ -3,6 +3,7 @@
 #include "library/ChordFolderIndex.h"
 
 #include <QComboBox>
+#include <filesystem>
 #include <fstream>
 #include <QLabel>
 #include <QLineEdit>
@@ -157,4 +158,26 @@ TEST_F(WiredWindowTest, RefreshReadsEveryFileAgain)
     EXPECT_TRUE(Dlg().m_Library.LastBuild().bIndexWritten);
     EXPECT_TRUE(std::filesystem::exists(CChordFolderIndex::IndexFilePath(m_Folders.IndexDir(), m_Folders.ChordDir())))
         << "the window keeps its index in the cache folder";
+}
+
+TEST_F(WiredWindowTest, OwnChordFolderIsListedWithTheChordFolderAndMarked)
+{
+    m_Folders.WriteChord("am.vquor", "Am", "A", false, {{1, 1, "1"}});
+    std::filesystem::create_directories(m_Folders.OwnChordDir());
+    const std::string own = m_Folders.WriteChord(m_Folders.OwnChordDir() + "mine.vquor", "Am (mine)", "A", false,
+                                                 {{1, 5, "1"}});
+    Start();
+
+    Dlg().OnBaseNoteButton(kA);
+    EXPECT_EQ(ComboItems(), (QStringList {"Am", "Am (mine)"}));
+    QComboBox* box = Dlg().m_CBBAvailableChord;
+    EXPECT_TRUE(box->itemData(0, Qt::ToolTipRole).toString().isEmpty());
+    const QString tip = box->itemData(1, Qt::ToolTipRole).toString();
+    EXPECT_TRUE(tip.startsWith("From your own chord folder")) << tip.toStdString();
+    EXPECT_TRUE(tip.endsWith(QString::fromStdString(own))) << tip.toStdString();
+
+    // Choosing it opens the user's file.
+    box->setCurrentIndex(1);
+    Dlg().OnSelChangeChord();
+    EXPECT_EQ(Dlg().m_strFileName, QString::fromStdString(own));
 }

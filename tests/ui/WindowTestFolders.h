@@ -29,12 +29,15 @@ public:
         std::filesystem::create_directories(m_program.Path("Chords"));
         setenv("XDG_CONFIG_HOME", m_config.Dir().c_str(), 1);
         setenv("XDG_CACHE_HOME", m_cache.Dir().c_str(), 1);
+        // The user's own chord folder is listed too: a test's, never the tester's.
+        setenv("XDG_DATA_HOME", m_data.Dir().c_str(), 1);
     }
 
     QString ProgramDir() const { return QString::fromStdString(m_program.Dir()); }
     std::string ChordDir() const { return m_program.Path("Chords/"); }
     std::string SettingsFile() const { return m_config.Path("Vantory/Quorvel/Quorvel.ini"); }
     std::string IndexDir() const { return m_cache.Path("Vantory/Quorvel/"); }
+    std::string OwnChordDir() const { return m_data.Path("Vantory/Quorvel/Chords/"); }
     const CTempFolder& Files() const { return m_files; }
 
     struct Mark {
@@ -65,5 +68,6 @@ private:
     CTempFolder m_program;
     CTempFolder m_config;
     CTempFolder m_cache;
+    CTempFolder m_data;
     CTempFolder m_files;
 };

@@ -240,6 +240,7 @@ public:
     QString m_sTFileNotRead;
     QString m_sTFileNotSaved;
     QString m_sTSettingsNotRead;
+    QString m_sTOwnChord;
     QString m_sTMIDIDeviceChangeFailed;
     QString m_sTNoMIDIDevice;
     QString m_sTPlaybackFailed;
@@ -323,6 +324,7 @@ private:
 
     QString m_strProgramDirOverride;
     bool m_bClosed = false;
+    CChordLibrary m_UserLibrary;   // the user's own chord folder, listed with the chosen one
     unsigned m_nChordListGeneration = 0;
     // Declared after the library it scans (m_Library), so that it is joined before the library
     // goes away.

@@ -1,6 +1,8 @@
 #include "ui/main/QuorvelDlg.h"
 
+#include "library/UserChordList.h"
 #include "model/Notes.h"
+#include "settings/StorageFolders.h"
 #include "ui/controls/ShadeButtonST.h"
 
 #include <QComboBox>
@@ -72,7 +74,9 @@ std::function<std::vector<ChordListEntry>()> CQuorvelDlg::ChordListBuilder()
     filter.strFilterString = ToUtf8(m_strFilterString);
     filter.nCharset = m_nCharset;
     const std::string folder = CChordLibrary::ChooseFolder(m_bSpecifyChordDir, ToUtf8(m_strChordDir), ToUtf8(m_strDefaultChordDir));
-    return [this, folder, filter] { return m_Library.BuildList(folder, filter); };
+    return [this, folder, userFolder = UserChordDir(), filter] {
+        return BuildChordListWithUserFolder(m_Library, folder, m_UserLibrary, userFolder, filter);
+    };
 }
 
 void CQuorvelDlg::StartChordListInBackground(int index)
@@ -112,8 +116,16 @@ void CQuorvelDlg::ShowChordList(const std::vector<ChordListEntry>& entries, cons
     m_CBBAvailableChord->clear();
     CChordLibrary::FillChordListTable(entries, m_ChordList);
     // The box shows the names sorted; the table keeps the scan order.
-    for (const int row : CChordLibrary::ComboOrder(entries))
-        m_CBBAvailableChord->addItem(QString::fromUtf8(entries[static_cast<size_t>(row)].strDisplay));
+    // Entries of the user's own folder say so in their tooltip, with the file they come from.
+    const std::string userFolder = UserChordDir();
+    for (const int row : CChordLibrary::ComboOrder(entries)) {
+        const ChordListEntry& entry = entries[static_cast<size_t>(row)];
+        m_CBBAvailableChord->addItem(QString::fromUtf8(entry.strDisplay));
+        if (IsEntryInFolder(entry, userFolder))
+            m_CBBAvailableChord->setItemData(m_CBBAvailableChord->count() - 1,
+                                             m_sTOwnChord + QStringLiteral("\n") + QString::fromUtf8(entry.strPath),
+                                             Qt::ToolTipRole);
+    }
     m_CBBAvailableChord->setCurrentIndex(-1);
 
     if (m_bEditMode || !selectFirst)
@@ -177,5 +189,6 @@ void CQuorvelDlg::OnRefreshChords()
     // and no stamp of a file can be fully trusted (a file rewritten within one tick of a coarse
     // file-system clock keeps its stamp).
     m_Library.ClearCache();
+    m_UserLibrary.ClearCache();
     UpdateChordList(m_CBBAvailableChord->currentText(), false);
 }

@@ -2,6 +2,7 @@
 
 #include "util/TextEncoding.h"
 #include "resources/CommandIds.h"
+#include "settings/StorageFolders.h"
 #include "ui/controls/ColorStatic.h"
 #include "ui/controls/ColorStatic.h"
 #include "ui/main/WindowPrompt.h"
@@ -319,6 +320,9 @@ QString CQuorvelDlg::AskChordFileName(bool save)
     dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     dialog.setDefaultSuffix(m_sTFileFilter);
     dialog.setNameFilter(QtFilter(m_sTFileFilterName));
+    // New shapes go to the user's own chord folder, never into the bundled library.
+    if (save && CreateUserChordDir())
+        dialog.setDirectory(QString::fromUtf8(UserChordDir()));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
     return dialog.selectedFiles().front();

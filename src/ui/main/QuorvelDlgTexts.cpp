@@ -101,6 +101,7 @@ void CQuorvelDlg::ApplyLanguageTexts(const QString& languageFile)
     m_sTFileNotRead = text(FrmMain_m_sTFileNotRead);
     m_sTFileNotSaved = text(FrmMain_m_sTFileNotSaved);
     m_sTSettingsNotRead = text(FrmMain_m_sTSettingsNotRead);
+    m_sTOwnChord = text(FrmMain_m_sTOwnChord);
     m_sTMIDIDeviceChangeFailed = text(FrmMain_m_sTMIDIDeviceChangeFailed);
     m_sTNoMIDIDevice = text(FrmMain_m_sTNoMIDIDevice);
     m_sTPlaybackFailed = text(FrmMain_m_sTPlaybackFailed);

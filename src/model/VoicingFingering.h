@@ -1,0 +1,33 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <vector>
+
+// How a fretting hand holds one voicing: a finger number 1..4 (index .. little finger) for every
+// fretted string, where one finger laid flat across adjacent strings at one fret (a barre) holds
+// several of them. Strings are indexed by string row as in a chord shape (0 = high e .. 5 = low E);
+// a fret of -1 is a muted string, 0 an open one.
+struct VoicingBarre {
+    int finger = 0;
+    int fret = 0;
+    int highString = 0;   // the barre covers string rows highString..lowString
+    int lowString = 0;
+};
+
+struct VoicingFingering {
+    static constexpr int kStringCount = 6;
+    static constexpr int kFingerCount = 4;
+
+    std::array<int, kStringCount> fingers {};   // -1 muted, 0 open, 1..4
+    std::vector<VoicingBarre> barres;
+    int fingerCount = 0;                        // fingers pressing strings, a barre counting once
+};
+
+// The fingering a guitarist would reach for, or nullopt when four fingers cannot hold the frets.
+// A barre is used only where the frets need one: a barre may only lie across strings fretted at
+// its fret or higher (never across an open or a muted string, which it would sound), and among the
+// fingerings that fit, the one with the fewest barres, then the fewest fingers, wins. Fingers are
+// numbered from the lowest fret up (the lower string first on one fret), spread so that a finger
+// sits about one fret from its neighbour when fingers are to spare, as chord books number them.
+std::optional<VoicingFingering> FingerVoicing(const std::array<int, VoicingFingering::kStringCount>& frets);

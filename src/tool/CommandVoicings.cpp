@@ -1,0 +1,105 @@
+// quorvel-tool voicings: every playable voicing of a chord name, best first.
+#include "model/ChordName.h"
+#include "model/ChordShape.h"
+#include "model/Notes.h"
+#include "model/VoicingFinder.h"
+#include "tool/JsonWriter.h"
+#include "tool/ToolCommands.h"
+#include "tool/ToolShapeFiles.h"
+
+#include <iostream>
+#include <limits>
+#include <variant>
+
+namespace {
+
+constexpr const char* kUsage =
+    "quorvel-tool voicings NAME [--tuning N0,N1,N2,N3,N4,N5] [--lowest-fret N] [--highest-fret N] [--stretch N] "
+    "[--inversions] [--limit N] [--json]";
+
+constexpr int kHighestFret = CChordShape::kFretCount - 1;
+
+// Strings from the low E up, as the frets are read from a chord diagram.
+void WriteStrings(JsonWriter& json, const std::array<int, VoicingFingering::kStringCount>& values)
+{
+    json.BeginArray();
+    for (int s = VoicingFingering::kStringCount - 1; s >= 0; --s)
+        json.Int(values[static_cast<size_t>(s)]);
+    json.EndArray();
+}
+
+void PrintJson(const ChordName& chord, const std::vector<Voicing>& voicings, size_t limit)
+{
+    JsonWriter json;
+    json.BeginObject();
+    json.Key("chord");
+    json.String(chord.Text());
+    json.Key("notes");
+    json.BeginArray();
+    const IntervalSet notes = chord.Notes();
+    for (int i = 0; i < kNoteCount; ++i) {
+        const int note = (chord.root + i) % kNoteCount;
+        if (notes & IntervalBit(note))
+            json.String(NoteName(note));
+    }
+    json.EndArray();
+    json.Key("voicings");
+    json.BeginArray();
+    for (size_t i = 0; i < voicings.size() && i < limit; ++i) {
+        const Voicing& voicing = voicings[i];
+        json.BeginObject();
+        json.Key("frets");
+        WriteStrings(json, voicing.frets);
+        json.Key("fingers");
+        WriteStrings(json, voicing.fingering.fingers);
+        json.Key("difficulty");
+        json.Int(voicing.difficulty);
+        json.EndObject();
+    }
+    json.EndArray();
+    json.EndObject();
+    std::cout << json.Text();
+}
+
+} // namespace
+
+int RunVoicingsCommand(const std::vector<std::string>& arguments)
+{
+    const ToolArguments args(arguments, {{"tuning"}, {"lowest-fret"}, {"highest-fret"}, {"stretch"},
+                                         {"inversions", false}, {"limit"}, {"json", false}});
+    args.RequirePositional(1, 1, kUsage);
+
+    const auto read = ParseChordName(args.Positional()[0]);
+    if (const auto* error = std::get_if<ChordNameError>(&read))
+        throw ToolArguments::UsageError(error->Message());
+    const ChordName& chord = std::get<ChordName>(read);
+
+    VoicingFilter filter;
+    CChordShape tuning;
+    ApplyTuningOption(tuning, args);
+    for (int s = 0; s < CChordShape::kStringCount; ++s)
+        filter.tuning[static_cast<size_t>(s)] = NoteFromName(tuning.TuningName(s));
+    if (auto value = args.Value("lowest-fret"))
+        filter.lowestFret = IntInRange("--lowest-fret", *value, 0, kHighestFret);
+    if (auto value = args.Value("highest-fret"))
+        filter.highestFret = IntInRange("--highest-fret", *value, 0, kHighestFret);
+    if (filter.lowestFret > filter.highestFret)
+        throw ToolArguments::UsageError("--lowest-fret " + std::to_string(filter.lowestFret) +
+                                        " lies above --highest-fret " + std::to_string(filter.highestFret));
+    if (auto value = args.Value("stretch"))
+        filter.stretch = IntInRange("--stretch", *value, 0, kHighestFret);
+    filter.inversions = args.Has("inversions");
+    size_t limit = std::numeric_limits<size_t>::max();
+    if (auto value = args.Value("limit"))
+        limit = static_cast<size_t>(IntInRange("--limit", *value, 1, std::numeric_limits<int>::max()));
+
+    const std::vector<Voicing> voicings = FindVoicings(VoicingChordOf(chord), filter);
+    if (args.Has("json")) {
+        PrintJson(chord, voicings, limit);
+        return kExitOk;
+    }
+    for (size_t i = 0; i < voicings.size() && i < limit; ++i)
+        std::cout << VoicingStringsText(voicings[i].frets) << ' ' << VoicingStringsText(voicings[i].fingering.fingers)
+                  << '\n';
+    return kExitOk;
+}

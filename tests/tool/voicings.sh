@@ -1,0 +1,68 @@
+#!/usr/bin/env bash
+# quorvel-tool voicings: voicings of a chord name, best first, in plain and JSON form; a voicing
+# written with make is named back to its chord.
+set -euo pipefail
+export LC_ALL=C
+tool=$1
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+check_json() {
+    python3 -c '
+import json, sys
+d = json.loads(sys.stdin.buffer.read().decode("utf-8", errors="strict"))
+if not eval("(" + sys.argv[1] + ")"):
+    sys.exit("JSON check failed: " + sys.argv[1] + "\n" + json.dumps(d)[:2000])
+' "$1"
+}
+
+# Plain form: frets and fingers from the low E string, the open chord first.
+c=$("$tool" voicings C)
+[ "$(head -n1 <<<"$c")" = "x32010 x32010" ] || fail "C does not begin with the open C: $(head -n3 <<<"$c")"
+grep -q "^x35553 " <<<"$c" || fail "C lacks the A-string barre"
+grep -q "^8,10,10,9,8,8 " <<<"$c" || fail "C lacks the E-string barre in comma form"
+! grep -q "^332010 " <<<"$c" || fail "C/G listed without --inversions"
+inv=$("$tool" voicings C --inversions)
+grep -q "^332010 " <<<"$inv" || fail "--inversions does not list C/G"
+[ "$("$tool" voicings G --limit 1)" = "320003 210003" ] || fail "G --limit 1: $("$tool" voicings G --limit 1)"
+[ "$("$tool" voicings Cmaj7 --limit 5 | wc -l)" -eq 5 ] || fail "--limit 5"
+
+# Spellings read through the chord-name table.
+[ "$("$tool" voicings Bbmaj7)" = "$("$tool" voicings A#M7)" ] || fail "Bbmaj7 and A#M7 differ"
+grep -q "^2x0232 " <<<"$("$tool" voicings D/F#)" || fail "D/F# lacks 2x0232"
+
+# The window of frets and the stretch.
+"$tool" voicings Am --lowest-fret 5 --highest-fret 9 --stretch 2 --json | check_json \
+    'd["voicings"] and all(f == -1 or 5 <= f <= 9 for v in d["voicings"] for f in v["frets"]) and
+     all(max(f for f in v["frets"] if f > 0) - min(f for f in v["frets"] if f > 0) <= 2 for v in d["voicings"])'
+
+# Drop D tuning (rows from the high e).
+grep -q "^000232 " <<<"$("$tool" voicings D --tuning E,B,G,D,A,D)" || fail "drop D lacks 000232"
+
+# JSON form.
+"$tool" voicings Cmaj7 --json | check_json \
+    'd["chord"] == "Cmaj7" and d["notes"] == ["C", "E", "G", "B"] and
+     d["voicings"][0] == {"frets": [-1, 3, 2, 0, 0, 0], "fingers": [-1, 3, 2, 0, 0, 0], "difficulty": 0} and
+     all(len(v["frets"]) == 6 and len(v["fingers"]) == 6 and v["difficulty"] in (0, 1, 2) for v in d["voicings"])'
+"$tool" voicings "C/Bb" --json --limit 3 | check_json 'd["chord"] == "C/A#" and len(d["voicings"]) == 3'
+
+# A voicing found is what make writes and name reads back.
+first=$("$tool" voicings F#m7b5 --limit 1)
+"$tool" make "$work/v.vquor" --frets "${first% *}" --fingers "${first#* }" --name F#m7b5 --base F#
+[ "$("$tool" name "$work/v.vquor" | head -n1)" = "F#m7b5" ] || fail "F#m7b5 voicing $first is not named F#m7b5"
+
+# Usage errors: exit 2 with the reason.
+set +e
+"$tool" voicings Cxyz 2>"$work/err"; rc=$?
+set -e
+[ "$rc" -eq 2 ] || fail "unknown chord name: exit $rc"
+grep -q "xyz" "$work/err" || fail "the reason does not name the part it could not read: $(cat "$work/err")"
+for bad in "C --lowest-fret 9 --highest-fret 3" "C --stretch -1" "C --limit 0" "C --tuning E,B,G" "" "C D"; do
+    set +e
+    # shellcheck disable=SC2086
+    "$tool" voicings $bad >/dev/null 2>&1; rc=$?
+    set -e
+    [ "$rc" -eq 2 ] || fail "voicings $bad: exit $rc"
+done
+echo ok
