@@ -18,3 +18,10 @@ function(quorvel_program target)
   set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${QUORVEL_OUTPUT_DIR})
   quorvel_warnings(${target})
 endfunction()
+
+# Installs a link <prefix>/bin/NAME to the program NAME in the installed program folder, so that
+# the program is on the PATH and still finds its companion files beside itself.
+function(quorvel_install_bin_link name)
+  install(CODE "file(MAKE_DIRECTORY \$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR})
+    file(CREATE_LINK ../${QUORVEL_INSTALL_DIR}/${name} \$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/${name} SYMBOLIC)")
+endfunction()
