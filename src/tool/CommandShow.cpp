@@ -1,5 +1,7 @@
 // quorvel-tool show: a chord file's attributes, tuning, notes and displayed marks.
+#include "model/ChordNamer.h"
 #include "model/ChordShape.h"
+#include "model/ShapeSounding.h"
 #include "model/ShapeView.h"
 #include "tool/JsonWriter.h"
 #include "tool/ToolCommands.h"
@@ -96,6 +98,7 @@ void PrintJson(const CChordShape& shape, const std::string& path, ChordFileForm 
         json.EndObject();
     });
     json.EndArray();
+    WriteNamesJson(json, NameSounding(SoundingNotesOf(view)));
     json.EndObject();
     std::cout << json.Text();
 }

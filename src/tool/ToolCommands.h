@@ -20,6 +20,12 @@ int RunMakeCommand(const std::vector<std::string>& args);
 int RunShowCommand(const std::vector<std::string>& args);
 int RunCopyCommand(const std::vector<std::string>& args);
 int RunConvertCommand(const std::vector<std::string>& args);
+int RunNameCommand(const std::vector<std::string>& args);
+
+class JsonWriter;
+struct SoundingNames;
+// The "names" member of a JSON object: the chord names, best first (CommandName.cpp).
+void WriteNamesJson(JsonWriter& json, const SoundingNames& names);
 
 // The chord library command (CommandList.cpp).
 int RunListCommand(const std::vector<std::string>& args);

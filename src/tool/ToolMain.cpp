@@ -18,6 +18,8 @@ const std::vector<ToolCommand>& ToolCommandTable()
          RunMakeCommand},
         {"show", "show FILE [--base NOTE] [--charset N] [--json]  attributes, notes and marks of a chord file",
          RunShowCommand},
+        {"name", "name --frets LIST [--tuning N0,..,N5] | name FILE [--base NOTE]  [--json]  chord or scale names, best first",
+         RunNameCommand},
         {"copy", "copy FILE --layout horizontal|vertical|tab [--notes] [--striped] [--base NOTE]  the copied text",
          RunCopyCommand},
         {"convert", "convert IN OUT --form binary|xml|xml2|html|text [--charset N]  write a table in another form",

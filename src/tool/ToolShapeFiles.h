@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 // What the shape commands share: opening a chord file as the window does and reading the options
 // that several commands take.
@@ -23,3 +24,15 @@ std::optional<int> NoteOption(const ToolArguments& args, const std::string& name
 
 // The one-line reason printed when a chord file cannot be read.
 std::string UnreadableShapeMessage(const std::string& command, const std::string& path);
+
+// A whole number in [low, high]; anything else is a usage error that names `what`.
+int IntInRange(const std::string& what, const std::string& text, int low, int high);
+
+// --tuning N0,N1,N2,N3,N4,N5: six note names for string rows 0..5 (high e first) set on the
+// shape; nothing without the option.
+void ApplyTuningOption(CChordShape& shape, const ToolArguments& args);
+
+// --frets LIST [--fingers LIST]: the played strings' marks, listed from the low E string to the
+// high e as six characters ("x32010") or comma-separated ("x,3,2,0,1,0", needed for frets from 10
+// on). Each mark is the finger's text, or the fret number without --fingers.
+void ApplyFretsOption(CChordShape& shape, const std::string& fretsText, const std::optional<std::string>& fingersText);

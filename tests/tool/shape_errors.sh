@@ -62,7 +62,7 @@ expect 2 convert "$work/ok.vquor" "$work/out.xml" --form pdf
 python3 -c '
 import json, sys
 d = json.loads(open(sys.argv[1], "rb").read())
-sys.exit(0 if d["form"] is None and len(d) == 15 and d["marks"] == [] else "bad JSON for a junk file: %r" % d)' "$work/null.json" || failed=1
+sys.exit(0 if d["form"] is None and len(d) == 16 and d["marks"] == [] else "bad JSON for a junk file: %r" % d)' "$work/null.json" || failed=1
 
 # A failed conversion leaves an existing output file as it was.
 cp "$work/ok.vquor" "$work/keep.vquor"

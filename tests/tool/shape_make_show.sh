@@ -27,7 +27,7 @@ if not eval(expr):
 ' "$1"
 }
 
-keys='["path","form","name","stored_base_note","base_note","tab_pos_start","moveable","difficulty","is_scale","tuning","file_charset","contained_notes","contained_pitches","mark_count","marks"]'
+keys='["path","form","name","stored_base_note","base_note","tab_pos_start","moveable","difficulty","is_scale","tuning","file_charset","contained_notes","contained_pitches","mark_count","marks","names"]'
 
 "$tool" show "$work/new.vquor" --json | check_json "list(d) == $keys and d['form'] == 'binary' and d['marks'] == [] and d['mark_count'] == 0 and d['stored_base_note'] == 'C' and d['base_note'] == 'C' and d['tuning'] == ['E','B','G','D','A','E'] and d['file_charset'] == 65001"
 "$tool" show "$work/new-xml.vquor" --json | check_json "d['form'] == 'xml' and d['contained_notes'] == ''"

@@ -3,7 +3,11 @@
 
 #include "resources/CommandIds.h"
 
+#include <QTemporaryDir>
 #include <QTest>
+
+#include <functional>
+#include <vector>
 
 namespace {
 
@@ -206,10 +210,47 @@ TEST_F(MainWindowTest, HighTabPositionShowsItsOwnFrets)
     EXPECT_EQ(CellLabel(5, 2)->text(), "4");
 }
 
-TEST_F(MainWindowTest, MoveableCheckBoxChangesTheShapeButAsksNoSaveQuestion)
+TEST_F(MainWindowTest, AttributeEditsMarkTheShapeModified)
 {
-    EnterEditMode();
-    Dlg().m_CHKMoveable->click();
+    // Each of these was once lost without a question when edit mode was left or the window closed.
+    const std::vector<std::pair<const char*, std::function<void()>>> edits = {
+        {"moveable", [this] { Dlg().m_CHKMoveable->click(); }},
+        {"scale", [this] { Dlg().m_CHKIsScale->click(); }},
+        {"name", [this] { QTest::keyClicks(Dlg().m_EDTChordName, "Cmaj7"); }},
+        {"base note", [this] { QTest::keyClicks(Dlg().m_EDTBaseNote, "D"); }},
+        {"difficulty", [this] { emit Dlg().m_CBBDifficulty->activated(2); }},
+    };
+    for (const auto& [name, edit] : edits) {
+        EnterEditMode();
+        Dlg().m_bModified = false;
+        edit();
+        EXPECT_TRUE(Dlg().m_bModified) << name;
+    }
     EXPECT_TRUE(Dlg().m_Shape.IsMoveable());
+
+    // Filling the fields from a shape is no edit.
+    Dlg().m_bModified = false;
+    Dlg().ShowShapeAttributes();
     EXPECT_FALSE(Dlg().m_bModified);
+}
+
+TEST_F(MainWindowTest, FretNumbersFollowTheTabPositionOfAnOpenedShape)
+{
+    QTemporaryDir folder;
+    CChordShape barre;
+    barre.SetMark(5, 5, "1");
+    barre.SetTabPosStart(4);
+    const QString path = folder.filePath("barre.vquor");
+    ASSERT_TRUE(barre.SaveXmlFile(path.toStdString()));
+    for (const bool editMode : {false, true}) {
+        if (Dlg().m_bEditMode != editMode)
+            Dlg().OnCommand(ID_MEN_EDITMODE);
+        ASSERT_TRUE(Dlg().OpenFile(path));
+        EXPECT_EQ(Dlg().GetTabPos(), 4);
+        // Column 0 is fret 4, so the first number (above column 1) reads 5.
+        EXPECT_EQ(Dlg().Grid().FretLabel(0)->text(), "5") << editMode;
+        EXPECT_EQ(Dlg().Grid().FretLabel(3)->text(), "8") << editMode;
+    }
+    Dlg().OnCommand(ID_MEN_RELOAD);
+    EXPECT_EQ(Dlg().Grid().FretLabel(0)->text(), "5");
 }

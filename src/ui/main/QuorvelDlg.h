@@ -291,6 +291,7 @@ private:
     void SetTabPosText(const QString& text);
     // Fills the grid from the shape's view at the tab position and the visible fret count.
     void ShowGrid();
+    void ShowShapeLabels();
     ShapeView::NoteLabel GridNoteLabel() const;
     // QuorvelDlgStartup.cpp
     void ApplyButtonPictures();

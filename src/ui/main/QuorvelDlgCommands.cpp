@@ -39,6 +39,7 @@ void CQuorvelDlg::SetEditMode(bool on)
         control->setVisible(on);
     m_LBLChordNameView->setVisible(!on);
     m_LBLBaseNoteView->setVisible(!on);
+    ShowShapeLabels();
 
     // Browsing the chord list would replace the shape being edited.
     for (CShadeButtonST* button : m_pBaseNoteButtons)

@@ -95,12 +95,15 @@ void CQuorvelDlg::OnFileNew()
     m_Shape.SetIsScale(false);
     m_CHKIsScale->setChecked(false);
     m_Shape.SetStoredBaseNoteName("C");
+    m_Shape.SetBaseNote(-1);
     m_EDTBaseNote->setText(QStringLiteral("C"));
     m_Shape.SetDifficulty(0);
     m_CBBDifficulty->setCurrentIndex(0);
     m_Shape.Table().SetCharset(ResolveCharset(m_nCharset));
     m_strFileName.clear();
     UpdateCaption();
+    ShowShapeLabels();
+    Refresh();
     m_bModified = false;
     update();
 }
@@ -178,6 +181,9 @@ bool CQuorvelDlg::SaveFile(const QString& path)
     m_Shape.SetDifficulty(m_CBBDifficulty->currentIndex());
     m_Shape.SetMoveable(m_CHKMoveable->isChecked());
     m_Shape.SetIsScale(m_CHKIsScale->isChecked());
+    // The saved shape is shown at the base note it was saved with.
+    m_Shape.SetBaseNote(-1);
+    ShowShapeLabels();
     // A file saved for the first time enters the recent list at its next save or open.
     AddRecentFile(path, true);
     const std::string file = ToUtf8(path);

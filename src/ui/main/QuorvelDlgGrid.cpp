@@ -43,6 +43,12 @@ void CQuorvelDlg::ConnectGrid()
     connect(m_pGrid, &CFretboardGrid::tabPosChanged, this, [this](int pos) { SetTabPosText(QString::number(pos)); });
     connect(m_EDTTabPos, &QLineEdit::textChanged, this, [this] { OnEnChangeTabPos(); });
     connect(m_CHKMoveable, &QCheckBox::clicked, this, [this] { OnClickMoveable(); });
+    // The shape's attributes are part of the shape: a change of them is asked about before it
+    // would be lost. Only the user's own edits count, not the window filling the fields.
+    connect(m_EDTChordName, &QLineEdit::textEdited, this, [this] { m_bModified = true; });
+    connect(m_EDTBaseNote, &QLineEdit::textEdited, this, [this] { m_bModified = true; });
+    connect(m_CBBDifficulty, &QComboBox::activated, this, [this] { m_bModified = true; });
+    connect(m_CHKIsScale, &QCheckBox::clicked, this, [this] { m_bModified = true; });
     connect(m_BTNOptions, &QPushButton::clicked, this, [this] { OnCommand(ID_MEN_OPTIONS); });
 }
 
@@ -85,6 +91,15 @@ void CQuorvelDlg::ShowContainedNotes()
     m_LBLContainedNotesList->setText(FromUtf8(striped ? view.ContainedPitchesText() : view.ContainedNotesText()));
 }
 
+void CQuorvelDlg::ShowShapeLabels()
+{
+    // Browsing shows the name and the base note as labels: they always describe the shape on
+    // screen, whether it was opened, chosen from the list, made new or just saved.
+    m_LBLChordNameView->setText(m_EDTChordName->text());
+    const std::string base = NoteName(m_Shape.GetBaseNote());
+    m_LBLBaseNoteView->setText(base.empty() ? m_EDTBaseNote->text() : FromUtf8(base));
+}
+
 void CQuorvelDlg::ShowShapeAttributes()
 {
     const QString baseNote = FromUtf8(m_Shape.GetStoredBaseNoteName());
@@ -121,8 +136,8 @@ void CQuorvelDlg::OnTuningEdited(int string, const QString& text)
 
 void CQuorvelDlg::OnClickMoveable()
 {
-    // Not a change the save prompt asks about: the flag is written with the other attributes.
     m_Shape.SetMoveable(m_CHKMoveable->isChecked());
+    m_bModified = true;
 }
 
 void CQuorvelDlg::OnClearString()

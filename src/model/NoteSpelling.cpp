@@ -1,0 +1,75 @@
+#include "model/NoteSpelling.h"
+
+#include "model/Notes.h"
+
+#include <array>
+
+namespace {
+
+constexpr std::array<std::string_view, kNoteCount> kFlatNames = {
+    "C", "Db", "D", "Eb", "E", "F", "Gb", "G", "Ab", "A", "Bb", "B"};
+
+constexpr std::string_view kSharpSign = "\u266F";
+constexpr std::string_view kFlatSign = "\u266D";
+
+int LetterNote(char letter)
+{
+    switch (letter) {
+    case 'C': return 0;
+    case 'D': return 2;
+    case 'E': return 4;
+    case 'F': return 5;
+    case 'G': return 7;
+    case 'A': return 9;
+    case 'B': return 11;
+    default: return -1;
+    }
+}
+
+} // namespace
+
+std::string SpelledNoteName(int note, NoteSpelling spelling)
+{
+    if (note < 0 || note >= kNoteCount)
+        return {};
+    switch (spelling) {
+    case NoteSpelling::Flats:
+        return std::string(kFlatNames[static_cast<size_t>(note)]);
+    case NoteSpelling::German:
+        if (note == 10)
+            return "B";
+        if (note == 11)
+            return "H";
+        return NoteName(note);
+    case NoteSpelling::Sharps:
+        break;
+    }
+    return NoteName(note);
+}
+
+NoteNameRead ReadNoteName(std::string_view text)
+{
+    if (text.empty() || LetterNote(text.front()) < 0)
+        return {};
+    int note = LetterNote(text.front());
+    size_t length = 1;
+    for (int accidentals = 0; accidentals < 2; ++accidentals) {
+        const std::string_view rest = text.substr(length);
+        if (rest.starts_with('#')) {
+            ++note;
+            length += 1;
+        } else if (rest.starts_with('b')) {
+            --note;
+            length += 1;
+        } else if (rest.starts_with(kSharpSign)) {
+            ++note;
+            length += kSharpSign.size();
+        } else if (rest.starts_with(kFlatSign)) {
+            --note;
+            length += kFlatSign.size();
+        } else {
+            break;
+        }
+    }
+    return {(note + kNoteCount) % kNoteCount, length};
+}

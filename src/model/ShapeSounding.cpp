@@ -1,0 +1,23 @@
+#include "model/ShapeSounding.h"
+
+#include "model/ShapeView.h"
+
+SoundingNotes SoundingNotesOf(const ShapeView& view)
+{
+    SoundingNotes sounding;
+    sounding.scale = view.IsScale();
+    for (int string = 0; string < kStringCount; ++string) {
+        int marks = 0;
+        for (int fret = 0; fret < kFretCount; ++fret) {
+            const ShapeView::Cell& cell = view.At(string, fret);
+            if (!cell.IsMarked() || cell.pitch < 0)
+                continue;
+            sounding.pitches.push_back(cell.pitch);
+            ++marks;
+        }
+        if (marks > 1)
+            sounding.scale = true;
+    }
+    sounding.tonic = view.BaseNote();
+    return sounding;
+}
