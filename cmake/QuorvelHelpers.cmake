@@ -35,3 +35,10 @@ function(quorvel_layer name)
   target_link_libraries(${name} PUBLIC ${LAYER_USES})
   quorvel_warnings(${name})
 endfunction()
+
+# Installs a link <prefix>/bin/NAME to the program NAME in the installed program folder, so that
+# the program is on the PATH and still finds its companion files beside itself.
+function(quorvel_install_bin_link name)
+  install(CODE "file(MAKE_DIRECTORY \$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR})
+    file(CREATE_LINK ../${QUORVEL_INSTALL_DIR}/${name} \$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/${name} SYMBOLIC)")
+endfunction()
