@@ -20,9 +20,13 @@ int RunMakeCommand(const std::vector<std::string>& args);
 int RunShowCommand(const std::vector<std::string>& args);
 int RunCopyCommand(const std::vector<std::string>& args);
 int RunConvertCommand(const std::vector<std::string>& args);
+int RunDiagramCommand(const std::vector<std::string>& args);
 
 // The chord library command (CommandList.cpp).
 int RunListCommand(const std::vector<std::string>& args);
+#ifdef QUORVEL_HAVE_RENDER
+int RunSheetCommand(const std::vector<std::string>& args);
+#endif
 
 // Exit codes shared by the commands.
 inline constexpr int kExitOk = 0;

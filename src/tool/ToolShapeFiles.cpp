@@ -2,6 +2,7 @@
 
 #include "i18n/TextEncoding.h"
 #include "model/ChordShape.h"
+#include "model/DiagramWriter.h"
 #include "model/Notes.h"
 
 #include <filesystem>
@@ -56,4 +57,14 @@ std::string UnreadableShapeMessage(const std::string& command, const std::string
     const char* reason = std::filesystem::exists(path, error) ? "not a chord file (neither the binary nor the XML form)"
                                                               : "no such file";
     return "quorvel-tool " + command + ": " + path + ": " + reason;
+}
+
+DiagramOptions DiagramOptionsFrom(const ToolArguments& args)
+{
+    DiagramOptions options;
+    const std::string labels = args.Value("labels").value_or("fingers");
+    if (!CDiagramWriter::ParseLabels(labels, options.labels))
+        throw ToolArguments::UsageError("--labels must be fingers, notes or intervals, not '" + labels + "'");
+    options.leftHanded = args.Has("left-handed");
+    return options;
 }

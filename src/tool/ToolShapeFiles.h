@@ -6,6 +6,7 @@
 #include <string>
 
 class CChordShape;
+struct DiagramOptions;
 
 // What the shape commands share: opening a chord file as the window does and reading the options
 // that several commands take.
@@ -30,3 +31,7 @@ std::optional<int> NoteOption(const ToolArguments& args, const std::string& name
 
 // The one-line reason printed when a chord file cannot be read.
 std::string UnreadableShapeMessage(const std::string& command, const std::string& path);
+
+// --labels fingers|notes|intervals (fingers without the option) and --left-handed, for the
+// commands that draw diagrams.
+DiagramOptions DiagramOptionsFrom(const ToolArguments& args);

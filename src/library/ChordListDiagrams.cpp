@@ -1,0 +1,27 @@
+#include "library/ChordListDiagrams.h"
+
+#include "i18n/TextEncoding.h"
+#include "model/ChordShape.h"
+#include "model/Notes.h"
+
+std::vector<std::string> ChordListDiagrams(const std::vector<ChordListEntry>& entries, const std::vector<int>& order,
+                                           int charset, const DiagramOptions& options)
+{
+    std::vector<std::string> diagrams;
+    diagrams.reserve(order.size());
+    for (int row : order) {
+        if (row < 0 || static_cast<size_t>(row) >= entries.size())
+            continue;
+        const ChordListEntry& entry = entries[static_cast<size_t>(row)];
+        CChordShape shape;
+        shape.Table().SetCharset(ResolveCharset(charset));
+        if (!shape.LoadBinaryFile(entry.strPath) && !shape.LoadXmlFile(entry.strPath))
+            continue;
+        if (!entry.strBaseNote.empty())
+            shape.SetBaseNote(NoteFromName(entry.strBaseNote));
+        DiagramInput input = CDiagramWriter::InputFromShape(shape);
+        input.name = entry.strDisplay;
+        diagrams.push_back(CDiagramWriter::Write(input, options));
+    }
+    return diagrams;
+}
