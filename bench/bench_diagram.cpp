@@ -2,6 +2,7 @@
 // an F barre chord, and a two-octave scale with every cell labelled, from the shape as displayed.
 #include "model/ChordShape.h"
 #include "model/DiagramWriter.h"
+#include "model/ShapeView.h"
 
 #include <benchmark/benchmark.h>
 
@@ -37,14 +38,14 @@ CChordShape Scale()
     return shape;
 }
 
-// From the shape to the SVG text, as the export command does it.
+// From the shape to the SVG text, its view included, as the export command does it.
 void BM_DiagramFromShape(benchmark::State& state, CChordShape (*make)(), DiagramLabels labels)
 {
     const CChordShape shape = make();
     DiagramOptions options;
     options.labels = labels;
     for (auto _ : state)
-        benchmark::DoNotOptimize(CDiagramWriter::Write(CDiagramWriter::InputFromShape(shape), options));
+        benchmark::DoNotOptimize(CDiagramWriter::Write(ShapeView(shape), CDiagramWriter::ShapeName(shape), options));
 }
 
 BENCHMARK_CAPTURE(BM_DiagramFromShape, barre_fingers, BarreChord, DiagramLabels::Fingers)->Unit(benchmark::kMicrosecond);

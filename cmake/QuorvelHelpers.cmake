@@ -18,3 +18,20 @@ function(quorvel_program target)
   set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${QUORVEL_OUTPUT_DIR})
   quorvel_warnings(${target})
 endfunction()
+
+# One layer of the core: a static library over the given source folders. Its include root holds
+# links to its own folders only, and it sees the folders of the layers it uses through theirs, so
+# an include of a higher layer's header does not compile.
+function(quorvel_layer name)
+  cmake_parse_arguments(LAYER "" "" "FOLDERS;USES" ${ARGN})
+  quorvel_collect_sources(sources ${LAYER_FOLDERS})
+  add_library(${name} STATIC ${sources})
+  set(root ${CMAKE_BINARY_DIR}/layers/${name})
+  file(MAKE_DIRECTORY ${root})
+  foreach(folder IN LISTS LAYER_FOLDERS)
+    file(CREATE_LINK ${PROJECT_SOURCE_DIR}/src/${folder} ${root}/${folder} SYMBOLIC)
+  endforeach()
+  target_include_directories(${name} PUBLIC ${root})
+  target_link_libraries(${name} PUBLIC ${LAYER_USES})
+  quorvel_warnings(${name})
+endfunction()

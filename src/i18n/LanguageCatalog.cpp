@@ -1,6 +1,6 @@
 #include "i18n/LanguageCatalog.h"
 
-#include "settings/InitFile.h"
+#include "util/InitFile.h"
 
 namespace {
 

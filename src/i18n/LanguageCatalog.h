@@ -1,5 +1,7 @@
 #pragma once
 
+#include "util/HelpDocuments.h"
+
 #include <optional>
 #include <string>
 #include <vector>
@@ -10,8 +12,6 @@
 //   LanguageFile="Quorvel_Deutsch.ini"   (relative to the program folder)
 // Entries are read pairwise in file order; the list ends at the first name without a value or at
 // the first entry without a file.
-
-inline constexpr const char* kLanguageCatalogFileName = "Quorvel_Languages.ini";
 
 struct SLanguageEntry {
     std::string m_strName;   // as shown in the language dialog and stored in the settings

@@ -1,6 +1,6 @@
 #include "i18n/LanguageText.h"
 
-#include "i18n/TextEncoding.h"
+#include "util/TextEncoding.h"
 #include "util/FileHelpers.h"
 
 CInitFile OpenLanguageStore(const std::string& strLanguageFile)

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "i18n/LanguageKeys.h"
-#include "settings/InitFile.h"
+#include "util/InitFile.h"
 
 #include <string>
 

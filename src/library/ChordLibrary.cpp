@@ -1,6 +1,6 @@
 #include "library/ChordLibrary.h"
 
-#include "i18n/TextEncoding.h"
+#include "util/TextEncoding.h"
 #include "model/ChordShape.h"
 #include "model/Notes.h"
 #include "table/ClassTable.h"
@@ -65,10 +65,9 @@ const CChordLibrary::FileInfo* CChordLibrary::Examine(const std::string& strPath
     // Had the file changed between the listing and the reading, its time would no longer match
     // the listed one and it is read again next time.
     info.bTrusted = stamp.nModifiedNs < now - kSettledAgeNs;
-    // The bytes are parsed by the same table readers the chord file loaders use, XML form first,
-    // from one reading of the file. Only the attributes of row 0 are needed for the list.
-    CClassTable& table = shape.Table();
-    info.bValid = !m_strBytes.empty() && (table.ParseXmlText(m_strBytes) || table.ParseBinaryImage(m_strBytes));
+    // The bytes are read as the window opens a chord file, from one reading of the file. Only
+    // the attributes of row 0 are needed for the list.
+    info.bValid = !m_strBytes.empty() && shape.ParseChordFile(m_strBytes) != ChordFileForm::None;
     if (info.bValid) {
         info.strChordName = shape.GetChordName();
         info.strStoredBaseNote = shape.GetStoredBaseNoteName();

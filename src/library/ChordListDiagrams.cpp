@@ -1,8 +1,9 @@
 #include "library/ChordListDiagrams.h"
 
-#include "i18n/TextEncoding.h"
 #include "model/ChordShape.h"
 #include "model/Notes.h"
+#include "model/ShapeView.h"
+#include "util/TextEncoding.h"
 
 std::vector<std::string> ChordListDiagrams(const std::vector<ChordListEntry>& entries, const std::vector<int>& order,
                                            int charset, const DiagramOptions& options)
@@ -15,13 +16,11 @@ std::vector<std::string> ChordListDiagrams(const std::vector<ChordListEntry>& en
         const ChordListEntry& entry = entries[static_cast<size_t>(row)];
         CChordShape shape;
         shape.Table().SetCharset(ResolveCharset(charset));
-        if (!shape.LoadBinaryFile(entry.strPath) && !shape.LoadXmlFile(entry.strPath))
+        if (shape.LoadChordFile(entry.strPath) == ChordFileForm::None)
             continue;
         if (!entry.strBaseNote.empty())
             shape.SetBaseNote(NoteFromName(entry.strBaseNote));
-        DiagramInput input = CDiagramWriter::InputFromShape(shape);
-        input.name = entry.strDisplay;
-        diagrams.push_back(CDiagramWriter::Write(input, options));
+        diagrams.push_back(CDiagramWriter::Write(ShapeView(shape), entry.strDisplay, options));
     }
     return diagrams;
 }

@@ -160,7 +160,7 @@ bool CChordSourceTable::ParseLine(int nLine, std::string_view line, ChordSourceS
         return false;
     }
 
-    shape.tuning = {4, 11, 7, 2, 9, 4};
+    shape.tuning = kStandardTuning;
     shape.bStandardTuning = true;
     if (!fields[7].empty()) {
         auto notes = Words(fields[7]);
@@ -176,7 +176,7 @@ bool CChordSourceTable::ParseLine(int nLine, std::string_view line, ChordSourceS
             }
             shape.tuning[kStrings - 1 - i] = note;
         }
-        shape.bStandardTuning = shape.tuning == std::array<int, 6>{4, 11, 7, 2, 9, 4};
+        shape.bStandardTuning = shape.tuning == kStandardTuning;
     }
 
     shape.strFile = std::string(fields[8]);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/Notes.h"
+
 #include <array>
 #include <string>
 #include <string_view>
@@ -18,9 +20,9 @@ struct ChordSourceShape {
     bool bMoveable = false;
     bool bScale = false;
     int nDifficulty = 0;         // 0 Easy, 1 Intermediate, 2 Advanced
-    std::array<std::vector<int>, 6> frets;           // per string, ascending; empty: not played
-    std::array<std::vector<std::string>, 6> fingers; // the mark of each fret above, "0" when open
-    std::array<int, 6> tuning = {4, 11, 7, 2, 9, 4}; // note index of each open string
+    std::array<std::vector<int>, kStringCount> frets;           // per string, ascending; empty: not played
+    std::array<std::vector<std::string>, kStringCount> fingers; // the mark of each fret above, "0" when open
+    std::array<int, kStringCount> tuning = kStandardTuning; // note index of each open string
     bool bStandardTuning = true;
 };
 
@@ -43,7 +45,7 @@ public:
     // the finger marks (open strings marked "0"), shown from the first fret or the nut.
     static void WriteToShape(const ChordSourceShape& source, CChordShape& shape);
 
-    static constexpr int kStrings = 6;
+    static constexpr int kStrings = kStringCount;
     static constexpr int kHighestFret = 24;
     // The mark written for an open string.
     static constexpr const char* kOpenMark = "0";

@@ -2,12 +2,13 @@
 
 #include "midi/NotePlayList.h"
 
-class CChordShape;
+class ShapeView;
 
 namespace midi {
 
 // What playing needs of a shape, taken when playing starts: the notes to play as the grid shows
-// them (PitchCells of the displayed view) and whether it is a scale, with the MIDI settings.
-CPlaySnapshot MakePlaySnapshot(const CChordShape& shape, int nMIDIInterval, int nMIDITone, int nMIDIBaseTone);
+// them (the view's pitch cells) and whether it is a scale, with the MIDI settings. The window and
+// the command line both play through this one snapshot.
+CPlaySnapshot MakePlaySnapshot(const ShapeView& view, int nMIDIInterval, int nMIDITone, int nMIDIBaseTone);
 
 } // namespace midi

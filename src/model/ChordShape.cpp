@@ -12,8 +12,6 @@ constexpr int kMoveableColumn = 3;
 constexpr int kDifficultyColumn = 4;
 constexpr int kScaleColumn = 5;
 
-constexpr std::array<int, CChordShape::kStringCount> kStandardTuning = {4, 11, 7, 2, 9, 4};
-
 bool ValidString(int string)
 {
     return string >= 0 && string < CChordShape::kStringCount;

@@ -7,6 +7,9 @@
 #include <string>
 #include <string_view>
 
+// Which reader accepted a chord file.
+enum class ChordFileForm { None, Binary, Xml };
+
 // One chord or scale shape: marks on six strings at frets 0..24, an open-string tuning and a few
 // attributes, all held as text cells of one table so that a chord file is simply that table on
 // disk. Row 0 holds the attributes, row 1 the tuning names, rows 2..7 the marks of strings 0..5
@@ -16,12 +19,12 @@
 // note by moving every mark by the same number of frets; everything evaluated about a shape
 // (contained notes, notes to play, number of marks) reads the marks through that displayed view.
 //
-// Only the window's thread changes a shape. Playback workers take a copy of what they need
-// (PitchCells, IsScale) before they start instead of reading the shape while it is edited.
+// Only the window's thread changes a shape. Playback workers take a copy of what they need (a
+// ShapeView) before they start instead of reading the shape while it is edited.
 class CChordShape {
 public:
-    static constexpr int kStringCount = 6;
-    static constexpr int kFretCount = 25;      // frets 0..24
+    static constexpr int kStringCount = ::kStringCount;
+    static constexpr int kFretCount = ::kFretCount;
     static constexpr int kColumnCount = 25;
     static constexpr int kRowCount = 8;
     static constexpr int kFirstMarkRow = 2;
@@ -87,32 +90,31 @@ public:
     const CClassTable& Table() const { return m_Table; }
 
     // --- the displayed view ---------------------------------------------------------------------
+    // How the stored marks move to the selected base note. Everything evaluated about what is
+    // displayed (notes, pitches, base-note cells, extent) is read from a ShapeView.
     void RefreshExtent(bool displayed) const;
     const Extent& GetExtent() const { return m_Extent; }
     int ComputeShift() const;
     std::string GetDisplayedMark(int string, int fret, bool raw = false) const;
     void SetBaseNote(int note);
     bool SelectBaseNote(std::string_view name);
-    bool IsBaseNoteCell(int string, int fret) const;
-    std::string ContainedNotes() const;
-    std::string ContainedPitches() const;
-    PitchCellArrays PitchCells() const;
-    int CountMarks() const;
-
-    // The extent of the marks as displayed now, scanned afresh; the cached extent above keeps
-    // the stored marks' extent that the shift depends on.
-    Extent DisplayedExtent() const;
 
     // --- chord files ----------------------------------------------------------------------------
     // Each reader accepts only its own form. After a failed read the shape is a freshly built one
     // again, so that what is typed next is shown and saved; the answer stays false.
     bool LoadBinaryFile(const std::string& path);
     bool LoadXmlFile(const std::string& path);
+    // How every part of the program opens a chord file: the binary reader first, the XML reader
+    // only when the binary one refuses the file. ParseChordFile does the same with a file's bytes
+    // already read.
+    ChordFileForm LoadChordFile(const std::string& path);
+    ChordFileForm ParseChordFile(std::string_view bytes);
     // Written to a temporary file that replaces the old one only when complete.
     bool SaveBinaryFile(const std::string& path) const;
     bool SaveXmlFile(const std::string& path) const;
 
 private:
+    friend class ShapeView;
     static bool ValidPosition(int string, int fret);
     Extent ScanExtent(bool displayed, int shift) const;
     std::string ShiftedMark(int string, int fret, int shift) const;

@@ -36,6 +36,24 @@ bool CChordShape::LoadXmlFile(const std::string& path)
     return LoadWith([&path](CClassTable& table) { return table.ReadXml(path); });
 }
 
+ChordFileForm CChordShape::LoadChordFile(const std::string& path)
+{
+    if (LoadBinaryFile(path))
+        return ChordFileForm::Binary;
+    if (LoadXmlFile(path))
+        return ChordFileForm::Xml;
+    return ChordFileForm::None;
+}
+
+ChordFileForm CChordShape::ParseChordFile(std::string_view bytes)
+{
+    if (LoadWith([bytes](CClassTable& table) { return table.ParseBinaryImage(bytes); }))
+        return ChordFileForm::Binary;
+    if (LoadWith([bytes](CClassTable& table) { return table.ParseXmlText(bytes); }))
+        return ChordFileForm::Xml;
+    return ChordFileForm::None;
+}
+
 bool CChordShape::SaveBinaryFile(const std::string& path) const
 {
     return m_Table.WriteBinary(path);

@@ -1,5 +1,4 @@
-// The displayed view of a shape: how a moveable shape is moved to the selected base note, and
-// everything evaluated through that view.
+// How a moveable shape is moved to the selected base note; ShapeView evaluates the result.
 #include "model/ChordShape.h"
 
 #include <algorithm>
@@ -53,11 +52,6 @@ void CChordShape::RefreshExtent(bool displayed) const
     m_bExtentStale = false;
 }
 
-CChordShape::Extent CChordShape::DisplayedExtent() const
-{
-    return ScanExtent(true, IsMoveable() ? ComputeShift() : 0);
-}
-
 int CChordShape::ComputeShift() const
 {
     // The cached extent is used as it stands: a shape just loaded has 0, 0, 0 until a mark is
@@ -104,95 +98,4 @@ bool CChordShape::SelectBaseNote(std::string_view name)
 {
     m_nBaseNote = NoteFromName(name);
     return true;
-}
-
-bool CChordShape::IsBaseNoteCell(int string, int fret) const
-{
-    // Without a selected base note no cell is one, not even an open string whose tuning names
-    // no note.
-    const std::string base = NoteName(m_nBaseNote);
-    return !base.empty() && NoteNameAt(string, fret) == base;
-}
-
-std::string CChordShape::ContainedNotes() const
-{
-    const int shift = IsMoveable() ? ComputeShift() : 0;
-    std::array<bool, kNoteCount> present {};
-    for (int fret = 0; fret < kFretCount; ++fret) {
-        for (int string = 0; string < kStringCount; ++string) {
-            const int note = NoteAt(string, fret);
-            if (note >= 0 && note < kNoteCount && !ShiftedMark(string, fret, shift).empty())
-                present[static_cast<size_t>(note)] = true;
-        }
-    }
-    // Listed from the base note upwards, so that a chord reads root first.
-    int note = m_nBaseNote >= 0 && m_nBaseNote < kNoteCount ? m_nBaseNote : 0;
-    std::string text;
-    for (int step = 0; step < kNoteCount; ++step) {
-        if (present[static_cast<size_t>(note)]) {
-            if (!text.empty())
-                text += " - ";
-            text += NoteName(note);
-        }
-        note = note == kNoteCount - 1 ? 0 : note + 1;
-    }
-    return text;
-}
-
-std::string CChordShape::ContainedPitches() const
-{
-    const int shift = IsMoveable() ? ComputeShift() : 0;
-    std::array<bool, kPitchCount> present {};
-    for (int fret = 0; fret < kFretCount; ++fret) {
-        for (int string = 0; string < kStringCount; ++string) {
-            const int pitch = PitchAt(string, fret);
-            if (pitch >= 0 && pitch < kPitchCount && !ShiftedMark(string, fret, shift).empty())
-                present[static_cast<size_t>(pitch)] = true;
-        }
-    }
-    std::string text;
-    for (int pitch = 0; pitch < kPitchCount; ++pitch) {
-        if (!present[static_cast<size_t>(pitch)])
-            continue;
-        if (!text.empty())
-            text += " - ";
-        text += PitchName(pitch);
-    }
-    return text;
-}
-
-CChordShape::PitchCellArrays CChordShape::PitchCells() const
-{
-    PitchCellArrays cells;
-    cells.pitch.fill(-1);
-    cells.string.fill(-1);
-    cells.fret.fill(-1);
-    const int shift = IsMoveable() ? ComputeShift() : 0;
-    for (int fret = 0; fret < kFretCount; ++fret) {
-        for (int string = 0; string < kStringCount; ++string) {
-            const int pitch = PitchAt(string, fret);
-            if (pitch < 0 || pitch >= kPitchCount || ShiftedMark(string, fret, shift).empty())
-                continue;
-            const auto index = static_cast<size_t>(pitch);
-            if (cells.pitch[index] >= 0)
-                continue;
-            cells.pitch[index] = pitch;
-            cells.string[index] = string;
-            cells.fret[index] = fret;
-        }
-    }
-    return cells;
-}
-
-int CChordShape::CountMarks() const
-{
-    const int shift = IsMoveable() ? ComputeShift() : 0;
-    int count = 0;
-    for (int fret = 0; fret < kFretCount; ++fret) {
-        for (int string = 0; string < kStringCount; ++string) {
-            if (!ShiftedMark(string, fret, shift).empty())
-                ++count;
-        }
-    }
-    return count;
 }

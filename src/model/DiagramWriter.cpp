@@ -2,6 +2,7 @@
 
 #include "model/ChordShape.h"
 #include "model/Notes.h"
+#include "model/ShapeView.h"
 
 #include <algorithm>
 #include <charconv>
@@ -10,8 +11,8 @@
 
 namespace {
 
-constexpr int kStrings = DiagramInput::kStringCount;
-constexpr int kFrets = DiagramInput::kFretCount;
+constexpr int kStrings = kStringCount;
+constexpr int kFrets = CChordShape::kFretCount;
 constexpr int kLowString = kStrings - 1;
 
 // Chord form: strings run down the page, 20 units apart; fret spaces are 24 units high.
@@ -213,12 +214,12 @@ private:
     std::string m_body;
 };
 
-std::string CellLabel(const DiagramInput& input, const DiagramInput::Cell& cell, DiagramLabels labels)
+std::string CellLabel(const ShapeView& view, const ShapeView::Cell& cell, DiagramLabels labels)
 {
     switch (labels) {
     case DiagramLabels::Fingers: return cell.mark;
     case DiagramLabels::Notes: return NoteName(cell.note);
-    case DiagramLabels::Intervals: return CDiagramWriter::IntervalName(input.baseNote, cell.note);
+    case DiagramLabels::Intervals: return CDiagramWriter::IntervalName(view.BaseNote(), cell.note);
     }
     return {};
 }
@@ -256,7 +257,7 @@ bool IsFingerNumber(const std::string& mark)
 // A barre is read from the fingering: the same finger number at one fret on two or more strings,
 // with every string between them pressed at that fret or higher. A string left open or unplayed,
 // or holding another finger at that fret, breaks the barre into the parts on either side.
-std::vector<Barre> FindBarres(const DiagramInput& input)
+std::vector<Barre> FindBarres(const ShapeView& view)
 {
     std::vector<Barre> barres;
     for (int fret = 1; fret < kFrets; ++fret) {
@@ -271,12 +272,11 @@ std::vector<Barre> FindBarres(const DiagramInput& input)
                 fingered = 0;
             };
             for (int s = 0; s < kStrings; ++s) {
-                const auto& row = input.cells[static_cast<size_t>(s)];
-                const std::string& here = row[static_cast<size_t>(fret)].mark;
+                const std::string& here = view.Mark(s, fret);
                 bool lower = false;
                 bool higher = false;
                 for (int f = 0; f < kFrets; ++f) {
-                    if (!row[static_cast<size_t>(f)].mark.empty()) {
+                    if (view.At(s, f).IsMarked()) {
                         lower = lower || f < fret;
                         higher = higher || f > fret;
                     }
@@ -296,13 +296,13 @@ std::vector<Barre> FindBarres(const DiagramInput& input)
     return barres;
 }
 
-std::pair<int, int> MarkedFrets(const DiagramInput& input, int from)
+std::pair<int, int> MarkedFrets(const ShapeView& view, int from)
 {
     int lowest = -1;
     int highest = -1;
     for (int s = 0; s < kStrings; ++s) {
         for (int f = from; f < kFrets; ++f) {
-            if (input.cells[static_cast<size_t>(s)][static_cast<size_t>(f)].mark.empty())
+            if (view.At(s, f).mark.empty())
                 continue;
             lowest = lowest < 0 ? f : std::min(lowest, f);
             highest = std::max(highest, f);
@@ -323,18 +323,18 @@ std::pair<double, double> NameFit(const std::string& name, double contentWidth)
     return {size, std::max(contentWidth, EstimatedWidth(name, size) + 8)};
 }
 
-std::string Title(const DiagramInput& input)
+std::string Title(const ShapeView& view, const std::string& name)
 {
-    if (!input.name.empty())
-        return input.name;
-    return input.scale ? "Scale diagram" : "Chord diagram";
+    if (!name.empty())
+        return name;
+    return view.IsScale() ? "Scale diagram" : "Chord diagram";
 }
 
-std::string WriteChord(const DiagramInput& input, const DiagramOptions& options)
+std::string WriteChord(const ShapeView& view, const std::string& name, const DiagramOptions& options)
 {
     // The frets shown: from the nut when the shape fits into the first five frets, else from its
     // lowest fretted note, with that fret's number beside the box.
-    const auto [lowest, highest] = MarkedFrets(input, 1);
+    const auto [lowest, highest] = MarkedFrets(view, 1);
     int first = 1;
     if (lowest >= 0 && highest > kChordMinFrets)
         first = lowest;
@@ -342,7 +342,7 @@ std::string WriteChord(const DiagramInput& input, const DiagramOptions& options)
 
     const double boxWidth = kChordStringGap * (kStrings - 1);
     const double side = 34;
-    const auto [nameSize, width] = NameFit(input.name, boxWidth + 2 * side);
+    const auto [nameSize, width] = NameFit(name, boxWidth + 2 * side);
     const double boxLeft = (width - boxWidth) / 2;
     const double markRow = 36;
     const double boxTop = 48;
@@ -355,8 +355,8 @@ std::string WriteChord(const DiagramInput& input, const DiagramOptions& options)
     auto stringX = [&](int s) { return boxLeft + kChordStringGap * (kLowString - s); };
     auto fretY = [&](int fret) { return boxTop + kChordFretGap * (fret - first) + kChordFretGap / 2; };
 
-    if (!input.name.empty())
-        canvas.Text("name", width / 2, kNameBaseline - nameSize * 0.36, nameSize, "middle", kInk, input.name, true);
+    if (!name.empty())
+        canvas.Text("name", width / 2, kNameBaseline - nameSize * 0.36, nameSize, "middle", kInk, name, true);
 
     for (int i = 0; i <= count; ++i) {
         const double y = boxTop + kChordFretGap * i;
@@ -372,10 +372,9 @@ std::string WriteChord(const DiagramInput& input, const DiagramOptions& options)
 
     // Over each string: "o" when it sounds open, "x" when it is not played at all.
     for (int s = 0; s < kStrings; ++s) {
-        const auto& row = input.cells[static_cast<size_t>(s)];
-        const bool played = std::any_of(row.begin(), row.end(), [](const auto& cell) { return !cell.mark.empty(); });
+        const bool played = view.StringFret(s) >= 0;
         const double x = stringX(s);
-        if (!row[0].mark.empty()) {
+        if (view.At(s, 0).IsMarked()) {
             canvas.Circle("open", x, markRow, 4.5, "none", kInk, 1.5);
         } else if (!played) {
             canvas.Raw("<g class=\"muted\">\n");
@@ -385,7 +384,7 @@ std::string WriteChord(const DiagramInput& input, const DiagramOptions& options)
         }
     }
 
-    const std::vector<Barre> barres = FindBarres(input);
+    const std::vector<Barre> barres = FindBarres(view);
     auto inBarre = [&](int s, int fret) {
         return std::any_of(barres.begin(), barres.end(), [&](const Barre& barre) {
             return barre.fret == fret && s >= barre.highString && s <= barre.lowString;
@@ -397,12 +396,12 @@ std::string WriteChord(const DiagramInput& input, const DiagramOptions& options)
     }
     for (int s = 0; s < kStrings; ++s) {
         for (int fret = first; fret < first + count && fret < kFrets; ++fret) {
-            const auto& cell = input.cells[static_cast<size_t>(s)][static_cast<size_t>(fret)];
+            const auto& cell = view.At(s, fret);
             if (cell.mark.empty())
                 continue;
             if (!inBarre(s, fret))
                 canvas.Circle("dot", stringX(s), fretY(fret), kChordDotRadius, kInk, nullptr, 0);
-            DotLabel(canvas, stringX(s), fretY(fret), kChordDotRadius, CellLabel(input, cell, options.labels));
+            DotLabel(canvas, stringX(s), fretY(fret), kChordDotRadius, CellLabel(view, cell, options.labels));
         }
     }
 
@@ -410,23 +409,22 @@ std::string WriteChord(const DiagramInput& input, const DiagramOptions& options)
     // fret), open strings included, which have no dot to carry a label.
     if (labelRow) {
         for (int s = 0; s < kStrings; ++s) {
-            const auto& row = input.cells[static_cast<size_t>(s)];
             for (int fret = kFrets - 1; fret >= 0; --fret) {
-                if (row[static_cast<size_t>(fret)].mark.empty())
+                if (!view.At(s, fret).IsMarked())
                     continue;
                 canvas.Text("string-label", stringX(s), boxBottom + 14, kSmallFontSize, "middle", kInk,
-                            CellLabel(input, row[static_cast<size_t>(fret)], options.labels));
+                            CellLabel(view, view.At(s, fret), options.labels));
                 break;
             }
         }
     }
-    return canvas.Document(height, Title(input), options.width);
+    return canvas.Document(height, Title(view, name), options.width);
 }
 
-std::string WriteScale(const DiagramInput& input, const DiagramOptions& options)
+std::string WriteScale(const ShapeView& view, const std::string& name, const DiagramOptions& options)
 {
-    const auto [lowest, highest] = MarkedFrets(input, 0);
-    const auto [lowestFretted, highestFretted] = MarkedFrets(input, 1);
+    const auto [lowest, highest] = MarkedFrets(view, 0);
+    const auto [lowestFretted, highestFretted] = MarkedFrets(view, 1);
     const bool openColumn = lowest == 0;
     int first = 1;
     if (!openColumn && lowestFretted >= 0 && highestFretted > kScaleMinFrets)
@@ -437,7 +435,7 @@ std::string WriteScale(const DiagramInput& input, const DiagramOptions& options)
     const double nutX = namesColumn + (openColumn ? kScaleOpenColumn : 8);
     const double boardWidth = kScaleFretGap * count;
     const double contentWidth = nutX + boardWidth + 14;
-    const auto [nameSize, width] = NameFit(input.name, contentWidth);
+    const auto [nameSize, width] = NameFit(name, contentWidth);
     const double shift = (width - contentWidth) / 2;
     const double left = nutX + shift;
     const double boxTop = 38;
@@ -451,11 +449,11 @@ std::string WriteScale(const DiagramInput& input, const DiagramOptions& options)
         return fret == 0 ? left - kScaleOpenColumn / 2 - 2 : left + kScaleFretGap * (fret - first) + kScaleFretGap / 2;
     };
 
-    if (!input.name.empty())
-        canvas.Text("name", width / 2, kNameBaseline - nameSize * 0.36, nameSize, "middle", kInk, input.name, true);
+    if (!name.empty())
+        canvas.Text("name", width / 2, kNameBaseline - nameSize * 0.36, nameSize, "middle", kInk, name, true);
     for (int s = 0; s < kStrings; ++s) {
         canvas.Text("string-name", shift + namesColumn / 2 + 2, stringY(s), kSmallFontSize, "middle", kInk,
-                    input.tuningNames[static_cast<size_t>(s)]);
+                    view.TuningName(s));
         canvas.Line("string", left, stringY(s), left + boardWidth, stringY(s), 1.2);
     }
     for (int i = 0; i <= count; ++i) {
@@ -470,41 +468,30 @@ std::string WriteScale(const DiagramInput& input, const DiagramOptions& options)
 
     for (int s = 0; s < kStrings; ++s) {
         for (int fret = 0; fret < kFrets; ++fret) {
-            const auto& cell = input.cells[static_cast<size_t>(s)][static_cast<size_t>(fret)];
+            const auto& cell = view.At(s, fret);
             if (cell.mark.empty() || (fret > 0 && (fret < first || fret >= first + count)))
                 continue;
             // Root notes stand out in colour and, printed in grey, by their lighter shade.
             canvas.Circle(cell.baseNote ? "dot root" : "dot", fretX(fret), stringY(s), kScaleDotRadius,
                           cell.baseNote ? kRootFill : kInk, nullptr, 0);
-            DotLabel(canvas, fretX(fret), stringY(s), kScaleDotRadius, CellLabel(input, cell, options.labels));
+            DotLabel(canvas, fretX(fret), stringY(s), kScaleDotRadius, CellLabel(view, cell, options.labels));
         }
     }
-    return canvas.Document(height, Title(input), options.width);
+    return canvas.Document(height, Title(view, name), options.width);
 }
 
 } // namespace
 
-std::string CDiagramWriter::Write(const DiagramInput& input, const DiagramOptions& options)
+std::string CDiagramWriter::Write(const ShapeView& view, const std::string& name, const DiagramOptions& options)
 {
-    return input.scale ? WriteScale(input, options) : WriteChord(input, options);
+    return view.IsScale() ? WriteScale(view, name, options) : WriteChord(view, name, options);
 }
 
-DiagramInput CDiagramWriter::InputFromShape(const CChordShape& shape)
+std::string CDiagramWriter::ShapeName(const CChordShape& shape)
 {
-    DiagramInput input;
-    input.name = shape.IsMoveable() ? NoteName(shape.GetBaseNote()) + shape.GetChordName() : shape.GetChordName();
-    input.scale = shape.IsScale();
-    input.baseNote = shape.GetBaseNote();
-    for (int s = 0; s < kStrings; ++s) {
-        input.tuningNames[static_cast<size_t>(s)] = shape.TuningName(s);
-        for (int fret = 0; fret < kFrets; ++fret) {
-            auto& cell = input.cells[static_cast<size_t>(s)][static_cast<size_t>(fret)];
-            cell.mark = shape.GetDisplayedMark(s, fret);
-            cell.note = shape.NoteAt(s, fret);
-            cell.baseNote = shape.IsBaseNoteCell(s, fret);
-        }
-    }
-    return input;
+    if (shape.IsMoveable())
+        return NoteName(shape.GetBaseNote()) + shape.GetChordName();
+    return shape.GetChordName();
 }
 
 bool CDiagramWriter::ParseLabels(const std::string& text, DiagramLabels& labels)

@@ -1,29 +1,9 @@
 #pragma once
 
-#include <array>
 #include <string>
 
 class CChordShape;
-
-// What a diagram is drawn from: the shape as displayed (a moveable shape already moved to its
-// selected base note). Filled from the displayed view of a shape; the writer evaluates nothing
-// itself.
-struct DiagramInput {
-    static constexpr int kStringCount = 6;   // 0 = high e .. 5 = low E
-    static constexpr int kFretCount = 25;    // frets 0..24
-
-    struct Cell {
-        std::string mark;      // "" is no mark
-        int note = -1;         // pitch class 0..11 of the cell, -1 for none
-        bool baseNote = false; // the cell sounds the selected base note
-    };
-
-    std::string name;                      // drawn above the diagram and used as its title
-    bool scale = false;                    // a scale is drawn as a horizontal fretboard
-    int baseNote = -1;                     // the root for interval labels
-    std::array<std::string, kStringCount> tuningNames;
-    std::array<std::array<Cell, kFretCount>, kStringCount> cells;
-};
+class ShapeView;
 
 enum class DiagramLabels { Fingers, Notes, Intervals };
 
@@ -39,11 +19,13 @@ struct DiagramOptions {
 // written with a fixed decimal point whatever the locale, and text uses a generic font family.
 class CDiagramWriter {
 public:
-    static std::string Write(const DiagramInput& input, const DiagramOptions& options);
+    // The shape as the fretboard shows it, named `name` above the drawing and in its title (an
+    // empty name draws no name line).
+    static std::string Write(const ShapeView& view, const std::string& name, const DiagramOptions& options);
 
-    // The shape as the grid shows it at its selected base note. A moveable shape's stored name
-    // lacks its root ("m7 (E shape)"), so the base note is put in front, as the chord list does.
-    static DiagramInput InputFromShape(const CChordShape& shape);
+    // The name a shape is listed under: a moveable shape's stored name lacks its root
+    // ("m7 (E shape)"), so the selected base note is put in front, as the chord list does.
+    static std::string ShapeName(const CChordShape& shape);
 
     // "fingers", "notes", "intervals"; false for anything else.
     static bool ParseLabels(const std::string& text, DiagramLabels& labels);

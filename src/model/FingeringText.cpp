@@ -1,6 +1,6 @@
 #include "model/FingeringText.h"
 
-#include "model/ChordShape.h"
+#include "model/ShapeView.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -16,9 +16,9 @@ std::string FretNumber(int fret)
     return text;
 }
 
-std::string Header(const CChordShape& shape)
+std::string Header(const ShapeView& view)
 {
-    return NoteName(shape.GetBaseNote()) + " - " + shape.GetChordName() + kLineEnd + kLineEnd;
+    return NoteName(view.BaseNote()) + " - " + view.ChordName() + kLineEnd + kLineEnd;
 }
 
 std::string Repeat(char c, int count)
@@ -26,13 +26,11 @@ std::string Repeat(char c, int count)
     return count > 0 ? std::string(static_cast<size_t>(count), c) : std::string();
 }
 
-// What one cell of a grid copy shows: the mark, and after a space its note when notes are shown.
-std::string CellText(const CChordShape& shape, int string, int fret, bool showNotes, bool octaveMarks)
+ShapeView::NoteLabel Label(bool showNotes, bool octaveMarks)
 {
-    std::string text = shape.GetDisplayedMark(string, fret);
-    if (showNotes && !text.empty())
-        text += " " + (octaveMarks ? shape.PitchNameAt(string, fret) : shape.NoteNameAt(string, fret));
-    return text;
+    if (!showNotes)
+        return ShapeView::NoteLabel::None;
+    return octaveMarks ? ShapeView::NoteLabel::Pitch : ShapeView::NoteLabel::Note;
 }
 
 // Room for the widest mark, plus the space and the longest note name ("C#", or "C#''''" with
@@ -46,19 +44,19 @@ int ColumnWidth(const CChordShape::Extent& extent, bool showNotes, bool octaveMa
 
 } // namespace
 
-std::string HorizontalFingeringText(const CChordShape& shape, bool showNotes, bool octaveMarks)
+std::string HorizontalFingeringText(const ShapeView& view, bool showNotes, bool octaveMarks)
 {
-    const CChordShape::Extent extent = shape.DisplayedExtent();
+    const CChordShape::Extent& extent = view.GetExtent();
     const int width = ColumnWidth(extent, showNotes, octaveMarks);
-    std::string text = Header(shape) + "   ";
+    std::string text = Header(view) + "   ";
     // No marked fret gives lowestFret = highestFret = -1 and so no columns at all.
     for (int fret = extent.lowestFret; fret >= 0 && fret <= extent.highestFret; ++fret)
         text += FretNumber(fret) + Repeat(' ', std::max(width, 1));
     text += kLineEnd;
-    for (int string = 0; string < CChordShape::kStringCount; ++string) {
-        text += shape.NoteNameAt(string, 0) + " |";
+    for (int string = 0; string < kStringCount; ++string) {
+        text += view.TuningName(string) + " |";
         for (int fret = extent.lowestFret; fret >= 0 && fret <= extent.highestFret; ++fret) {
-            const std::string cell = CellText(shape, string, fret, showNotes, octaveMarks);
+            const std::string cell = view.CellText(string, fret, Label(showNotes, octaveMarks));
             text += cell + Repeat('-', width - static_cast<int>(cell.size()) + 1) + "|";
         }
         text += kLineEnd;
@@ -66,21 +64,21 @@ std::string HorizontalFingeringText(const CChordShape& shape, bool showNotes, bo
     return text;
 }
 
-std::string VerticalFingeringText(const CChordShape& shape, bool showNotes, bool octaveMarks)
+std::string VerticalFingeringText(const ShapeView& view, bool showNotes, bool octaveMarks)
 {
-    const CChordShape::Extent extent = shape.DisplayedExtent();
+    const CChordShape::Extent& extent = view.GetExtent();
     const int width = ColumnWidth(extent, showNotes, octaveMarks);
-    std::string text = Header(shape) + "  |";
-    for (int string = 0; string < CChordShape::kStringCount; ++string)
-        text += shape.NoteNameAt(string, 0) + Repeat('-', width - 1) + "|";
+    std::string text = Header(view) + "  |";
+    for (int string = 0; string < kStringCount; ++string)
+        text += view.TuningName(string) + Repeat('-', width - 1) + "|";
     text += std::string(kLineEnd) + "  |";
-    for (int string = 0; string < CChordShape::kStringCount; ++string)
+    for (int string = 0; string < kStringCount; ++string)
         text += "-" + Repeat('-', width - 1) + "|";
     text += kLineEnd;
     for (int fret = extent.lowestFret; fret >= 0 && fret <= extent.highestFret; ++fret) {
         text += FretNumber(fret) + "|";
-        for (int string = 0; string < CChordShape::kStringCount; ++string) {
-            const std::string cell = CellText(shape, string, fret, showNotes, octaveMarks);
+        for (int string = 0; string < kStringCount; ++string) {
+            const std::string cell = view.CellText(string, fret, Label(showNotes, octaveMarks));
             text += cell + Repeat('-', width - static_cast<int>(cell.size())) + "|";
         }
         text += kLineEnd;
@@ -88,21 +86,15 @@ std::string VerticalFingeringText(const CChordShape& shape, bool showNotes, bool
     return text;
 }
 
-std::optional<std::string> TabChordText(const CChordShape& shape)
+std::optional<std::string> TabChordText(const ShapeView& view)
 {
-    if (shape.IsScale())
+    if (view.IsScale())
         return std::nullopt;
-    const CChordShape::Extent extent = shape.DisplayedExtent();
-    std::string text = Header(shape);
-    for (int string = 0; string < CChordShape::kStringCount; ++string) {
-        std::string fretText = "--";
-        for (int fret = extent.lowestFret; fret >= 0 && fret <= extent.highestFret; ++fret) {
-            if (!shape.GetDisplayedMark(string, fret).empty()) {
-                fretText = FretNumber(fret);
-                break;
-            }
-        }
-        text += shape.NoteNameAt(string, 0) + " |" + fretText + "|" + kLineEnd;
+    std::string text = Header(view);
+    for (int string = 0; string < kStringCount; ++string) {
+        const int fret = view.StringFret(string);
+        const std::string fretText = fret >= 0 ? FretNumber(fret) : "--";
+        text += view.TuningName(string) + " |" + fretText + "|" + kLineEnd;
     }
     return text;
 }

@@ -47,6 +47,11 @@ int AddSemitones60(int pitch, int count)
     return StepUp(pitch, count, kPitchCount - 1);
 }
 
+int NoteOfPitch(int pitch)
+{
+    return pitch >= 0 && pitch < kPitchCount ? pitch % kNoteCount : -1;
+}
+
 std::string PitchName(int pitch)
 {
     int octave = 0;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 #include <string_view>
 
@@ -9,6 +10,14 @@
 
 inline constexpr int kNoteCount = 12;
 inline constexpr int kPitchCount = 60;
+
+// The neck: six strings, listed from the high e (string 0) down to the low E (string 5), and the
+// frets 0..24, fret 0 being the open string.
+inline constexpr int kStringCount = 6;
+inline constexpr int kFretCount = 25;
+
+// Standard tuning as note indices of the open strings, e h g D A E.
+inline constexpr std::array<int, kStringCount> kStandardTuning = {4, 11, 7, 2, 9, 4};
 
 // "C" .. "B" for 0..11, "" for anything else.
 std::string NoteName(int note);
@@ -22,6 +31,9 @@ int AddSemitones(int note, int count);
 
 // The same within the pitch range, wrapping from 59 to 0.
 int AddSemitones60(int pitch, int count);
+
+// The note index of a pitch index (0..11), -1 outside 0..59.
+int NoteOfPitch(int pitch);
 
 // The note name followed by one apostrophe per octave above the lowest.
 std::string PitchName(int pitch);

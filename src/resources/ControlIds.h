@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/Notes.h"
+
 // Numbers of the main window's controls. They stay the numbers the window has always used, so that
 // the grid formulas (cell of string s, column c = first + 6 c + s) and the colour rule for the
 // white grid area (1300..1350) keep working on them.
@@ -48,7 +50,6 @@ enum ControlId : int {
     IDC_STCFretLineLast = 1492,
 };
 
-inline constexpr int kStringCount = 6;
 inline constexpr int kMaxVisibleTabs = 12;
 inline constexpr int kMinVisibleTabs = 3;
 inline constexpr int kFretLabelCount = 11;

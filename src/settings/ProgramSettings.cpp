@@ -1,6 +1,8 @@
 #include "settings/ProgramSettings.h"
 
-#include "settings/InitFile.h"
+#include "util/DecimalText.h"
+#include "util/InitFile.h"
+#include "util/TextEncoding.h"
 #include "settings/SettingsKeys.h"
 #include "util/FileHelpers.h"
 
@@ -16,9 +18,8 @@ int ClampTo(int nValue, int nLow, int nHigh)
 
 bool IsOfferedCharset(int nCharset)
 {
-    constexpr int kCharsets[] = {65001, -1, 1250, 1251, 1252, 1253, 1254, 1255, 1256, 1257, 1258,
-                                 874, 949, 932, 936, 950};
-    return std::find(std::begin(kCharsets), std::end(kCharsets), nCharset) != std::end(kCharsets);
+    return std::any_of(kCharsetChoices.begin(), kCharsetChoices.end(),
+                       [nCharset](const CharsetChoice& choice) { return choice.value == nCharset; });
 }
 
 // The longest interval the player accepts between two notes; anything above is a typing slip.

@@ -1,7 +1,6 @@
 #include "settings/StorageFolders.h"
 
-#include "i18n/LanguageCatalog.h"
-#include "settings/InitFile.h"
+#include "util/InitFile.h"
 #include "settings/ProgramSettings.h"
 #include "util/FileHelpers.h"
 

@@ -1,6 +1,6 @@
 #include "table/ClassTable.h"
 
-#include "table/DecimalText.h"
+#include "util/DecimalText.h"
 
 #include <climits>
 

@@ -1,7 +1,7 @@
 #include "table/ClassTable.h"
 #include "table/ClassTableFileIo.h"
 
-#include "i18n/TextEncoding.h"
+#include "util/TextEncoding.h"
 #include "util/FileHelpers.h"
 
 #include <algorithm>

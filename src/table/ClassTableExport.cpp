@@ -1,7 +1,7 @@
 #include "table/ClassTable.h"
 #include "table/ClassTableFileIo.h"
 
-#include "i18n/TextEncoding.h"
+#include "util/TextEncoding.h"
 
 // Exports for other programs (a browser, a spreadsheet). Texts are written raw, without escaping
 // or quoting, in the table's charset; there is no reader for either form.

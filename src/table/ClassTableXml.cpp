@@ -1,8 +1,8 @@
 #include "table/ClassTable.h"
 #include "table/ClassTableFileIo.h"
 
-#include "i18n/TextEncoding.h"
-#include "table/DecimalText.h"
+#include "util/TextEncoding.h"
+#include "util/DecimalText.h"
 
 #include <algorithm>
 #include <bit>

@@ -1,6 +1,7 @@
 // quorvel-tool copy: the text the window's copy commands put on the clipboard.
 #include "model/ChordShape.h"
 #include "model/FingeringText.h"
+#include "model/ShapeView.h"
 #include "tool/ToolCommands.h"
 #include "tool/ToolShapeFiles.h"
 
@@ -28,19 +29,20 @@ int RunCopyCommand(const std::vector<std::string>& arguments)
     const std::string& path = args.Positional()[0];
     CChordShape shape;
     shape.Table().SetCharset(charset);
-    if (LoadShapeLikeWindow(shape, path) == ShapeFileForm::None) {
+    if (shape.LoadChordFile(path) == ChordFileForm::None) {
         std::cerr << UnreadableShapeMessage("copy", path) << "\n";
         return kExitFileError;
     }
     if (base)
         shape.SetBaseNote(*base);
 
+    const ShapeView view(shape);
     std::string text;
     if (layout == "horizontal") {
-        text = HorizontalFingeringText(shape, notes, striped);
+        text = HorizontalFingeringText(view, notes, striped);
     } else if (layout == "vertical") {
-        text = VerticalFingeringText(shape, notes, striped);
-    } else if (auto tab = TabChordText(shape)) {
+        text = VerticalFingeringText(view, notes, striped);
+    } else if (auto tab = TabChordText(view)) {
         text = *tab;
     } else {
         // The window leaves the clipboard alone for a scale; so the output stays empty.

@@ -1,6 +1,7 @@
 // quorvel-tool diagram: a chord file drawn as a chord-book diagram, as SVG or PNG.
 #include "model/ChordShape.h"
 #include "model/DiagramWriter.h"
+#include "model/ShapeView.h"
 #include "tool/ToolCommands.h"
 #include "tool/ToolShapeFiles.h"
 #include "util/AtomicFileWriter.h"
@@ -56,7 +57,7 @@ int RunDiagramCommand(const std::vector<std::string>& arguments)
 
     CChordShape shape;
     shape.Table().SetCharset(charset);
-    if (LoadShapeLikeWindow(shape, path) == ShapeFileForm::None) {
+    if (shape.LoadChordFile(path) == ChordFileForm::None) {
         std::cerr << UnreadableShapeMessage("diagram", path) << "\n";
         return kExitFileError;
     }
@@ -64,7 +65,7 @@ int RunDiagramCommand(const std::vector<std::string>& arguments)
         shape.SetBaseNote(*base);
 
     options.width = png ? 0 : size.value_or(0);
-    std::string bytes = CDiagramWriter::Write(CDiagramWriter::InputFromShape(shape), options);
+    std::string bytes = CDiagramWriter::Write(ShapeView(shape), CDiagramWriter::ShapeName(shape), options);
 #ifdef QUORVEL_HAVE_RENDER
     if (png) {
         const COffscreenGuiSession session;

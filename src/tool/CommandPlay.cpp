@@ -6,6 +6,7 @@
 #include "midi/ShapeSnapshot.h"
 #include "midi/WavFile.h"
 #include "model/ChordShape.h"
+#include "model/ShapeView.h"
 #include "model/Notes.h"
 
 #include <filesystem>
@@ -61,9 +62,8 @@ int RunPlayCommand(const std::vector<std::string>& args)
         std::cerr << "quorvel-tool play: cannot read " << path << "\n";
         return kExitFileError;
     }
-    // As the window opens a file: the binary form first, then XML.
     CChordShape shape;
-    if (!shape.LoadBinaryFile(path) && !shape.LoadXmlFile(path)) {
+    if (shape.LoadChordFile(path) == ChordFileForm::None) {
         std::cerr << "quorvel-tool play: " << path << " is not a chord file\n";
         return kExitFileError;
     }
@@ -76,7 +76,7 @@ int RunPlayCommand(const std::vector<std::string>& args)
     options.strSoundFont = arguments.Value("soundfont").value_or("");
     midi::CWavAudio audio;
     try {
-        audio = midi::CShapeRenderer::Render(midi::MakePlaySnapshot(shape, interval, tone, baseTone), options);
+        audio = midi::CShapeRenderer::Render(midi::MakePlaySnapshot(ShapeView(shape), interval, tone, baseTone), options);
     } catch (const std::exception& error) {
         std::cerr << "quorvel-tool play: " << error.what() << "\n";
         return kExitFileError;

@@ -1,5 +1,6 @@
 // quorvel-tool show: a chord file's attributes, tuning, notes and displayed marks.
 #include "model/ChordShape.h"
+#include "model/ShapeView.h"
 #include "tool/JsonWriter.h"
 #include "tool/ToolCommands.h"
 #include "tool/ToolShapeFiles.h"
@@ -24,25 +25,26 @@ const char* DifficultyName(int difficulty)
 }
 
 template <typename Visit>
-void ForEachDisplayedMark(const CChordShape& shape, Visit visit)
+void ForEachDisplayedMark(const ShapeView& view, Visit visit)
 {
-    for (int fret = 0; fret < CChordShape::kFretCount; ++fret) {
-        for (int string = 0; string < CChordShape::kStringCount; ++string) {
-            const std::string text = shape.GetDisplayedMark(string, fret);
-            if (!text.empty())
-                visit(string, fret, text);
+    for (int fret = 0; fret < kFretCount; ++fret) {
+        for (int string = 0; string < kStringCount; ++string) {
+            const ShapeView::Cell& cell = view.At(string, fret);
+            if (cell.IsMarked())
+                visit(string, fret, cell);
         }
     }
 }
 
-void PrintJson(const CChordShape& shape, const std::string& path, ShapeFileForm form)
+void PrintJson(const CChordShape& shape, const std::string& path, ChordFileForm form)
 {
+    const ShapeView view(shape);
     JsonWriter json;
     json.BeginObject();
     json.Key("path");
     json.String(path);
     json.Key("form");
-    if (const char* name = ShapeFileFormName(form))
+    if (const char* name = ChordFileFormName(form))
         json.String(name);
     else
         json.Null();
@@ -68,30 +70,29 @@ void PrintJson(const CChordShape& shape, const std::string& path, ShapeFileForm 
     json.Key("file_charset");
     json.Int(shape.Table().GetFileCharset());
     json.Key("contained_notes");
-    json.String(shape.ContainedNotes());
+    json.String(view.ContainedNotesText());
     json.Key("contained_pitches");
-    json.String(shape.ContainedPitches());
+    json.String(view.ContainedPitchesText());
     json.Key("mark_count");
-    json.Int(shape.CountMarks());
+    json.Int(view.MarkCount());
     json.Key("marks");
     json.BeginArray();
-    ForEachDisplayedMark(shape, [&](int string, int fret, const std::string& text) {
-        const int pitch = shape.PitchAt(string, fret);
+    ForEachDisplayedMark(view, [&](int string, int fret, const ShapeView::Cell& cell) {
         json.BeginObject();
         json.Key("string");
         json.Int(string);
         json.Key("fret");
         json.Int(fret);
         json.Key("text");
-        json.String(text);
+        json.String(cell.mark);
         json.Key("note");
-        json.String(shape.NoteNameAt(string, fret));
+        json.String(NoteName(cell.note));
         json.Key("pitch");
-        json.Int(pitch);
+        json.Int(cell.pitch);
         json.Key("pitch_name");
-        json.String(PitchName(pitch));
+        json.String(PitchName(cell.pitch));
         json.Key("midi");
-        json.Int(pitch + kMidiOfPitchZero);
+        json.Int(cell.pitch + kMidiOfPitchZero);
         json.EndObject();
     });
     json.EndArray();
@@ -99,11 +100,12 @@ void PrintJson(const CChordShape& shape, const std::string& path, ShapeFileForm 
     std::cout << json.Text();
 }
 
-void PrintText(const CChordShape& shape, const std::string& path, ShapeFileForm form)
+void PrintText(const CChordShape& shape, const std::string& path, ChordFileForm form)
 {
+    const ShapeView view(shape);
     const std::string baseNote = NoteName(shape.GetBaseNote());
     const int fileCharset = shape.Table().GetFileCharset();
-    std::cout << "file:              " << path << " (" << ShapeFileFormName(form) << " form, "
+    std::cout << "file:              " << path << " (" << ChordFileFormName(form) << " form, "
               << (fileCharset == -2 ? std::string("no charset recorded") : "charset " + std::to_string(fileCharset))
               << ")\n"
               << "name:              " << shape.GetChordName() << "\n"
@@ -120,13 +122,12 @@ void PrintText(const CChordShape& shape, const std::string& path, ShapeFileForm 
         std::cout << ' ' << (name.empty() ? "?" : name);
     }
     std::cout << "\n"
-              << "contained notes:   " << shape.ContainedNotes() << "\n"
-              << "contained pitches: " << shape.ContainedPitches() << "\n"
-              << "marks:             " << shape.CountMarks() << "\n";
-    ForEachDisplayedMark(shape, [&](int string, int fret, const std::string& text) {
-        const int pitch = shape.PitchAt(string, fret);
-        std::cout << "  string " << string << " fret " << fret << ": " << text << "  (" << PitchName(pitch)
-                  << ", MIDI " << pitch + kMidiOfPitchZero << ")\n";
+              << "contained notes:   " << view.ContainedNotesText() << "\n"
+              << "contained pitches: " << view.ContainedPitchesText() << "\n"
+              << "marks:             " << view.MarkCount() << "\n";
+    ForEachDisplayedMark(view, [&](int string, int fret, const ShapeView::Cell& cell) {
+        std::cout << "  string " << string << " fret " << fret << ": " << cell.mark << "  ("
+                  << PitchName(cell.pitch) << ", MIDI " << cell.pitch + kMidiOfPitchZero << ")\n";
     });
 }
 
@@ -142,13 +143,13 @@ int RunShowCommand(const std::vector<std::string>& arguments)
 
     CChordShape shape;
     shape.Table().SetCharset(charset);
-    const ShapeFileForm form = LoadShapeLikeWindow(shape, path);
-    if (form != ShapeFileForm::None && base)
+    const ChordFileForm form = shape.LoadChordFile(path);
+    if (form != ChordFileForm::None && base)
         shape.SetBaseNote(*base);
 
     if (args.Has("json"))
         PrintJson(shape, path, form);
-    if (form == ShapeFileForm::None) {
+    if (form == ChordFileForm::None) {
         std::cerr << UnreadableShapeMessage("show", path) << "\n";
         return kExitFileError;
     }

@@ -1,29 +1,20 @@
 #include "tool/ToolShapeFiles.h"
 
-#include "i18n/TextEncoding.h"
+#include "util/TextEncoding.h"
 #include "model/ChordShape.h"
 #include "model/DiagramWriter.h"
 #include "model/Notes.h"
 
 #include <filesystem>
 
-const char* ShapeFileFormName(ShapeFileForm form)
+const char* ChordFileFormName(ChordFileForm form)
 {
     switch (form) {
-    case ShapeFileForm::Binary: return "binary";
-    case ShapeFileForm::Xml: return "xml";
-    case ShapeFileForm::None: break;
+    case ChordFileForm::Binary: return "binary";
+    case ChordFileForm::Xml: return "xml";
+    case ChordFileForm::None: break;
     }
     return nullptr;
-}
-
-ShapeFileForm LoadShapeLikeWindow(CChordShape& shape, const std::string& path)
-{
-    if (shape.LoadBinaryFile(path))
-        return ShapeFileForm::Binary;
-    if (shape.LoadXmlFile(path))
-        return ShapeFileForm::Xml;
-    return ShapeFileForm::None;
 }
 
 int CharsetOption(const ToolArguments& args)

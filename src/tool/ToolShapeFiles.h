@@ -1,24 +1,18 @@
 #pragma once
 
+#include "model/ChordShape.h"
 #include "tool/ToolArguments.h"
 
 #include <optional>
 #include <string>
 
-class CChordShape;
 struct DiagramOptions;
 
 // What the shape commands share: opening a chord file as the window does and reading the options
 // that several commands take.
 
-enum class ShapeFileForm { None, Binary, Xml };
-
 // "binary", "xml", or nullptr when neither reader accepted the file.
-const char* ShapeFileFormName(ShapeFileForm form);
-
-// Opens a chord file as the window does: the binary reader first, the XML reader only when the
-// binary one refuses the file. Texts are converted with the charset the shape's table holds.
-ShapeFileForm LoadShapeLikeWindow(CChordShape& shape, const std::string& path);
+const char* ChordFileFormName(ChordFileForm form);
 
 // --charset N: one of the charsets the options dialog offers (65001, -1 for the system code page,
 // 1250..1258, 874, 932, 936, 949, 950), resolved to the code page a table uses; 65001 without the

@@ -9,6 +9,8 @@ inline constexpr const char* kProgramVersionText = "2.000";
 inline constexpr const char* kProgramVersionLine = "Version 2.000 (2025-04-12)";
 inline constexpr const char* kLicenseFileName = "Quorvel_License.txt";
 inline constexpr const char* kReadmeFileName = "Quorvel_Readme.txt";
+// The language catalogue beside the program, which names the shipped language files.
+inline constexpr const char* kLanguageCatalogFileName = "Quorvel_Languages.ini";
 inline constexpr const char* kUpdatePagePath = "/pages/c_quorvel.php?lang=ENG&progvers=";
 
 // The language part of a language file's name: the text between the last "_" before the first

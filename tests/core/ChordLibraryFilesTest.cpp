@@ -2,6 +2,7 @@
 // shape the program itself uses: they hold exactly the source table's shapes, sound the same
 // notes at every base note they are listed at, and list under distinct names.
 #include "library/ChordLibrary.h"
+#include "model/ShapeView.h"
 #include "library/ChordSourceTable.h"
 #include "model/ChordShape.h"
 #include "model/Notes.h"
@@ -95,10 +96,10 @@ TEST_F(DefaultChordFiles, SoundTheirNotesAtEveryListedBaseNote)
                     expected.insert(NoteName((source.tuning[s] + fret + move) % 12));
             }
             shape.SelectBaseNote(NoteName(base));
-            EXPECT_EQ(shape.CountMarks(), marks) << "at " << NoteName(base) << " marks fell off the neck";
-            EXPECT_EQ(SplitNotes(shape.ContainedNotes()), expected) << "at " << NoteName(base);
+            EXPECT_EQ(ShapeView(shape).MarkCount(), marks) << "at " << NoteName(base) << " marks fell off the neck";
+            EXPECT_EQ(SplitNotes(ShapeView(shape).ContainedNotesText()), expected) << "at " << NoteName(base);
             if (!source.bScale && source.strName.find('/') == std::string::npos) {
-                std::string lowest = shape.ContainedPitches();
+                std::string lowest = ShapeView(shape).ContainedPitchesText();
                 lowest = lowest.substr(0, lowest.find(' '));
                 lowest = lowest.substr(0, lowest.find('\''));
                 EXPECT_EQ(lowest, NoteName(base)) << "lowest sounding note";

@@ -1,4 +1,5 @@
 #include "model/ChordShape.h"
+#include "model/ShapeView.h"
 #include "model/FingeringText.h"
 
 #include <gtest/gtest.h>
@@ -237,9 +238,9 @@ TEST_F(ChordShapeFile, CopiesOfAJustLoadedShapeSpanItsMovedMarks)
     CChordShape loaded;
     ASSERT_TRUE(loaded.LoadBinaryFile(Path("a-shape.vquor")));
     loaded.SetBaseNote(NoteFromName("D"));
-    EXPECT_EQ(TabChordText(loaded),
+    EXPECT_EQ(TabChordText(ShapeView(loaded)),
               "D - maj\r\n\r\nE |05|\r\nB |07|\r\nG |07|\r\nD |07|\r\nA |05|\r\nE |--|\r\n");
-    EXPECT_EQ(VerticalFingeringText(loaded, false, false),
+    EXPECT_EQ(VerticalFingeringText(ShapeView(loaded), false, false),
               "D - maj\r\n\r\n  |E|B|G|D|A|E|\r\n  |-|-|-|-|-|-|\r\n"
               "05|1|-|-|-|1|-|\r\n06|-|-|-|-|-|-|\r\n07|-|3|3|3|-|-|\r\n");
 }
@@ -265,7 +266,7 @@ TEST_F(ChordShapeFile, SmallTableGrowsSoThatTypedMarksAreKept)
     EXPECT_FALSE(shape.IsMoveable());
     EXPECT_EQ(shape.TuningName(0), "D");
     EXPECT_EQ(shape.TuningName(3), ""); // a tuning cell the file lacks names no note
-    EXPECT_EQ(shape.CountMarks(), 0);
+    EXPECT_EQ(ShapeView(shape).MarkCount(), 0);
 
     shape.SetMark(5, 3, "2");
     shape.SetMoveable(true);

@@ -1,4 +1,5 @@
 #include "model/ChordShape.h"
+#include "model/ShapeView.h"
 
 #include <gtest/gtest.h>
 
@@ -139,46 +140,46 @@ TEST(ChordShapeView, ContainedNotesStartAtTheBaseNote)
 {
     // C major in the open position: C on the A string, E on the D string, C on the h string.
     CChordShape shape = MakeShape({{1, 1, "1"}, {3, 2, "2"}, {4, 3, "3"}, {2, 0, "0"}, {0, 0, "0"}}, "C", false);
-    EXPECT_EQ(shape.ContainedNotes(), "C - E - G");
+    EXPECT_EQ(ShapeView(shape).ContainedNotesText(), "C - E - G");
     shape.SelectBaseNote("E");
-    EXPECT_EQ(shape.ContainedNotes(), "E - G - C");
+    EXPECT_EQ(ShapeView(shape).ContainedNotesText(), "E - G - C");
     shape.SelectBaseNote("x"); // no base note: from C
-    EXPECT_EQ(shape.ContainedNotes(), "C - E - G");
+    EXPECT_EQ(ShapeView(shape).ContainedNotesText(), "C - E - G");
 
-    EXPECT_EQ(MakeShape({}, "C", false).ContainedNotes(), "");
-    EXPECT_EQ(MakeShape({}, "C", false).ContainedPitches(), "");
+    EXPECT_EQ(ShapeView(MakeShape({}, "C", false)).ContainedNotesText(), "");
+    EXPECT_EQ(ShapeView(MakeShape({}, "C", false)).ContainedPitchesText(), "");
 }
 
 TEST(ChordShapeView, ContainedPitchesOfOpenEMajor)
 {
     CChordShape shape = MakeShape({{0, 0, "0"}, {1, 0, "0"}, {2, 1, "1"}, {3, 2, "3"}, {4, 2, "2"}, {5, 0, "0"}},
                                   "E", false);
-    EXPECT_EQ(shape.ContainedPitches(), "E - B - E' - G#' - B' - E''");
-    EXPECT_EQ(shape.CountMarks(), 6);
+    EXPECT_EQ(ShapeView(shape).ContainedPitchesText(), "E - B - E' - G#' - B' - E''");
+    EXPECT_EQ(ShapeView(shape).MarkCount(), 6);
 }
 
 TEST(ChordShapeView, EvaluationReadsTheMovedShape)
 {
     CChordShape shape = MakeShape(EShapeBarre(5), "A", true);
     shape.SelectBaseNote("C");
-    EXPECT_EQ(shape.ContainedNotes(), "C - E - G");
-    EXPECT_EQ(shape.CountMarks(), 6);
-    const auto cells = shape.PitchCells();
+    EXPECT_EQ(ShapeView(shape).ContainedNotesText(), "C - E - G");
+    EXPECT_EQ(ShapeView(shape).MarkCount(), 6);
+    const auto cells = ShapeView(shape).PitchCells();
     // The low E string at fret 8 is the lowest C.
     EXPECT_EQ(cells.pitch[12], 12);
     EXPECT_EQ(cells.string[12], 5);
     EXPECT_EQ(cells.fret[12], 8);
     EXPECT_EQ(cells.pitch[4], -1);
-    EXPECT_TRUE(shape.IsBaseNoteCell(5, 8));
-    EXPECT_TRUE(shape.IsBaseNoteCell(3, 10));
-    EXPECT_FALSE(shape.IsBaseNoteCell(2, 9));
+    EXPECT_TRUE(ShapeView(shape).At(5, 8).baseNote);
+    EXPECT_TRUE(ShapeView(shape).At(3, 10).baseNote);
+    EXPECT_FALSE(ShapeView(shape).At(2, 9).baseNote);
 }
 
 TEST(ChordShapeView, PitchCellsKeepTheFirstPositionOfAPitch)
 {
     // Open e and the h string at fret 5 both sound E''.
     CChordShape shape = MakeShape({{1, 5, "4"}, {0, 0, "0"}}, "E", false);
-    const auto cells = shape.PitchCells();
+    const auto cells = ShapeView(shape).PitchCells();
     EXPECT_EQ(cells.pitch[28], 28);
     EXPECT_EQ(cells.string[28], 0);
     EXPECT_EQ(cells.fret[28], 0);
@@ -197,9 +198,9 @@ TEST(ChordShapeView, NoBaseNoteMeansNoBaseNoteCell)
     CChordShape shape = MakeShape({{0, 0, "0"}}, "C", false);
     shape.SetTuning(0, "x"); // the open e string now names no note
     shape.SelectBaseNote("");
-    EXPECT_FALSE(shape.IsBaseNoteCell(0, 0));
+    EXPECT_FALSE(ShapeView(shape).At(0, 0).baseNote);
     shape.SelectBaseNote("C");
-    EXPECT_TRUE(shape.IsBaseNoteCell(0, 1)); // the untuned string steps to C at fret 1
+    EXPECT_TRUE(ShapeView(shape).At(0, 1).baseNote); // the untuned string steps to C at fret 1
 }
 
 TEST(ChordShapeView, ExtentIsRecomputedOnlyAfterAMarkChanged)

@@ -1,6 +1,7 @@
 #include "model/ChordShape.h"
 #include "model/DiagramWriter.h"
 #include "model/Notes.h"
+#include "model/ShapeView.h"
 
 #include <gtest/gtest.h>
 
@@ -78,7 +79,7 @@ CChordShape Chord(const std::string& name, std::vector<std::string> frets, std::
 
 std::string Svg(const CChordShape& shape, DiagramOptions options = {})
 {
-    return CDiagramWriter::Write(CDiagramWriter::InputFromShape(shape), options);
+    return CDiagramWriter::Write(ShapeView(shape), CDiagramWriter::ShapeName(shape), options);
 }
 
 double ViewWidth(const std::string& svg)

@@ -1,4 +1,5 @@
 #include "model/FingeringText.h"
+#include "model/ShapeView.h"
 
 #include "model/ChordShape.h"
 
@@ -33,7 +34,7 @@ CChordShape CMajor()
 TEST(FingeringText, HorizontalLayouts)
 {
     const CChordShape shape = CMajor();
-    EXPECT_EQ(HorizontalFingeringText(shape, false, false), Lines({
+    EXPECT_EQ(HorizontalFingeringText(ShapeView(shape), false, false), Lines({
         "C - C major", "",
         "   01 02 03 ",
         "E |--|--|--|",
@@ -42,7 +43,7 @@ TEST(FingeringText, HorizontalLayouts)
         "D |--|2-|--|",
         "A |--|--|3-|",
         "E |--|--|--|"}));
-    EXPECT_EQ(HorizontalFingeringText(shape, true, false), Lines({
+    EXPECT_EQ(HorizontalFingeringText(ShapeView(shape), true, false), Lines({
         "C - C major", "",
         "   01    02    03    ",
         "E |-----|-----|-----|",
@@ -52,22 +53,22 @@ TEST(FingeringText, HorizontalLayouts)
         "A |-----|-----|3 C--|",
         "E |-----|-----|-----|"}));
     // Notes off, octave marks on: the octave flag alone changes nothing.
-    EXPECT_EQ(HorizontalFingeringText(shape, false, true), HorizontalFingeringText(shape, false, false));
-    const std::string striped = HorizontalFingeringText(shape, true, true);
+    EXPECT_EQ(HorizontalFingeringText(ShapeView(shape), false, true), HorizontalFingeringText(ShapeView(shape), false, false));
+    const std::string striped = HorizontalFingeringText(ShapeView(shape), true, true);
     EXPECT_NE(striped.find("B |1 C''----|---------|---------|\r\n"), std::string::npos) << striped;
     EXPECT_NE(striped.find("   01        02        03        \r\n"), std::string::npos) << striped;
 }
 
 TEST(FingeringText, VerticalLayout)
 {
-    EXPECT_EQ(VerticalFingeringText(CMajor(), false, false), Lines({
+    EXPECT_EQ(VerticalFingeringText(ShapeView(CMajor()), false, false), Lines({
         "C - C major", "",
         "  |E|B|G|D|A|E|",
         "  |-|-|-|-|-|-|",
         "01|-|1|-|-|-|-|",
         "02|-|-|-|2|-|-|",
         "03|-|-|-|-|3|-|"}));
-    const std::string notes = VerticalFingeringText(CMajor(), true, false);
+    const std::string notes = VerticalFingeringText(ShapeView(CMajor()), true, false);
     EXPECT_NE(notes.find("  |E---|B---|G---|D---|A---|E---|\r\n  |----|----|----|----|----|----|\r\n"), std::string::npos)
         << notes;
     EXPECT_NE(notes.find("01|----|1 C-|----|----|----|----|\r\n"), std::string::npos) << notes;
@@ -75,27 +76,27 @@ TEST(FingeringText, VerticalLayout)
 
 TEST(FingeringText, TabChord)
 {
-    EXPECT_EQ(TabChordText(CMajor()), Lines({
+    EXPECT_EQ(TabChordText(ShapeView(CMajor())), Lines({
         "C - C major", "",
         "E |--|", "B |01|", "G |--|", "D |02|", "A |03|", "E |--|"}));
 
     // Several marks on one string: only the lowest fret counts.
     CChordShape shape = CMajor();
     shape.SetMark(1, 3, "4");
-    EXPECT_NE(TabChordText(shape)->find("B |01|"), std::string::npos);
+    EXPECT_NE(TabChordText(ShapeView(shape))->find("B |01|"), std::string::npos);
 
     shape.SetIsScale(true);
-    EXPECT_EQ(TabChordText(shape), std::nullopt);
+    EXPECT_EQ(TabChordText(ShapeView(shape)), std::nullopt);
 }
 
 TEST(FingeringText, ShapeWithoutMarks)
 {
     CChordShape shape;
     shape.ResetForNew();
-    EXPECT_EQ(HorizontalFingeringText(shape, false, false),
+    EXPECT_EQ(HorizontalFingeringText(ShapeView(shape), false, false),
               Lines({"C - ", "", "   ", "E |", "B |", "G |", "D |", "A |", "E |"}));
-    EXPECT_EQ(VerticalFingeringText(shape, false, false), Lines({"C - ", "", "  |E|B|G|D|A|E|", "  |-|-|-|-|-|-|"}));
-    EXPECT_EQ(TabChordText(shape),
+    EXPECT_EQ(VerticalFingeringText(ShapeView(shape), false, false), Lines({"C - ", "", "  |E|B|G|D|A|E|", "  |-|-|-|-|-|-|"}));
+    EXPECT_EQ(TabChordText(ShapeView(shape)),
               Lines({"C - ", "", "E |--|", "B |--|", "G |--|", "D |--|", "A |--|", "E |--|"}));
 }
 
@@ -103,18 +104,18 @@ TEST(FingeringText, HeaderWithoutBaseNote)
 {
     CChordShape shape = CMajor();
     shape.SelectBaseNote("");
-    EXPECT_EQ(TabChordText(shape)->substr(0, 14), " - C major\r\n\r\n");
+    EXPECT_EQ(TabChordText(ShapeView(shape))->substr(0, 14), " - C major\r\n\r\n");
 }
 
 TEST(FingeringText, WideCellWidensEveryColumn)
 {
     CChordShape shape = CMajor();
     shape.SetMark(4, 3, "3rd");
-    const std::string horizontal = HorizontalFingeringText(shape, false, false);
+    const std::string horizontal = HorizontalFingeringText(ShapeView(shape), false, false);
     EXPECT_NE(horizontal.find("   01   02   03   \r\n"), std::string::npos) << horizontal;
     EXPECT_NE(horizontal.find("A |----|----|3rd-|\r\n"), std::string::npos) << horizontal;
     EXPECT_NE(horizontal.find("B |1---|----|----|\r\n"), std::string::npos) << horizontal;
-    const std::string vertical = VerticalFingeringText(shape, false, false);
+    const std::string vertical = VerticalFingeringText(ShapeView(shape), false, false);
     EXPECT_NE(vertical.find("03|---|---|---|---|3rd|---|\r\n"), std::string::npos) << vertical;
     EXPECT_NE(vertical.find("  |E--|B--|"), std::string::npos) << vertical;
 }
@@ -131,12 +132,12 @@ TEST(FingeringText, MovedShapeShowsItsMovedFrets)
     for (int s : {1, 2, 3})
         shape.SetMark(s, 5, "3");
     shape.SetBaseNote(NoteFromName("D"));
-    EXPECT_EQ(TabChordText(shape), Lines({
+    EXPECT_EQ(TabChordText(ShapeView(shape)), Lines({
         "D - maj", "", "E |05|", "B |07|", "G |07|", "D |07|", "A |05|", "E |--|"}));
-    const std::string horizontal = HorizontalFingeringText(shape, true, false);
+    const std::string horizontal = HorizontalFingeringText(ShapeView(shape), true, false);
     EXPECT_NE(horizontal.find("   05    06    07    \r\n"), std::string::npos) << horizontal;
     EXPECT_NE(horizontal.find("A |1 D--|-----|-----|\r\n"), std::string::npos) << horizontal;
-    const std::string vertical = VerticalFingeringText(shape, false, false);
+    const std::string vertical = VerticalFingeringText(ShapeView(shape), false, false);
     EXPECT_NE(vertical.find("05|1|-|-|-|1|-|\r\n06|-|-|-|-|-|-|\r\n07|-|3|3|3|-|-|\r\n"), std::string::npos)
         << vertical;
 }

@@ -1,4 +1,4 @@
-#include "settings/InitFile.h"
+#include "util/InitFile.h"
 
 #include "TempFolder.h"
 

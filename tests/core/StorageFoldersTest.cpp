@@ -1,6 +1,6 @@
 #include "settings/StorageFolders.h"
 
-#include "settings/InitFile.h"
+#include "util/InitFile.h"
 #include "TempFolder.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "i18n/TextEncoding.h"
+#include "util/TextEncoding.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,5 @@
 #include "midi/MIDIPlayer.h"
+#include "model/ShapeView.h"
 #include "midi/RecordingPortSource.h"
 #include "midi/ShapeSnapshot.h"
 #include "midi/VirtualPlaybackClock.h"
@@ -243,7 +244,7 @@ TEST_F(PlayerFixture, SamePitchOnTwoCellsSoundsOnceFromTheLowestFret)
     CChordShape shape;
     shape.SetMark(0, 0, "1");   // e string open and h string fret 5: both E''
     shape.SetMark(1, 5, "4");
-    player.PlayShape(MakePlaySnapshot(shape, 500, 3, 0), false);
+    player.PlayShape(MakePlaySnapshot(ShapeView(shape), 500, 3, 0), false);
     ASSERT_EQ(NoteOns().size(), 1u);
     EXPECT_EQ(NoteOns()[0].note, 64);
     EXPECT_EQ(Calls(), (std::vector<std::string>{"cell 0/0 on", "cell 0/0 off"}));

@@ -1,4 +1,5 @@
 #include "midi/MIDIOutException.h"
+#include "model/ShapeView.h"
 #include "midi/ShapeRenderer.h"
 #include "midi/ShapeSnapshot.h"
 #include "midi/WavFile.h"
@@ -108,7 +109,7 @@ TEST(ShapeRenderer, SnapshotOfAChordFileHoldsItsSoundingCells)
 {
     CChordShape shape;
     ASSERT_TRUE(shape.LoadXmlFile(QUORVEL_TEST_DATA "/midi/e-major.vquor"));
-    const CPlaySnapshot snapshot = MakePlaySnapshot(shape, 300, 4, 2);
+    const CPlaySnapshot snapshot = MakePlaySnapshot(ShapeView(shape), 300, 4, 2);
     const CPlaySnapshot expected = OpenEMajor();
     EXPECT_EQ(snapshot.m_List.m_nPitch, expected.m_List.m_nPitch);
     EXPECT_EQ(snapshot.m_List.m_nString, expected.m_List.m_nString);
@@ -119,14 +120,14 @@ TEST(ShapeRenderer, SnapshotOfAChordFileHoldsItsSoundingCells)
     EXPECT_EQ(snapshot.m_nMIDIBaseTone, 2);
 
     ASSERT_TRUE(shape.LoadXmlFile(QUORVEL_TEST_DATA "/midi/e-minor-pentatonic.vquor"));
-    EXPECT_TRUE(MakePlaySnapshot(shape, 500, 3, 0).m_bIsScale);
+    EXPECT_TRUE(MakePlaySnapshot(ShapeView(shape), 500, 3, 0).m_bIsScale);
 }
 
 TEST(ShapeRenderer, PlayOfOpenEMajorHasItsOnsetsAndPitchesOnSchedule)
 {
     CChordShape shape;
     ASSERT_TRUE(shape.LoadXmlFile(QUORVEL_TEST_DATA "/midi/e-major.vquor"));
-    const CWavAudio audio = CShapeRenderer::Render(MakePlaySnapshot(shape, 500, 3, 0), CShapeRenderer::Options());
+    const CWavAudio audio = CShapeRenderer::Render(MakePlaySnapshot(ShapeView(shape), 500, 3, 0), CShapeRenderer::Options());
     EXPECT_EQ(audio.nSampleRate, 44100);
     EXPECT_EQ(audio.nChannels, 2);
     // 12 notes of 250 ms, a 1 s pause, the 1 s chord and the 1.5 s tail.

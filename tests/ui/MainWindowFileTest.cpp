@@ -1,6 +1,7 @@
 #include "WiredWindowFixture.h"
 
 #include "model/FingeringText.h"
+#include "model/ShapeView.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -211,11 +212,11 @@ TEST_F(FileCommandsTest, CopyCommandsPutTheFingeringOnTheClipboard)
     Type(3, 2, "2");
     QClipboard* clipboard = QGuiApplication::clipboard();
     Dlg().OnCommand(ID_MEN_COPY);
-    EXPECT_EQ(clipboard->text().toStdString(), HorizontalFingeringText(Dlg().m_Shape, false, false));
+    EXPECT_EQ(clipboard->text().toStdString(), HorizontalFingeringText(ShapeView(Dlg().m_Shape), false, false));
     Dlg().OnCommand(ID_MEN_COPYVERT);
-    EXPECT_EQ(clipboard->text().toStdString(), VerticalFingeringText(Dlg().m_Shape, false, false));
+    EXPECT_EQ(clipboard->text().toStdString(), VerticalFingeringText(ShapeView(Dlg().m_Shape), false, false));
     Dlg().OnCommand(ID_MEN_COPYTABCHORD);
-    EXPECT_EQ(clipboard->text().toStdString(), *TabChordText(Dlg().m_Shape));
+    EXPECT_EQ(clipboard->text().toStdString(), *TabChordText(ShapeView(Dlg().m_Shape)));
     EXPECT_TRUE(clipboard->text().contains("B |01|"));
 
     // A scale has no tab chord: the clipboard keeps what it held.

@@ -1,6 +1,7 @@
 #include "MainWindowFixture.h"
 
 #include "model/FingeringText.h"
+#include "model/ShapeView.h"
 #include "resources/CommandIds.h"
 #include "ui/controls/UrlOpener.h"
 
@@ -18,16 +19,16 @@ TEST_F(MainWindowTest, CopyCommandsFollowTheViewMenu)
     QClipboard* clipboard = QGuiApplication::clipboard();
 
     Dlg().OnCommand(ID_MEN_COPY);
-    EXPECT_EQ(clipboard->text().toStdString(), HorizontalFingeringText(shape, false, false));
+    EXPECT_EQ(clipboard->text().toStdString(), HorizontalFingeringText(ShapeView(shape), false, false));
     Dlg().OnCommand(ID_MEN_NOTES);
     Dlg().OnCommand(ID_MEN_NOTESSTRIPED);
     Dlg().OnCommand(ID_MEN_COPYVERT);
-    const std::string vertical = VerticalFingeringText(shape, true, true);
+    const std::string vertical = VerticalFingeringText(ShapeView(shape), true, true);
     EXPECT_EQ(clipboard->text().toStdString(), vertical);
     EXPECT_NE(vertical.find("E'"), std::string::npos) << "the copy names the notes with octave marks";
 
     Dlg().OnCommand(ID_MEN_COPYTABCHORD);
-    EXPECT_EQ(clipboard->text().toStdString(), TabChordText(shape).value());
+    EXPECT_EQ(clipboard->text().toStdString(), TabChordText(ShapeView(shape)).value());
     // A scale has no tab chord: the clipboard keeps its text.
     shape.SetIsScale(true);
     clipboard->setText("kept");

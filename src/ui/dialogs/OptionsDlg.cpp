@@ -2,7 +2,8 @@
 
 #include "model/Notes.h"
 #include "resources/DialogControlIds.h"
-#include "settings/InitFile.h"
+#include "util/DecimalText.h"
+#include "util/TextEncoding.h"
 #include "ui/controls/ShadeButtonST.h"
 #include "util/FileHelpers.h"
 #include "util/GeneralMidiInstruments.h"
@@ -22,8 +23,6 @@ namespace {
 constexpr int kVisibleTabsFirst = 3;
 constexpr int kVisibleTabsLast = 12;
 constexpr int kToneHeights = 13;
-constexpr int kCharsetUtf8 = 65001;
-constexpr int kCharsetSystem = -1;
 
 COptionsDlg::FolderPicker& CurrentFolderPicker()
 {
@@ -84,21 +83,12 @@ COptionsDlg::FontPicker COptionsDlg::SetFontPicker(FontPicker picker)
 
 QString COptionsDlg::CharsetText(int nCharset)
 {
-    if (nCharset == kCharsetUtf8)
-        return QStringLiteral("UFT8");
-    if (nCharset == kCharsetSystem)
-        return QStringLiteral("System");
-    return QString::number(nCharset);
+    return QString::fromStdString(CharsetToText(nCharset));
 }
 
 int COptionsDlg::CharsetFromListText(const QString& strText)
 {
-    // "UFT8" is the spelling stored settings and language files have always used; only it counts.
-    if (strText == QStringLiteral("UFT8"))
-        return kCharsetUtf8;
-    if (strText == QStringLiteral("System"))
-        return kCharsetSystem;
-    return ParseLeadingInt(strText.toStdString());
+    return CharsetFromText(strText.toStdString());
 }
 
 QString COptionsDlg::FolderWithSeparator(const QString& strFolder)
@@ -186,12 +176,9 @@ COptionsDlg::COptionsDlg(QWidget* parent)
 
     m_LBLCharset = label(kLBLCharset, 6, 201);
     m_CBBCharset = MakeList(this, kCBBCharset, true);
-    QStringList charsets = {QStringLiteral("UFT8"), QStringLiteral("System"), QStringLiteral("1250"),
-                            QStringLiteral("1251"), QStringLiteral("1252"), QStringLiteral("1253"),
-                            QStringLiteral("1254"), QStringLiteral("1255"), QStringLiteral("1256"),
-                            QStringLiteral("1257"), QStringLiteral("1258"), QStringLiteral("874"),
-                            QStringLiteral("949"), QStringLiteral("932"), QStringLiteral("936"),
-                            QStringLiteral("950")};
+    QStringList charsets;
+    for (const CharsetChoice& choice : kCharsetChoices)
+        charsets << QString::fromUtf8(choice.text.data(), static_cast<qsizetype>(choice.text.size()));
     // A sorted list, compared as text without regard to case, the way the list has always shown it.
     std::sort(charsets.begin(), charsets.end(), [](const QString& a, const QString& b) {
         return QString::compare(a, b, Qt::CaseInsensitive) < 0;

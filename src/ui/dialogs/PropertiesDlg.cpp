@@ -1,5 +1,6 @@
 #include "ui/dialogs/PropertiesDlg.h"
 
+#include "model/ShapeView.h"
 #include "resources/DialogControlIds.h"
 #include "ui/controls/FontSettings.h"
 #include "ui/controls/ShadeButtonST.h"
@@ -129,15 +130,15 @@ void CPropertiesDlg::ShowFile()
 
     // The dialog's own shape keeps UTF-8 as its charset: the file's texts are read as UTF-8
     // whatever the window's charset setting is.
-    const bool bLoaded = m_Shape.LoadBinaryFile(strPath) || m_Shape.LoadXmlFile(strPath);
-    if (bLoaded) {
+    if (m_Shape.LoadChordFile(strPath) != ChordFileForm::None) {
+        const ShapeView view(m_Shape);
         m_EDTName->setText(QString::fromStdString(m_Shape.GetChordName()));
         m_EDTTabPos->setText(QString::number(m_Shape.GetTabPosStart()));
         m_CHKMoveable->setChecked(m_Shape.IsMoveable());
         m_EDTBaseNote->setText(QString::fromStdString(m_Shape.GetStoredBaseNoteName()));
-        m_EDTContainedNotes->setText(QString::fromStdString(m_Shape.ContainedNotes() + " (" +
-                                                            m_Shape.ContainedPitches() + ")"));
-        m_EDTEntryCount->setText(QString::number(m_Shape.CountMarks()));
+        m_EDTContainedNotes->setText(QString::fromStdString(view.ContainedNotesText() + " (" +
+                                                            view.ContainedPitchesText() + ")"));
+        m_EDTEntryCount->setText(QString::number(view.MarkCount()));
     }
     m_CHKIsScale->setChecked(m_Shape.IsScale());
     const int nDifficulty = m_Shape.GetDifficulty();

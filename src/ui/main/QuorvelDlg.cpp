@@ -24,7 +24,6 @@
 
 namespace {
 
-constexpr const char* kBaseNoteCaptions[12] = {"C", "C#", "D", "D#", "E", "F", "F#", "G", "G#", "A", "A#", "B"};
 constexpr const char* kStringNames[kStringCount] = {"e", "h", "g", "D", "A", "E"};
 constexpr const char* kControlIdProperty = "controlId";
 
@@ -122,7 +121,7 @@ void CQuorvelDlg::CreateControls()
     m_LBLBaseNoteFilter = label(kBaseNoteFilterCaption, IDC_LBLBaseNoteFilter, Qt::AlignLeft | Qt::AlignVCenter);
     for (int i = 0; i < 12; ++i) {
         m_BTNBaseNote[static_cast<size_t>(i)] = button(BaseNoteButton(i), IDC_BTNBaseNoteFirst + i);
-        m_BTNBaseNote[static_cast<size_t>(i)]->setText(QString::fromLatin1(kBaseNoteCaptions[i]));
+        m_BTNBaseNote[static_cast<size_t>(i)]->setText(QString::fromStdString(NoteName(i)));
         m_pBaseNoteButtons[static_cast<size_t>(i)] = m_BTNBaseNote[static_cast<size_t>(i)];
     }
     m_BTNNone = button(kNone, IDC_BTNNone);

@@ -1,6 +1,7 @@
 #include "ui/main/QuorvelDlg.h"
 
 #include "model/FingeringText.h"
+#include "model/ShapeView.h"
 #include "resources/CommandIds.h"
 
 #include <QClipboard>
@@ -21,19 +22,19 @@ void CopyTextToClipboard(const std::string& text)
 // The copies show the shape as the grid does, with the note names when the grid shows them.
 void CQuorvelDlg::OnCopyHorizontally()
 {
-    CopyTextToClipboard(HorizontalFingeringText(m_Shape, IsCommandChecked(ID_MEN_NOTES),
+    CopyTextToClipboard(HorizontalFingeringText(ShapeView(m_Shape), IsCommandChecked(ID_MEN_NOTES),
                                                 IsCommandChecked(ID_MEN_NOTESSTRIPED)));
 }
 
 void CQuorvelDlg::OnCopyVertically()
 {
-    CopyTextToClipboard(VerticalFingeringText(m_Shape, IsCommandChecked(ID_MEN_NOTES),
+    CopyTextToClipboard(VerticalFingeringText(ShapeView(m_Shape), IsCommandChecked(ID_MEN_NOTES),
                                               IsCommandChecked(ID_MEN_NOTESSTRIPED)));
 }
 
 void CQuorvelDlg::OnCopyAsTabChord()
 {
     // A scale has no single fret per string: the clipboard keeps what it had.
-    if (const auto text = TabChordText(m_Shape))
+    if (const auto text = TabChordText(ShapeView(m_Shape)))
         CopyTextToClipboard(*text);
 }

@@ -1,6 +1,6 @@
 #include "ui/main/QuorvelDlg.h"
 
-#include "i18n/TextEncoding.h"
+#include "util/TextEncoding.h"
 #include "resources/CommandIds.h"
 #include "ui/controls/ColorStatic.h"
 #include "ui/controls/ColorStatic.h"
@@ -126,7 +126,7 @@ bool CQuorvelDlg::OpenFile(const QString& path)
     // and must not become the current file that the next Save would overwrite.
     CChordShape loaded;
     loaded.Table().SetCharset(ResolveCharset(m_nCharset));
-    if (!loaded.LoadBinaryFile(file) && !loaded.LoadXmlFile(file)) {
+    if (loaded.LoadChordFile(file) == ChordFileForm::None) {
         Prompt().ShowError(this, m_sTError, QStringLiteral("%1\n\n%2").arg(path, m_sTFileNotRead));
         return false;
     }

@@ -1,7 +1,8 @@
 #include "ui/main/QuorvelDlg.h"
 
+#include "model/ShapeView.h"
 #include "resources/CommandIds.h"
-#include "settings/InitFile.h"
+#include "util/DecimalText.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -16,8 +17,6 @@
 #include <string>
 
 namespace {
-
-constexpr int kFretCount = 25; // frets 0..24
 
 std::string ToUtf8(const QString& text)
 {
@@ -61,9 +60,13 @@ void CQuorvelDlg::UpdateGrid()
     const int tabPos = GetTabPos();
     const bool showNotes = IsCommandChecked(ID_MEN_NOTES);
     const bool striped = IsCommandChecked(ID_MEN_NOTESSTRIPED);
+    const ShapeView::NoteLabel noteLabel = !showNotes ? ShapeView::NoteLabel::None
+                                           : striped  ? ShapeView::NoteLabel::Pitch
+                                                      : ShapeView::NoteLabel::Note;
+    const ShapeView view(m_Shape);
     for (int s = 0; s < kStringCount; ++s) {
         const auto si = static_cast<size_t>(s);
-        const QString tuning = FromUtf8(m_Shape.TuningName(s));
+        const QString tuning = FromUtf8(view.TuningName(s));
         m_LBLString[si]->setText(tuning);
         m_EDTTuning[si]->setText(tuning);
         for (int c = 0; c < VisibleTabs(); ++c) {
@@ -71,25 +74,21 @@ void CQuorvelDlg::UpdateGrid()
             const int fret = tabPos + c;
             QLineEdit* edit = m_EDTCell[si][ci];
             CColorStatic* label = m_LBLCell[si][ci];
-            const QString mark = FromUtf8(m_Shape.GetDisplayedMark(s, fret, false));
+            const ShapeView::Cell& cell = view.At(s, fret);
+            const QString mark = FromUtf8(cell.mark);
             if (m_bEditMode) {
                 edit->show();
             } else {
                 label->SetBackgroundColor(m_crCellBack);
                 label->setVisible(!mark.isEmpty());
             }
-            QString& appended = m_strAppendedNote[si][ci];
-            appended.clear();
-            if (showNotes && !mark.isEmpty()) {
-                const std::string name = striped ? m_Shape.PitchNameAt(s, fret) : m_Shape.NoteNameAt(s, fret);
-                appended = QLatin1Char(' ') + FromUtf8(name);
-            }
-            const QString shown = mark + appended;
+            const QString shown = FromUtf8(view.CellText(s, fret, noteLabel));
+            m_strAppendedNote[si][ci] = shown.mid(mark.size());
             edit->setText(shown);
             label->setText(shown);
-            const bool baseNoteCell = m_Shape.IsBaseNoteCell(s, fret);
+            const bool baseNoteCell = cell.baseNote;
             if (baseNoteCell)
-                m_LBLBaseNoteView->setText(FromUtf8(m_Shape.NoteNameAt(s, fret)));
+                m_LBLBaseNoteView->setText(FromUtf8(NoteName(cell.note)));
             edit->setFont(baseNoteCell ? m_fontBold : m_fontNormal);
             label->setFont(baseNoteCell ? m_fontBold : m_fontNormal);
         }
@@ -110,7 +109,8 @@ void CQuorvelDlg::UpdateGrid()
 void CQuorvelDlg::ShowContainedNotes()
 {
     const bool striped = IsCommandChecked(ID_MEN_NOTESSTRIPED);
-    m_LBLContainedNotesList->setText(FromUtf8(striped ? m_Shape.ContainedPitches() : m_Shape.ContainedNotes()));
+    const ShapeView view(m_Shape);
+    m_LBLContainedNotesList->setText(FromUtf8(striped ? view.ContainedPitchesText() : view.ContainedNotesText()));
 }
 
 void CQuorvelDlg::ShowShapeAttributes()

@@ -1,6 +1,6 @@
 #include "ui/main/QuorvelDlg.h"
 
-#include "i18n/TextEncoding.h"
+#include "util/TextEncoding.h"
 #include "midi/MIDIOutDevice.h"
 #include "ui/controls/FontSettings.h"
 #include "ui/dialogs/OptionsDlg.h"

@@ -1,5 +1,7 @@
 #include "ui/main/QuorvelDlg.h"
 
+#include "midi/ShapeSnapshot.h"
+#include "model/ShapeView.h"
 #include "ui/controls/ColorStatic.h"
 #include "ui/controls/ShadeButtonST.h"
 #include "ui/main/WindowPrompt.h"
@@ -64,17 +66,7 @@ bool CQuorvelDlg::SendProgramChange(int program)
 midi::CPlaySnapshot CQuorvelDlg::TakePlaySnapshot() const
 {
     // The worker plays this copy, so the user may go on editing the shape while it sounds.
-    midi::CPlaySnapshot snapshot;
-    const CChordShape::PitchCellArrays cells = m_Shape.PitchCells();
-    for (size_t k = 0; k < cells.pitch.size(); ++k) {
-        if (cells.pitch[k] >= 0)
-            snapshot.m_List.Set(cells.pitch[k], cells.string[k], cells.fret[k]);
-    }
-    snapshot.m_bIsScale = m_Shape.IsScale();
-    snapshot.m_nMIDIInterval = m_nMIDIInterval;
-    snapshot.m_nMIDITone = m_nMIDITone;
-    snapshot.m_nMIDIBaseTone = m_nMIDIBaseTone;
-    return snapshot;
+    return midi::MakePlaySnapshot(ShapeView(m_Shape), m_nMIDIInterval, m_nMIDITone, m_nMIDIBaseTone);
 }
 
 void CQuorvelDlg::OnPlayNotes()

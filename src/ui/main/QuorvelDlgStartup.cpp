@@ -1,6 +1,6 @@
 #include "ui/main/QuorvelDlg.h"
 
-#include "i18n/TextEncoding.h"
+#include "util/TextEncoding.h"
 #include "resources/CommandIds.h"
 #include "resources/ResourceIds.h"
 #include "resources/ResourcePictures.h"

@@ -3,7 +3,7 @@
 #include "i18n/LanguageKeys.h"
 #include "resources/MainMenu.h"
 #include "i18n/LanguageText.h"
-#include "settings/InitFile.h"
+#include "util/InitFile.h"
 #include "util/FileHelpers.h"
 
 #include <QAction>

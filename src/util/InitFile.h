@@ -60,8 +60,3 @@ private:
     int m_nLevel = 0;
     size_t m_nReadPos = 0;
 };
-
-// Base-10 conversion in the manner of the C library's atoi, but without its undefined behaviour
-// on overflow: leading white space skipped, an optional sign, digits up to the first non-digit,
-// 0 without digits; values beyond the int range are held at its limits.
-int ParseLeadingInt(const std::string& strText);

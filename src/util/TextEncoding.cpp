@@ -1,4 +1,6 @@
-#include "i18n/TextEncoding.h"
+#include "util/TextEncoding.h"
+
+#include "util/DecimalText.h"
 
 #include <cerrno>
 #include <clocale>
@@ -412,11 +414,7 @@ int CharsetFromText(std::string_view text)
         return kCharsetUtf8;
     if (text == "System")
         return kCharsetSystem;
-    const std::string copy(text);
-    const long value = std::strtol(copy.c_str(), nullptr, 10);
-    if (value > 0x7FFFFFFFL || value < -0x7FFFFFFFL - 1)
-        return value > 0 ? 0x7FFFFFFF : -0x7FFFFFFF - 1;
-    return static_cast<int>(value);
+    return ParseLeadingInt(text);
 }
 
 std::string CharsetToText(int charset)

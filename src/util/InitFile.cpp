@@ -1,4 +1,6 @@
-#include "settings/InitFile.h"
+#include "util/InitFile.h"
+
+#include "util/DecimalText.h"
 
 #include <cctype>
 #include <climits>
@@ -15,32 +17,6 @@ constexpr const char* kXmlDeclaration = "<?xml version=\"1.0\" encoding=\"utf-8\
 constexpr const char* kDefaultRootName = "InitFile";
 
 } // namespace
-
-int ParseLeadingInt(const std::string& strText)
-{
-    size_t i = 0;
-    while (i < strText.size() && std::isspace(static_cast<unsigned char>(strText[i])))
-        ++i;
-    bool bNegative = false;
-    if (i < strText.size() && (strText[i] == '+' || strText[i] == '-')) {
-        bNegative = strText[i] == '-';
-        ++i;
-    }
-    long long nValue = 0;
-    for (; i < strText.size() && strText[i] >= '0' && strText[i] <= '9'; ++i) {
-        nValue = nValue * 10 + (strText[i] - '0');
-        // A hand-edited file may hold a number of any length; stop growing once it is out of range.
-        if (nValue > static_cast<long long>(INT_MAX) + 1)
-            nValue = static_cast<long long>(INT_MAX) + 1;
-    }
-    if (bNegative)
-        nValue = -nValue;
-    if (nValue > INT_MAX)
-        return INT_MAX;
-    if (nValue < INT_MIN)
-        return INT_MIN;
-    return static_cast<int>(nValue);
-}
 
 CInitFile::CInitFile(bool bXmlMode)
     : m_bXmlMode(bXmlMode)

@@ -1,0 +1,115 @@
+#include "model/ShapeView.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+CChordShape Shape(std::initializer_list<std::tuple<int, int, const char*>> marks, const char* base, bool moveable)
+{
+    CChordShape shape;
+    shape.ResetForNew();
+    shape.SetStoredBaseNoteName(base);
+    shape.SetMoveable(moveable);
+    for (const auto& [string, fret, text] : marks)
+        shape.SetMark(string, fret, text);
+    shape.SetBaseNote(-1);
+    return shape;
+}
+
+// Open C major: C on the A string, E on the D string, G open, C on the h string, E open.
+CChordShape OpenCMajor()
+{
+    return Shape({{0, 0, "0"}, {1, 1, "1"}, {2, 0, "0"}, {3, 2, "2"}, {4, 3, "3"}}, "C", false);
+}
+
+TEST(ShapeView, CellsCarryMarkNotePitchAndBaseNoteFlag)
+{
+    const ShapeView view(OpenCMajor());
+    const ShapeView::Cell& c = view.At(4, 3);
+    EXPECT_EQ(c.mark, "3");
+    EXPECT_EQ(c.note, 0);
+    EXPECT_EQ(c.pitch, 12);
+    EXPECT_TRUE(c.baseNote);
+    EXPECT_FALSE(view.At(3, 2).baseNote);  // E
+    EXPECT_TRUE(view.At(5, 8).baseNote);   // unmarked cells know their note too
+    EXPECT_FALSE(view.At(5, 8).IsMarked());
+    // Outside the neck: an empty cell without a note.
+    for (const auto& [s, f] : {std::pair{-1, 0}, {6, 0}, {0, -1}, {0, 25}}) {
+        EXPECT_FALSE(view.At(s, f).IsMarked());
+        EXPECT_EQ(view.At(s, f).note, -1);
+    }
+}
+
+TEST(ShapeView, WholeShapeValues)
+{
+    const ShapeView view(OpenCMajor());
+    EXPECT_EQ(view.MarkCount(), 5);
+    EXPECT_EQ(view.GetExtent().lowestFret, 0);
+    EXPECT_EQ(view.GetExtent().highestFret, 3);
+    EXPECT_EQ(view.ContainedNotes(), (std::vector<int>{0, 4, 7}));
+    EXPECT_EQ(view.SoundingPitches(), (std::vector<int>{12, 16, 19, 24, 28}));
+    EXPECT_EQ(view.BassPitch(), 12);
+    EXPECT_EQ(view.BassNote(), 0);
+    EXPECT_EQ(view.BassString(), 4);
+    // Per string the fret a diagram or a tab chord shows; -1 for the unplayed low E.
+    const std::vector<int> frets = {view.StringFret(0), view.StringFret(1), view.StringFret(2),
+                                    view.StringFret(3), view.StringFret(4), view.StringFret(5)};
+    EXPECT_EQ(frets, (std::vector<int>{0, 1, 0, 2, 3, -1}));
+}
+
+TEST(ShapeView, BassFollowsTheMovedShapeAndAnInversion)
+{
+    // An E-shape barre stored at A, shown at C: the bass is the low E string at fret 8.
+    CChordShape barre = Shape({{0, 5, "1"}, {1, 5, "1"}, {2, 6, "2"}, {3, 7, "4"}, {4, 7, "3"}, {5, 5, "1"}}, "A", true);
+    barre.SelectBaseNote("C");
+    const ShapeView moved(barre);
+    EXPECT_EQ(moved.BassString(), 5);
+    EXPECT_EQ(moved.BassPitch(), 12);
+    EXPECT_EQ(moved.ContainedNotes(), (std::vector<int>{0, 4, 7}));
+
+    // C/E: the open low E string under the C chord puts E in the bass, while the contained notes
+    // still read from the base note.
+    CChordShape inversion = OpenCMajor();
+    inversion.SetMark(5, 0, "0");
+    const ShapeView view(inversion);
+    EXPECT_EQ(view.BassNote(), 4);
+    EXPECT_EQ(view.BassString(), 5);
+    EXPECT_EQ(view.ContainedNotes().front(), 0);
+}
+
+TEST(ShapeView, CellTextAddsTheNoteOrPitchToMarkedCellsOnly)
+{
+    const ShapeView view(OpenCMajor());
+    EXPECT_EQ(view.CellText(4, 3, ShapeView::NoteLabel::None), "3");
+    EXPECT_EQ(view.CellText(4, 3, ShapeView::NoteLabel::Note), "3 C");
+    EXPECT_EQ(view.CellText(4, 3, ShapeView::NoteLabel::Pitch), "3 C'");
+    EXPECT_EQ(view.CellText(4, 4, ShapeView::NoteLabel::Note), "");
+}
+
+TEST(ShapeView, EmptyViewIsAFreshNeck)
+{
+    const ShapeView view;
+    EXPECT_EQ(view.MarkCount(), 0);
+    EXPECT_EQ(view.GetExtent().lowestFret, -1);
+    EXPECT_EQ(view.BassPitch(), -1);
+    EXPECT_EQ(view.BassString(), -1);
+    EXPECT_EQ(view.BaseNote(), -1);
+    EXPECT_TRUE(view.ContainedNotes().empty());
+    for (int s = 0; s < kStringCount; ++s)
+        EXPECT_EQ(view.TuningNote(s), kStandardTuning[static_cast<size_t>(s)]);
+}
+
+TEST(ShapeView, IsAValueIndependentOfLaterEdits)
+{
+    CChordShape shape = OpenCMajor();
+    const ShapeView before(shape);
+    shape.SetMark(5, 3, "3");
+    shape.SetChordName("G");
+    EXPECT_EQ(before.MarkCount(), 5);
+    EXPECT_EQ(ShapeView(shape).MarkCount(), 6);
+    EXPECT_EQ(before.ChordName(), "");
+}
+
+} // namespace
