@@ -57,11 +57,11 @@ bool CMIDIPlayer::OpenMIDIDevice(int nPort)
             m_device.Close();
         m_device.Open(static_cast<uint32_t>(nPort));
     } catch (const std::exception&) {
-        Show(EMessage::DeviceChangeFailed);
-        EnableButtons(false);
+        Report(EMessage::DeviceChangeFailed);
+        SetReady(false);
         return false;
     }
-    EnableButtons(true);
+    SetReady(true);
     return true;
 }
 
@@ -109,14 +109,14 @@ bool CMIDIPlayer::StartWorker(const CPlaySnapshot& snapshot, bool bSingleNotes)
     m_pClock->ClearInterrupt();
     try {
         m_worker = std::thread([this, snapshot, bSingleNotes] {
-            EnableButtons(false);
+            SetReady(false);
             PlayShape(snapshot, bSingleNotes);
             m_bPlaying.store(false);
-            EnableButtons(true);
+            SetReady(true);
         });
     } catch (const std::exception&) {
         m_bPlaying.store(false);
-        Show(EMessage::PlaybackFailed);
+        Report(EMessage::PlaybackFailed);
         return false;
     }
     return true;
@@ -156,7 +156,7 @@ void CMIDIPlayer::PlayShape(const CPlaySnapshot& snapshot, bool bSingleNotes)
 void CMIDIPlayer::PlayNotesInTurn(const CNotePlayList& list, int nBase, int nInterval, bool bHighlight)
 {
     if (!m_device.IsOpen()) {
-        Show(EMessage::NoMIDIDevice);
+        Report(EMessage::NoMIDIDevice);
         return;
     }
     bool bColoured = false;
@@ -188,14 +188,14 @@ void CMIDIPlayer::PlayNotesInTurn(const CNotePlayList& list, int nBase, int nInt
         // The cell must not stay coloured as if it still sounded.
         if (bColoured)
             Cell(nString, nFret, false);
-        Show(EMessage::PlaybackFailed);
+        Report(EMessage::PlaybackFailed);
     }
 }
 
 void CMIDIPlayer::PlayNotesTogether(const CNotePlayList& list, int nBase, int nInterval, bool bHighlight)
 {
     if (!m_device.IsOpen()) {
-        Show(EMessage::NoMIDIDevice);
+        Report(EMessage::NoMIDIDevice);
         return;
     }
     if (m_bStop.load())
@@ -228,7 +228,7 @@ void CMIDIPlayer::PlayNotesTogether(const CNotePlayList& list, int nBase, int nI
     } catch (const std::exception&) {
         for (size_t k : coloured)
             Cell(list.m_nString[k], list.m_nFret[k], false);
-        Show(EMessage::PlaybackFailed);
+        Report(EMessage::PlaybackFailed);
     }
 }
 
@@ -255,16 +255,16 @@ void CMIDIPlayer::Cell(int nString, int nFret, bool bSounding)
         m_callbacks.CellSounding(nString, nFret, bSounding);
 }
 
-void CMIDIPlayer::Show(EMessage message)
+void CMIDIPlayer::Report(EMessage message)
 {
-    if (m_callbacks.ShowMessage)
-        m_callbacks.ShowMessage(message);
+    if (m_callbacks.Message)
+        m_callbacks.Message(message);
 }
 
-void CMIDIPlayer::EnableButtons(bool bEnabled)
+void CMIDIPlayer::SetReady(bool bReady)
 {
-    if (m_callbacks.EnablePlayButtons)
-        m_callbacks.EnablePlayButtons(bEnabled);
+    if (m_callbacks.ReadyChanged)
+        m_callbacks.ReadyChanged(bReady);
 }
 
 } // namespace midi

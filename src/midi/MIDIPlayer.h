@@ -28,9 +28,9 @@ namespace midi {
 //   - CellSounding(string, fret, sounding): a marked cell starts (true) or stops (false)
 //     sounding; string row 0 = e .. 5 = E, fret column 0..24 of the shape. Only for chords, not
 //     for scales. The window colours the cell if that fret is in view.
-//   - ShowMessage(message): one of the three error messages below.
-//   - EnablePlayButtons(enabled): false while a worker plays and after a failed port change,
-//     true when the worker ends and after a port was opened.
+//   - Message(message): one of the three error messages below.
+//   - ReadyChanged(ready): false while a worker plays and after a failed port change, true when
+//     the worker ends and after a port was opened.
 class CMIDIPlayer {
 public:
     enum class EMessage {
@@ -41,8 +41,8 @@ public:
 
     struct Callbacks {
         std::function<void(int nString, int nFret, bool bSounding)> CellSounding;
-        std::function<void(EMessage message)> ShowMessage;
-        std::function<void(bool bEnabled)> EnablePlayButtons;
+        std::function<void(EMessage message)> Message;
+        std::function<void(bool bReady)> ReadyChanged;
     };
 
     // The number of ports is read from the device once, here. Without a clock, real time.
@@ -79,8 +79,8 @@ private:
     void Wait(int nMilliseconds);
     void Send(int nCommand, int nChannel, int nNote, int nVelocity);
     void Cell(int nString, int nFret, bool bSounding);
-    void Show(EMessage message);
-    void EnableButtons(bool bEnabled);
+    void Report(EMessage message);
+    void SetReady(bool bReady);
 
     CMIDIOutDevice& m_device;
     Callbacks m_callbacks;

@@ -65,7 +65,7 @@ CWavAudio CShapeRenderer::Render(const CPlaySnapshot& snapshot, const Options& o
     device.Open(0);
     bool bFailed = false;
     CMIDIPlayer::Callbacks callbacks;
-    callbacks.ShowMessage = [&bFailed](CMIDIPlayer::EMessage) { bFailed = true; };
+    callbacks.Message = [&bFailed](CMIDIPlayer::EMessage) { bFailed = true; };
     CMIDIPlayer player(device, callbacks, clock);
     if (!player.SendProgramChange(options.nInstrument))
         throw CMIDIOutException("The instrument could not be selected.");

@@ -7,14 +7,42 @@
 #include "util/FileHelpers.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstdio>
+#include <type_traits>
+#include <variant>
 
 namespace {
 
-int ClampTo(int nValue, int nLow, int nHigh)
-{
-    return std::clamp(nValue, nLow, nHigh);
-}
+using IntMember = int CProgramSettings::*;
+using BoolMember = bool CProgramSettings::*;
+using TextMember = std::string CProgramSettings::*;
+using ListMember = std::vector<std::string> CProgramSettings::*;
+
+// What a number outside its range becomes: the nearest end of the range, or its default (a
+// filter the lists do not offer would hide every chord without the user seeing why).
+enum class OutOfRange { Clamp, Default };
+
+// How a key is read and written besides its value.
+enum class Use {
+    Plain,
+    FontDescription, // read only while UseFontSettings is on; its default is the font in use
+    Language,        // empty while no language was chosen
+    RecentList,      // one line per entry; entries whose file is gone are dropped on reading
+    WriteOnly,       // where the program and its settings were, for the user's information
+};
+
+struct Field {
+    const char* key;
+    std::variant<IntMember, BoolMember, TextMember, ListMember> member;
+    int defaultNumber = 0; // of a number or a flag (0/1)
+    const char* defaultText = "";
+    int low = INT_MIN;     // the valid range of a number
+    int high = INT_MAX;
+    OutOfRange outOfRange = OutOfRange::Clamp;
+    bool (*offered)(int value) = nullptr; // a number that must be one of a list's values
+    Use use = Use::Plain;
+};
 
 bool IsOfferedCharset(int nCharset)
 {
@@ -23,109 +51,140 @@ bool IsOfferedCharset(int nCharset)
 }
 
 // The longest interval the player accepts between two notes; anything above is a typing slip.
+// 0 stays: it is what the options dialog writes for an interval that is no number, and the
+// player then uses its standard interval.
 constexpr int kMaxMIDIInterval = 10000;
+
+using S = CProgramSettings;
+using namespace SettingsKey;
+
+// Every key of the settings file, in the order it is written. A new setting is one line here
+// (and its member in CProgramSettings).
+const Field kFields[] = {
+    {.key = kFilterString, .member = &S::m_strFilterString},
+    {.key = kFilterDifficulty, .member = &S::m_nFilterDifficulty, .defaultNumber = -1, .low = -1, .high = 2,
+     .outOfRange = OutOfRange::Default},
+    {.key = kFilterType, .member = &S::m_nFilterType, .defaultNumber = -1, .low = -1, .high = 1,
+     .outOfRange = OutOfRange::Default},
+    {.key = kBaseNote, .member = &S::m_strBaseNote},
+    {.key = kDeactivate, .member = &S::m_bDeactivate},
+    {.key = kStripedNotes, .member = &S::m_bStripedNotes},
+    {.key = kSaveBinary, .member = &S::m_bSaveBinary},
+    {.key = kCharset, .member = &S::m_nCharset, .defaultNumber = kCharsetUtf8, .outOfRange = OutOfRange::Default,
+     .offered = IsOfferedCharset},
+    {.key = kSpecifyChordDir, .member = &S::m_bSpecifyChordDir},
+    {.key = kChordDirFolder, .member = &S::m_strChordDir},
+    {.key = kCurMIDIDevice, .member = &S::m_nCurMIDIDevice},
+    {.key = kMIDIInterval, .member = &S::m_nMIDIInterval, .defaultNumber = 500, .low = 0, .high = kMaxMIDIInterval},
+    {.key = kMIDIInstrument, .member = &S::m_nMIDIInstrument, .defaultNumber = 25, .low = 0, .high = 127},
+    {.key = kMIDITone, .member = &S::m_nMIDITone, .defaultNumber = 3, .low = 0, .high = 12},
+    {.key = kMIDIBaseTone, .member = &S::m_nMIDIBaseTone, .defaultNumber = 0, .low = 0, .high = 11},
+    {.key = kUseBuildInFont, .member = &S::m_bUseBuildInFont},
+    {.key = kUseFontSettings, .member = &S::m_bUseFontSettings, .defaultNumber = 1},
+    {.key = kUseFontHeight, .member = &S::m_bUseFontHeight},
+    {.key = kFontDefName, .member = &S::m_strFontDefName, .use = Use::FontDescription},
+    {.key = kFontDefCharset, .member = &S::m_nFontDefCharset, .use = Use::FontDescription},
+    {.key = kFontDefHeight, .member = &S::m_nFontDefHeight, .use = Use::FontDescription},
+    {.key = kFontDefPitch, .member = &S::m_nFontDefPitch, .use = Use::FontDescription},
+    {.key = kLanguageName, .member = &S::m_strLanguageName, .use = Use::Language},
+    {.key = kWinPos, .member = &S::m_strWinPos},
+    {.key = kRecent, .member = &S::m_Recent, .use = Use::RecentList},
+    {.key = kVisibleTabs, .member = &S::m_nVisibleTabs, .defaultNumber = 6, .low = 3, .high = 12},
+    {.key = kFolderHomeBase, .member = &S::m_strFolderHomeBase, .use = Use::WriteOnly},
+    {.key = kFolderAppDir, .member = &S::m_strFolderAppDir, .use = Use::WriteOnly},
+};
 
 } // namespace
 
+CProgramSettings::CProgramSettings()
+{
+    for (const Field& field : kFields) {
+        std::visit(
+            [&](auto member) {
+                using T = std::remove_reference_t<decltype(this->*member)>;
+                if constexpr (std::is_same_v<T, int>)
+                    this->*member = field.defaultNumber;
+                else if constexpr (std::is_same_v<T, bool>)
+                    this->*member = field.defaultNumber != 0;
+                else if constexpr (std::is_same_v<T, std::string>)
+                    this->*member = field.defaultText;
+            },
+            field.member);
+    }
+}
+
 void ClampProgramSettings(CProgramSettings& settings)
 {
-    const CProgramSettings defaults;
-    settings.m_nVisibleTabs = ClampTo(settings.m_nVisibleTabs, 3, 12);
-    settings.m_nMIDITone = ClampTo(settings.m_nMIDITone, 0, 12);
-    settings.m_nMIDIBaseTone = ClampTo(settings.m_nMIDIBaseTone, 0, 11);
-    settings.m_nMIDIInstrument = ClampTo(settings.m_nMIDIInstrument, 0, 127);
-    // 0 stays: it is what the options dialog writes for an interval that is no number, and the
-    // player then uses its standard interval.
-    settings.m_nMIDIInterval = ClampTo(settings.m_nMIDIInterval, 0, kMaxMIDIInterval);
-    // A filter the lists do not offer would hide every chord without the user seeing why.
-    if (settings.m_nFilterType < -1 || settings.m_nFilterType > 1)
-        settings.m_nFilterType = defaults.m_nFilterType;
-    if (settings.m_nFilterDifficulty < -1 || settings.m_nFilterDifficulty > 2)
-        settings.m_nFilterDifficulty = defaults.m_nFilterDifficulty;
-    if (!IsOfferedCharset(settings.m_nCharset))
-        settings.m_nCharset = defaults.m_nCharset;
+    for (const Field& field : kFields) {
+        const auto* member = std::get_if<IntMember>(&field.member);
+        if (member == nullptr)
+            continue;
+        int& value = settings.*(*member);
+        const bool valid = field.offered != nullptr ? field.offered(value) : value >= field.low && value <= field.high;
+        if (valid)
+            continue;
+        if (field.outOfRange == OutOfRange::Default || field.offered != nullptr)
+            value = field.defaultNumber;
+        else
+            value = std::clamp(value, field.low, field.high);
+    }
 }
 
 bool LoadProgramSettings(const std::string& strPath, CProgramSettings& settings)
 {
-    using namespace SettingsKey;
     CInitFile file(true);
     const bool bLoaded = file.Load(strPath);
-    const CProgramSettings defaults;
-
-    settings.m_strFilterString = file.GetString(kFilterString, defaults.m_strFilterString);
-    settings.m_nFilterDifficulty = file.GetInt(kFilterDifficulty, defaults.m_nFilterDifficulty);
-    settings.m_nFilterType = file.GetInt(kFilterType, defaults.m_nFilterType);
-    settings.m_strBaseNote = file.GetString(kBaseNote, defaults.m_strBaseNote);
-    settings.m_nVisibleTabs = file.GetInt(kVisibleTabs, defaults.m_nVisibleTabs);
-    settings.m_bSaveBinary = file.GetBool(kSaveBinary, defaults.m_bSaveBinary);
-    settings.m_nCharset = file.GetInt(kCharset, defaults.m_nCharset);
-    settings.m_bStripedNotes = file.GetBool(kStripedNotes, defaults.m_bStripedNotes);
-    settings.m_bSpecifyChordDir = file.GetBool(kSpecifyChordDir, defaults.m_bSpecifyChordDir);
-    settings.m_strChordDir = file.GetString(kChordDirFolder, defaults.m_strChordDir);
-    settings.m_nCurMIDIDevice = file.GetInt(kCurMIDIDevice, defaults.m_nCurMIDIDevice);
-    settings.m_nMIDIInterval = file.GetInt(kMIDIInterval, defaults.m_nMIDIInterval);
-    settings.m_nMIDIInstrument = file.GetInt(kMIDIInstrument, defaults.m_nMIDIInstrument);
-    settings.m_nMIDITone = file.GetInt(kMIDITone, defaults.m_nMIDITone);
-    settings.m_nMIDIBaseTone = file.GetInt(kMIDIBaseTone, defaults.m_nMIDIBaseTone);
-    settings.m_bUseBuildInFont = file.GetBool(kUseBuildInFont, defaults.m_bUseBuildInFont);
-    settings.m_bUseFontSettings = file.GetBool(kUseFontSettings, defaults.m_bUseFontSettings);
-    settings.m_bUseFontHeight = file.GetBool(kUseFontHeight, defaults.m_bUseFontHeight);
-    if (settings.m_bUseFontSettings) {
-        settings.m_strFontDefName = file.GetString(kFontDefName, settings.m_strFontDefName);
-        settings.m_nFontDefCharset = file.GetInt(kFontDefCharset, settings.m_nFontDefCharset);
-        settings.m_nFontDefHeight = file.GetInt(kFontDefHeight, settings.m_nFontDefHeight);
-        settings.m_nFontDefPitch = file.GetInt(kFontDefPitch, settings.m_nFontDefPitch);
+    for (const Field& field : kFields) {
+        if (field.use == Use::WriteOnly || (field.use == Use::FontDescription && !settings.m_bUseFontSettings))
+            continue;
+        std::visit(
+            [&](auto member) {
+                using T = std::remove_reference_t<decltype(settings.*member)>;
+                // The font description's defaults are the font in use, which the caller put in.
+                const bool keepCurrent = field.use == Use::FontDescription;
+                if constexpr (std::is_same_v<T, int>) {
+                    settings.*member = file.GetInt(field.key, keepCurrent ? settings.*member : field.defaultNumber);
+                } else if constexpr (std::is_same_v<T, bool>) {
+                    settings.*member = file.GetBool(field.key, field.defaultNumber != 0);
+                } else if constexpr (std::is_same_v<T, std::string>) {
+                    settings.*member = file.GetString(field.key, keepCurrent ? settings.*member : field.defaultText);
+                } else {
+                    (settings.*member).clear();
+                    for (std::string strEntry = file.GetString(field.key, ""); !strEntry.empty();
+                         strEntry = file.GetNextString(field.key)) {
+                        if (FileExists(strEntry))
+                            (settings.*member).push_back(strEntry);
+                    }
+                }
+            },
+            field.member);
     }
-    settings.m_strLanguageName = file.GetString(kLanguageName, "");
     settings.m_bLanguageUnset = settings.m_strLanguageName.empty();
-    settings.m_strWinPos = file.GetString(kWinPos, "");
-
-    settings.m_Recent.clear();
-    for (std::string strRecent = file.GetString(kRecent, ""); !strRecent.empty();
-         strRecent = file.GetNextString(kRecent)) {
-        if (FileExists(strRecent))
-            settings.m_Recent.push_back(strRecent);
-    }
-    settings.m_bDeactivate = file.GetBool(kDeactivate, defaults.m_bDeactivate);
-
     ClampProgramSettings(settings);
     return bLoaded;
 }
 
 bool SaveProgramSettings(const std::string& strPath, const CProgramSettings& settings)
 {
-    using namespace SettingsKey;
     CInitFile file(true);
-    file.WriteString(kFilterString, settings.m_strFilterString);
-    file.WriteInt(kFilterDifficulty, settings.m_nFilterDifficulty);
-    file.WriteInt(kFilterType, settings.m_nFilterType);
-    file.WriteString(kBaseNote, settings.m_strBaseNote);
-    file.WriteBool(kDeactivate, settings.m_bDeactivate);
-    file.WriteBool(kStripedNotes, settings.m_bStripedNotes);
-    file.WriteBool(kSaveBinary, settings.m_bSaveBinary);
-    file.WriteInt(kCharset, settings.m_nCharset);
-    file.WriteBool(kSpecifyChordDir, settings.m_bSpecifyChordDir);
-    file.WriteString(kChordDirFolder, settings.m_strChordDir);
-    file.WriteInt(kCurMIDIDevice, settings.m_nCurMIDIDevice);
-    file.WriteInt(kMIDIInterval, settings.m_nMIDIInterval);
-    file.WriteInt(kMIDIInstrument, settings.m_nMIDIInstrument);
-    file.WriteInt(kMIDITone, settings.m_nMIDITone);
-    file.WriteInt(kMIDIBaseTone, settings.m_nMIDIBaseTone);
-    file.WriteBool(kUseBuildInFont, settings.m_bUseBuildInFont);
-    file.WriteBool(kUseFontSettings, settings.m_bUseFontSettings);
-    file.WriteBool(kUseFontHeight, settings.m_bUseFontHeight);
-    file.WriteString(kFontDefName, settings.m_strFontDefName);
-    file.WriteInt(kFontDefCharset, settings.m_nFontDefCharset);
-    file.WriteInt(kFontDefHeight, settings.m_nFontDefHeight);
-    file.WriteInt(kFontDefPitch, settings.m_nFontDefPitch);
-    file.WriteString(kLanguageName, settings.m_bLanguageUnset ? std::string() : settings.m_strLanguageName);
-    file.WriteString(kWinPos, settings.m_strWinPos);
-    for (const std::string& strRecent : settings.m_Recent)
-        file.WriteString(kRecent, strRecent);
-    file.WriteInt(kVisibleTabs, settings.m_nVisibleTabs);
-    file.WriteString(kFolderHomeBase, settings.m_strFolderHomeBase);
-    file.WriteString(kFolderAppDir, settings.m_strFolderAppDir);
+    for (const Field& field : kFields) {
+        std::visit(
+            [&](auto member) {
+                using T = std::remove_cvref_t<decltype(settings.*member)>;
+                if constexpr (std::is_same_v<T, int>) {
+                    file.WriteInt(field.key, settings.*member);
+                } else if constexpr (std::is_same_v<T, bool>) {
+                    file.WriteBool(field.key, settings.*member);
+                } else if constexpr (std::is_same_v<T, std::string>) {
+                    const bool unset = field.use == Use::Language && settings.m_bLanguageUnset;
+                    file.WriteString(field.key, unset ? std::string() : settings.*member);
+                } else {
+                    for (const std::string& strEntry : settings.*member)
+                        file.WriteString(field.key, strEntry);
+                }
+            },
+            field.member);
+    }
     return file.Save(strPath);
 }
 

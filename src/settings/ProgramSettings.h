@@ -4,42 +4,46 @@
 #include <string>
 #include <vector>
 
-// The user's choices that persist between runs, as the main window holds them. The window copies
-// its members into this record before closing and takes them out of it at start-up; the record
-// moves them to and from "Quorvel.ini" (XML form of CInitFile, root "InitFile", one line per key
-// in a fixed order). Texts are UTF-8; the window converts at its boundary.
+// The user's choices that persist between runs. The record moves them to and from "Quorvel.ini"
+// (XML form of CInitFile, root "InitFile", one line per key in a fixed order); one table in
+// ProgramSettings.cpp names each field's key, default and valid range, and drives the defaults,
+// the reading, the writing and the range checks. Texts are UTF-8; the window converts at its
+// boundary.
 struct CProgramSettings {
+    // Every value at its default, as the settings file's field table gives it.
+    CProgramSettings();
+
     std::string m_strFilterString;          // FilterStringDummy: text chord names must contain
-    int m_nFilterDifficulty = -1;           // FilterDifficulty: -1 none, else 0..2
-    int m_nFilterType = -1;                 // FilterType: -1 none, 0 chords, 1 scales
+    int m_nFilterDifficulty = {};           // FilterDifficulty: -1 none, else 0..2
+    int m_nFilterType = {};                 // FilterType: -1 none, 0 chords, 1 scales
     std::string m_strBaseNote;              // BaseNote: caption of the chosen base-note button
-    bool m_bDeactivate = false;             // Deactivate: check mark of "Deactivate" (recent list)
-    bool m_bStripedNotes = false;           // StripedNotes: check mark of "Show notes striped"
-    bool m_bSaveBinary = false;             // SaveBinary: chord files are saved in binary form
-    int m_nCharset = 65001;                 // Charset: 65001, -1 (system) or a Windows code page
-    bool m_bSpecifyChordDir = false;        // SpecifyChordDir: use m_strChordDir
+    bool m_bDeactivate = {};                // Deactivate: check mark of "Deactivate" (recent list)
+    bool m_bStripedNotes = {};              // StripedNotes: check mark of "Show notes striped"
+    bool m_bSaveBinary = {};                // SaveBinary: chord files are saved in binary form
+    int m_nCharset = {};                    // Charset: 65001, -1 (system) or a Windows code page
+    bool m_bSpecifyChordDir = {};           // SpecifyChordDir: use m_strChordDir
     std::string m_strChordDir;              // ChordDirFolder
-    int m_nCurMIDIDevice = 0;               // CurMIDIDevice: MIDI port number
-    int m_nMIDIInterval = 500;              // MIDIInterval: milliseconds between notes
-    int m_nMIDIInstrument = 25;             // MIDIInstrument: General MIDI program 0..127
-    int m_nMIDITone = 3;                    // MIDITone: tone height 0..12
-    int m_nMIDIBaseTone = 0;                // MIDIBaseTone: 0..11, C..B
-    bool m_bUseBuildInFont = false;         // UseBuildInFont
-    bool m_bUseFontSettings = true;         // UseFontSettings: use the stored font description
-    bool m_bUseFontHeight = false;          // UseFontHeight: use the stored height too
+    int m_nCurMIDIDevice = {};              // CurMIDIDevice: MIDI port number
+    int m_nMIDIInterval = {};               // MIDIInterval: milliseconds between notes
+    int m_nMIDIInstrument = {};             // MIDIInstrument: General MIDI program 0..127
+    int m_nMIDITone = {};                   // MIDITone: tone height 0..12
+    int m_nMIDIBaseTone = {};               // MIDIBaseTone: 0..11, C..B
+    bool m_bUseBuildInFont = {};            // UseBuildInFont
+    bool m_bUseFontSettings = {};           // UseFontSettings: use the stored font description
+    bool m_bUseFontHeight = {};             // UseFontHeight: use the stored height too
     // The font description. Its defaults are the font object's current values, so the window
     // fills these four before reading; they are read only while m_bUseFontSettings is on.
     std::string m_strFontDefName;           // FontDefName
-    int m_nFontDefCharset = 0;              // FontDefCharset
-    int m_nFontDefHeight = 0;               // FontDefHeight (logical units, may be negative)
-    int m_nFontDefPitch = 0;                // FontDefPitch
+    int m_nFontDefCharset = {};             // FontDefCharset
+    int m_nFontDefHeight = {};              // FontDefHeight (logical units, may be negative)
+    int m_nFontDefPitch = {};               // FontDefPitch
     std::string m_strLanguageName;          // LanguageName
     // True while no language was chosen (none in the file, none picked in the language dialog):
     // the catalogue's default language is shown, and an empty name is written back.
     bool m_bLanguageUnset = true;
     std::string m_strWinPos;                // WinPos: "left;top;right;bottom" of the window
     std::vector<std::string> m_Recent;      // Recent: full paths, in menu order
-    int m_nVisibleTabs = 6;                 // VisibleTabs: visible fret columns 3..12
+    int m_nVisibleTabs = {};                // VisibleTabs: visible fret columns 3..12
     std::string m_strFolderHomeBase;        // FolderHomeBase: program folder, written only
     std::string m_strFolderAppDir;          // FolderAppDir: storage folder, written only
 

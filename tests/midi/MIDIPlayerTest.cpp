@@ -66,8 +66,8 @@ struct PlayerFixture : ::testing::Test {
         callbacks.CellSounding = [this](int s, int f, bool on) {
             Log("cell " + std::to_string(s) + "/" + std::to_string(f) + (on ? " on" : " off"));
         };
-        callbacks.ShowMessage = [this](CMIDIPlayer::EMessage m) { Log("msg " + std::to_string(static_cast<int>(m))); };
-        callbacks.EnablePlayButtons = [this](bool on) { Log(std::string("buttons ") + (on ? "1" : "0")); };
+        callbacks.Message = [this](CMIDIPlayer::EMessage m) { Log("msg " + std::to_string(static_cast<int>(m))); };
+        callbacks.ReadyChanged = [this](bool on) { Log(std::string("buttons ") + (on ? "1" : "0")); };
         return callbacks;
     }
 

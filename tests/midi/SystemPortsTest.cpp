@@ -111,8 +111,8 @@ TEST(SystemPorts, PlayerPlaysThroughTheBuiltInSynthesizer)
     std::vector<int> messages;
     std::vector<bool> buttons;
     CMIDIPlayer::Callbacks callbacks;
-    callbacks.ShowMessage = [&messages](CMIDIPlayer::EMessage m) { messages.push_back(static_cast<int>(m)); };
-    callbacks.EnablePlayButtons = [&buttons](bool on) { buttons.push_back(on); };
+    callbacks.Message = [&messages](CMIDIPlayer::EMessage m) { messages.push_back(static_cast<int>(m)); };
+    callbacks.ReadyChanged = [&buttons](bool on) { buttons.push_back(on); };
     CMIDIPlayer player(device, callbacks);
     ASSERT_TRUE(player.OpenMIDIDevice(0));
     EXPECT_TRUE(player.SendProgramChange(25));

@@ -1,4 +1,5 @@
 #include "MainWindowFixture.h"
+#include "ui/main/FretboardGrid.h"
 
 #include "resources/CommandIds.h"
 
@@ -28,8 +29,8 @@ TEST_F(MainWindowTest, StartsBrowsingWithReadOnlyLabels)
     EXPECT_FALSE(Dlg().IsCommandChecked(ID_MEN_EDITMODE));
     EXPECT_TRUE(BrowsingEnabled(Dlg()));
     EXPECT_TRUE(Cell(0, 0)->isHidden());
-    EXPECT_TRUE(Dlg().m_EDTTuning[0]->isHidden());
-    EXPECT_FALSE(Dlg().m_LBLString[0]->isHidden());
+    EXPECT_TRUE(Dlg().Grid().TuningEdit(0)->isHidden());
+    EXPECT_FALSE(Dlg().Grid().StringLabel(0)->isHidden());
     // The window opens on the first chord of the library, the fixture's blank shape.
     EXPECT_EQ(Dlg().windowTitle(), "Vantory Quorvel - Blank.vquor");
     EXPECT_EQ(Dlg().m_EDTTabPos->text(), "0");
@@ -46,8 +47,8 @@ TEST_F(MainWindowTest, EditModeSwitchesControlsBackAndForth)
         EXPECT_TRUE(Dlg().GetCommand(ID_MEN_CLEARTAB)->isEnabled());
         EXPECT_FALSE(Cell(2, 5)->isHidden());
         EXPECT_TRUE(CellLabel(2, 5)->isHidden());
-        EXPECT_FALSE(Dlg().m_EDTTuning[2]->isHidden());
-        EXPECT_TRUE(Dlg().m_LBLString[2]->isHidden());
+        EXPECT_FALSE(Dlg().Grid().TuningEdit(2)->isHidden());
+        EXPECT_TRUE(Dlg().Grid().StringLabel(2)->isHidden());
         EXPECT_FALSE(Dlg().m_CBBDifficulty->isHidden());
         EXPECT_FALSE(Dlg().m_CHKMoveable->isHidden());
         EXPECT_FALSE(Dlg().m_EDTChordName->isHidden());
@@ -60,8 +61,8 @@ TEST_F(MainWindowTest, EditModeSwitchesControlsBackAndForth)
         EXPECT_FALSE(Dlg().IsCommandChecked(ID_MEN_EDITMODE));
         EXPECT_FALSE(Dlg().GetCommand(ID_MEN_CLEARROW)->isEnabled());
         EXPECT_TRUE(Cell(2, 5)->isHidden());
-        EXPECT_TRUE(Dlg().m_EDTTuning[2]->isHidden());
-        EXPECT_FALSE(Dlg().m_LBLString[2]->isHidden());
+        EXPECT_TRUE(Dlg().Grid().TuningEdit(2)->isHidden());
+        EXPECT_FALSE(Dlg().Grid().StringLabel(2)->isHidden());
         EXPECT_TRUE(Dlg().m_CBBDifficulty->isHidden());
         EXPECT_TRUE(Dlg().m_CHKIsScale->isHidden());
         EXPECT_FALSE(Dlg().m_LBLChordNameView->isHidden());
@@ -75,7 +76,7 @@ TEST_F(MainWindowTest, EditModeSwitchesShowNotesOff)
     ASSERT_TRUE(Dlg().IsCommandChecked(ID_MEN_NOTES));
     Dlg().OnCommand(ID_MEN_EDITMODE);
     EXPECT_FALSE(Dlg().IsCommandChecked(ID_MEN_NOTES));
-    EXPECT_FALSE(Dlg().m_bShowNotes);
+    EXPECT_FALSE(Dlg().IsCommandChecked(ID_MEN_NOTES));
 }
 
 TEST_F(MainWindowTest, CancelledSavePromptKeepsTheMode)

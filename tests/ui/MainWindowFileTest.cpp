@@ -1,4 +1,5 @@
 #include "WiredWindowFixture.h"
+#include "ui/main/FretboardGrid.h"
 
 #include "model/FingeringText.h"
 #include "model/ShapeView.h"
@@ -30,7 +31,7 @@ protected:
     }
 
     // Types a mark as the user does, which marks the shape modified.
-    void Type(int string, int column, const QString& text) { Dlg().m_EDTCell[size_t(string)][size_t(column)]->setText(text); }
+    void Type(int string, int column, const QString& text) { Dlg().Grid().CellEdit(string, column)->setText(text); }
 
     std::string Path(const std::string& name) const { return m_Folders.Files().Path(name); }
     QString QPath(const std::string& name) const { return QString::fromStdString(Path(name)); }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/controls/ColorStatic.h"
+#include "ui/main/FretboardGrid.h"
 #include "ui/controls/ShadeButtonST.h"
 #include "WindowTestFolders.h"
 
@@ -69,8 +70,8 @@ protected:
     }
 
     CQuorvelDlg& Dlg() { return *m_pDlg; }
-    QLineEdit* Cell(int s, int c) { return Dlg().m_EDTCell[size_t(s)][size_t(c)]; }
-    QLabel* CellLabel(int s, int c) { return Dlg().m_LBLCell[size_t(s)][size_t(c)]; }
+    QLineEdit* Cell(int s, int c) { return Dlg().Grid().CellEdit(s, c); }
+    QLabel* CellLabel(int s, int c) { return Dlg().Grid().CellLabel(s, c); }
     void EnterEditMode()
     {
         if (!Dlg().m_bEditMode)

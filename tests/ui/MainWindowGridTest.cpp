@@ -1,4 +1,5 @@
 #include "MainWindowFixture.h"
+#include "ui/main/FretboardGrid.h"
 
 #include "resources/CommandIds.h"
 
@@ -40,14 +41,14 @@ TEST_F(MainWindowTest, GridShowsMarksBoldBaseNoteCellsAndHidesEmptyCells)
         EXPECT_TRUE(CellLabel(0, c)->isHidden());
         EXPECT_TRUE(Cell(0, c)->isHidden());
     }
-    EXPECT_EQ(Dlg().m_LBLString[3]->text(), "D");
+    EXPECT_EQ(Dlg().Grid().StringLabel(3)->text(), "D");
 }
 
 TEST_F(MainWindowTest, ShowNotesAppendsNoteOrPitchNames)
 {
     PutCMajor(Dlg().m_Shape);
     Dlg().OnCommand(ID_MEN_NOTES);
-    EXPECT_TRUE(Dlg().m_bShowNotes);
+    EXPECT_TRUE(Dlg().IsCommandChecked(ID_MEN_NOTES));
     EXPECT_EQ(CellLabel(3, 2)->text(), "2 E");
     EXPECT_EQ(CellLabel(1, 1)->text(), "1 C");
     EXPECT_EQ(CellLabel(3, 0)->text(), "") << "an empty cell stays empty";
@@ -93,7 +94,7 @@ TEST_F(MainWindowTest, NoteNamesShownWhileEditingAreNotStoredAsMarks)
     EXPECT_EQ(Dlg().m_Shape.GetMark(0, 2), "3");
 
     // A retuned string still loses the name the grid showed, not the name it has now.
-    Dlg().m_EDTTuning[3]->setText("E");
+    Dlg().Grid().TuningEdit(3)->setText("E");
     QTest::keyClicks(Cell(0, 2), "4");
     EXPECT_EQ(Dlg().m_Shape.GetMark(3, 0), "1");
 
@@ -114,7 +115,7 @@ TEST_F(MainWindowTest, TuningEditRetunesTheString)
         SCOPED_TRACE(test.tuning);
         EnterEditMode();
         Dlg().m_bModified = false;
-        Dlg().m_EDTTuning[0]->setText(QString::fromLatin1(test.tuning));
+        Dlg().Grid().TuningEdit(0)->setText(QString::fromLatin1(test.tuning));
         EXPECT_TRUE(Dlg().m_bModified);
         EXPECT_EQ(Dlg().m_Shape.NoteNameAt(0, 0), test.openNote);
         EXPECT_EQ(Dlg().m_Shape.NoteNameAt(0, 2), test.fretTwo);
@@ -189,7 +190,7 @@ TEST_F(MainWindowTest, TabPositionOutsideTheNeckBecomesZero)
         Dlg().m_EDTTabPos->setText(QStringLiteral("5"));
         Dlg().m_EDTTabPos->setText(QString::fromLatin1(typed));
         EXPECT_EQ(Dlg().m_EDTTabPos->text(), "0");
-        EXPECT_EQ(Dlg().m_LBLFret[0]->text(), "1");
+        EXPECT_EQ(Dlg().Grid().FretLabel(0)->text(), "1");
     }
 }
 
@@ -199,9 +200,9 @@ TEST_F(MainWindowTest, HighTabPositionShowsItsOwnFrets)
     Dlg().m_Shape.SetMark(5, 24, "4");
     Dlg().m_nVisibleTabs = 3;
     Dlg().SetTabPos(22);
-    EXPECT_EQ(Dlg().m_LBLFret[0]->text(), "23");
-    EXPECT_EQ(Dlg().m_LBLFret[1]->text(), "24");
-    EXPECT_TRUE(Dlg().m_LBLFret[2]->isHidden());
+    EXPECT_EQ(Dlg().Grid().FretLabel(0)->text(), "23");
+    EXPECT_EQ(Dlg().Grid().FretLabel(1)->text(), "24");
+    EXPECT_TRUE(Dlg().Grid().FretLabel(2)->isHidden());
     EXPECT_EQ(CellLabel(5, 2)->text(), "4");
 }
 

@@ -1,4 +1,5 @@
 #include "MainWindowFixture.h"
+#include "ui/main/FretboardGrid.h"
 
 #include "ui/main/EtchedLine.h"
 
@@ -25,14 +26,14 @@ TEST_F(MainWindowTest, WindowWidthFollowsTheVisibleColumns)
         SCOPED_TRACE(columns);
         Dlg().m_nVisibleTabs = columns;
         Dlg().LayoutFretArea();
-        EXPECT_EQ(client->width(), RightEdge(Dlg().m_BTNTabForward) + 15);
+        EXPECT_EQ(client->width(), RightEdge(Dlg().Grid().TabForward()) + 15);
         // The tab buttons follow the right border of the last column.
-        EXPECT_EQ(Dlg().m_BTNTabBack->x(), Dlg().m_STCFretLine[size_t(columns)]->x() + 5);
-        EXPECT_EQ(Dlg().m_BTNTabForward->x(), RightEdge(Dlg().m_BTNTabBack) + 5);
-        EXPECT_EQ(RightEdge(Dlg().m_STCStringLine[0]), Dlg().m_STCFretLine[size_t(columns)]->x() + 30);
-        EXPECT_FALSE(Dlg().m_LBLFret[size_t(columns - 2)]->isHidden());
+        EXPECT_EQ(Dlg().Grid().TabBack()->x(), Dlg().Grid().FretLine(columns)->x() + 5);
+        EXPECT_EQ(Dlg().Grid().TabForward()->x(), RightEdge(Dlg().Grid().TabBack()) + 5);
+        EXPECT_EQ(RightEdge(Dlg().Grid().StringLine(0)), Dlg().Grid().FretLine(columns)->x() + 30);
+        EXPECT_FALSE(Dlg().Grid().FretLabel(columns - 2)->isHidden());
         if (columns < 12) {
-            EXPECT_TRUE(Dlg().m_LBLFret[size_t(columns - 1)]->isHidden());
+            EXPECT_TRUE(Dlg().Grid().FretLabel(columns - 1)->isHidden());
         }
     }
     // The white grid area and the bottom buttons follow the width.
@@ -82,6 +83,6 @@ TEST_F(MainWindowTest, ColumnCountOutsideTheGridIsReadAsTheNearestOne)
         EXPECT_EQ(Dlg().GetTabPos(), 1);
         Dlg().SetTabPos(0);
         for (int i = 0; i < kFretLabelCount; ++i)
-            EXPECT_EQ(Dlg().m_LBLFret[size_t(i)]->isHidden(), i > test.shownColumns - 2) << "fret label " << i;
+            EXPECT_EQ(Dlg().Grid().FretLabel(i)->isHidden(), i > test.shownColumns - 2) << "fret label " << i;
     }
 }

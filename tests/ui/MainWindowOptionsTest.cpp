@@ -1,4 +1,5 @@
 #include "DialogTestSupport.h"
+#include "ui/main/FretboardGrid.h"
 #include "WiredWindowFixture.h"
 
 #include "resources/DialogControlIds.h"
@@ -45,7 +46,7 @@ TEST_F(WiredWindowTest, OptionsAreAppliedOnOkOnly)
     dlg.OnCommand(ID_MEN_OPTIONS);
     EXPECT_EQ(dlg.m_nVisibleTabs, 12);
     EXPECT_EQ(m_pPorts->TimesOpened(), 1);
-    EXPECT_FALSE(dlg.m_LBLFret[10]->isHidden());
+    EXPECT_FALSE(dlg.Grid().FretLabel(10)->isHidden());
     EXPECT_EQ(ComboItems().size(), before.size() + 1);
 
     // Another port is opened.

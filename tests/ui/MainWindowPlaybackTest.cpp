@@ -1,4 +1,5 @@
 #include "WiredWindowFixture.h"
+#include "ui/main/FretboardGrid.h"
 
 #include "midi/SteadyPlaybackClock.h"
 #include "ui/controls/ColorStatic.h"
@@ -45,7 +46,7 @@ protected:
         ProcessEvents();
     }
 
-    CColorStatic* Cell(int s, int c) { return Dlg().m_LBLCell[size_t(s)][size_t(c)]; }
+    CColorStatic* Cell(int s, int c) { return Dlg().Grid().CellLabel(s, c); }
 };
 
 TEST_F(PlaybackTest, PlaySendsInstrumentThenNotesUpDownAndTheChord)

@@ -1,4 +1,5 @@
 #include "WiredWindowFixture.h"
+#include "ui/main/FretboardGrid.h"
 
 #include "settings/ProgramSettings.h"
 
@@ -115,7 +116,7 @@ TEST_F(WiredWindowTest, CancelledCloseKeepsTheWindowAndWritesNothing)
 {
     Start();
     ASSERT_TRUE(Dlg().m_bEditMode);
-    Dlg().m_EDTCell[1][1]->setText("1");
+    Dlg().Grid().CellEdit(1, 1)->setText("1");
     Dlg().Player()->Join();
     m_pPrompt->m_Answers = {CWindowPrompt::Answer::Cancel};
     EXPECT_FALSE(Dlg().close());

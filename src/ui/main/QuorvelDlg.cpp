@@ -8,6 +8,7 @@
 #include "ui/controls/FontSettings.h"
 #include "ui/controls/ShadeButtonST.h"
 #include "ui/main/EtchedLine.h"
+#include "ui/main/FretboardGrid.h"
 #include "ui/main/WindowPrompt.h"
 
 #include <QAction>
@@ -24,7 +25,6 @@
 
 namespace {
 
-constexpr const char* kStringNames[kStringCount] = {"e", "h", "g", "D", "A", "E"};
 constexpr const char* kControlIdProperty = "controlId";
 
 } // namespace
@@ -117,6 +117,10 @@ void CQuorvelDlg::CreateControls()
     white.setColor(QPalette::Window, Qt::white);
     m_STCFrame->setPalette(white);
     place(m_STCFrame, kFrame, IDC_STCFrame);
+    // The fretboard comes next: the tab position controls made later stand above its area.
+    m_pGrid = new CFretboardGrid(
+        client, [this](const DluRect& rect) { return ToPixels(rect); },
+        [this](QWidget* control, int id) { Register(control, id); });
 
     m_LBLBaseNoteFilter = label(kBaseNoteFilterCaption, IDC_LBLBaseNoteFilter, Qt::AlignLeft | Qt::AlignVCenter);
     for (int i = 0; i < 12; ++i) {
@@ -144,30 +148,6 @@ void CQuorvelDlg::CreateControls()
 
     m_LBLTabPos = label(kTabPosCaption, IDC_LBLTabPos);
     m_EDTTabPos = edit(kTabPosEdit, IDC_EDTTabPos, Qt::AlignHCenter);
-    for (int i = 0; i < kFretLabelCount; ++i)
-        m_LBLFret[static_cast<size_t>(i)] = label(FretLabel(i), IDC_LBLFretFirst + i, Qt::AlignHCenter | Qt::AlignTop);
-    m_BTNTabBack = button(kTabBack, IDC_BTNTabBack);
-    m_BTNTabForward = button(kTabForward, IDC_BTNTabForward);
-
-    for (int k = 0; k < kStringCount; ++k)
-        place(m_STCStringLine[static_cast<size_t>(k)] = new CEtchedLine(Qt::Horizontal, client), StringLine(k),
-              IDC_STCStringLineFirst + 2 * k);
-    for (int k = 0; k < kFretLineCount; ++k)
-        place(m_STCFretLine[static_cast<size_t>(k)] = new CEtchedLine(Qt::Vertical, client), FretLine(k), IDC_STCFretLineFirst + k);
-
-    for (int s = 0; s < kStringCount; ++s) {
-        const auto si = static_cast<size_t>(s);
-        m_LBLString[si] = label(StringName(s), IDC_LBLStringFirst + s, Qt::AlignHCenter | Qt::AlignTop);
-        m_LBLString[si]->setText(QString::fromLatin1(kStringNames[s]));
-        m_EDTTuning[si] = edit(TuningEdit(s), IDC_EDTTuningFirst + s);
-        for (int c = 0; c < kMaxVisibleTabs; ++c) {
-            const auto ci = static_cast<size_t>(c);
-            m_EDTCell[si][ci] = edit(CellEdit(s, c), CellEditId(s, c), Qt::AlignHCenter);
-            m_LBLCell[si][ci] = new CColorStatic(client);
-            m_LBLCell[si][ci]->setAlignment(Qt::AlignCenter);
-            place(m_LBLCell[si][ci], CellLabel(s, c), CellLabelId(s, c));
-        }
-    }
 
     m_LBLDifficulty = label(kDifficultyCaption, IDC_LBLDifficulty);
     m_CBBDifficulty = new QComboBox(client);
@@ -211,6 +191,7 @@ void CQuorvelDlg::OnSize(int cx, int cy)
     m_BTNPlayNotes->move(cx / 2 - 5 - m_BTNPlayNotes->width(), m_BTNPlayNotes->y());
     m_BTNPlayChord->move(cx / 2 + 5, m_BTNPlayChord->y());
     m_BTNOptions->move(cx - 5 - m_BTNOptions->width(), m_BTNOptions->y());
+    m_pGrid->resize(cx, m_pGrid->height());
     m_pClient->update();
 }
 

@@ -4,6 +4,7 @@
 #include "midi/MIDIOutDevice.h"
 #include "midi/MIDIPlayer.h"
 #include "model/ChordShape.h"
+#include "model/ShapeView.h"
 #include "resources/ControlIds.h"
 #include "table/ClassTable.h"
 
@@ -34,6 +35,7 @@ class QMenuBar;
 class QPushButton;
 class CColorStatic;
 class CFontSettings;
+class CFretboardGrid;
 class CShadeButtonST;
 class QWidget;
 class CWindowPrompt;
@@ -77,6 +79,8 @@ public:
 
     // --- controls and commands by number
     QWidget* GetDlgItem(int id) const;
+    // The fretboard: cells, tuning, fret numbers, lines and tab arrows.
+    CFretboardGrid& Grid() const { return *m_pGrid; }
     QAction* GetCommand(int id) const;
     bool IsCommandChecked(int id) const;
     void SetCommandChecked(int id, bool checked);
@@ -97,8 +101,8 @@ public:
     void UpdateGrid();
     void ShowContainedNotes();
     void ShowShapeAttributes();
-    void OnEnChangeCell();
-    void OnEnChangeTuning();
+    void OnMarkEdited(int string, int fret, const QString& text);
+    void OnTuningEdited(int string, const QString& text);
     void OnClickMoveable();
     void OnClearString();
     void OnClearTab();
@@ -211,10 +215,8 @@ public:
     bool m_bUpdating = false;
     bool m_bModified = false;
     bool m_bEditMode = false;
-    bool m_bShowNotes = false;
     bool m_bSpecifyChordDir = false;
     bool m_bSaveBinary = false;
-    bool m_bPlaying = false;
 
     std::unique_ptr<CFontSettings> m_pFontSettings;
     QIcon m_hIcon;
@@ -253,15 +255,6 @@ public:
     QLabel* m_LBLBaseNoteView = nullptr;
     QLabel* m_LBLTabPos = nullptr;
     QLineEdit* m_EDTTabPos = nullptr;
-    std::array<QLabel*, kFretLabelCount> m_LBLFret{};
-    CShadeButtonST* m_BTNTabBack = nullptr;
-    CShadeButtonST* m_BTNTabForward = nullptr;
-    std::array<QLabel*, kStringCount> m_LBLString{};
-    std::array<QLineEdit*, kStringCount> m_EDTTuning{};
-    std::array<std::array<QLineEdit*, kMaxVisibleTabs>, kStringCount> m_EDTCell{};
-    std::array<std::array<CColorStatic*, kMaxVisibleTabs>, kStringCount> m_LBLCell{};
-    std::array<CEtchedLine*, kFretLineCount> m_STCFretLine{};
-    std::array<CEtchedLine*, kStringCount> m_STCStringLine{};
     QWidget* m_STCFrame = nullptr;
     QLabel* m_LBLDifficulty = nullptr;
     QComboBox* m_CBBDifficulty = nullptr;
@@ -296,8 +289,9 @@ private:
     int VisibleTabs() const;
     int LastTabPos() const;
     void SetTabPosText(const QString& text);
-    QString MarkFromCellText(const QString& text, int string, int column) const;
-    void ClearCells(const std::vector<QLineEdit*>& cells);
+    // Fills the grid from the shape's view at the tab position and the visible fret count.
+    void ShowGrid();
+    ShapeView::NoteLabel GridNoteLabel() const;
     // QuorvelDlgStartup.cpp
     void ApplyButtonPictures();
     void ColourCellLabels();
@@ -317,7 +311,6 @@ private:
                        unsigned generation);
     // QuorvelDlgPlayback.cpp
     void ConnectPlayback();
-    void ColourCell(int string, int fret, bool sounding);
     midi::CPlaySnapshot TakePlaySnapshot() const;
 
     QString m_strProgramDirOverride;
@@ -334,11 +327,10 @@ private:
     std::unique_ptr<midi::CMIDIPlayer> m_pPlayer;
 
     QWidget* m_pClient = nullptr; // the client area below the menu bar
+    CFretboardGrid* m_pGrid = nullptr;
     QMenuBar* m_pMenuBar = nullptr;
     QMenu* m_pRecentMenu = nullptr;
     QHash<int, QWidget*> m_Controls;
-    // The note name the grid appended to each cell's mark (" D"), empty when it appended none.
-    std::array<std::array<QString, kMaxVisibleTabs>, kStringCount> m_strAppendedNote;
     QHash<int, QAction*> m_Commands;
     // Menu titles in the order of the menu bar (File, Edit, View, ?).
     std::array<QMenu*, 4> m_pMenus{};

@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include "ui/controls/ColorStatic.h"
 #include "ui/controls/ShadeButtonST.h"
+#include "ui/main/FretboardGrid.h"
 
 void CQuorvelDlg::OnEditMode()
 {
@@ -23,7 +24,7 @@ void CQuorvelDlg::OnEditMode()
 void CQuorvelDlg::SetEditMode(bool on)
 {
     if (on) {
-        if (m_bShowNotes)
+        if (IsCommandChecked(ID_MEN_NOTES))
             OnShowNotes();
         // Editing starts from the stored shape, not from a display moved to another base note.
         if (!m_strFileName.isEmpty())
@@ -31,17 +32,7 @@ void CQuorvelDlg::SetEditMode(bool on)
     }
     m_bEditMode = on;
 
-    for (int s = 0; s < kStringCount; ++s) {
-        const auto si = static_cast<size_t>(s);
-        m_EDTTuning[si]->setVisible(on);
-        m_LBLString[si]->setVisible(!on);
-        for (int c = 0; c < kMaxVisibleTabs; ++c) {
-            const auto ci = static_cast<size_t>(c);
-            const bool visibleColumn = c < VisibleTabs();
-            m_EDTCell[si][ci]->setVisible(visibleColumn && on);
-            m_LBLCell[si][ci]->setVisible(visibleColumn && !on);
-        }
-    }
+    m_pGrid->SetEditMode(on);
 
     for (QWidget* control : std::initializer_list<QWidget*>{m_EDTBaseNote, m_EDTChordName, m_LBLDifficulty,
                                                              m_CBBDifficulty, m_CHKMoveable, m_CHKIsScale})
@@ -63,7 +54,6 @@ void CQuorvelDlg::OnShowNotes()
 {
     const bool show = !IsCommandChecked(ID_MEN_NOTES);
     SetCommandChecked(ID_MEN_NOTES, show);
-    m_bShowNotes = show;
     UpdateGrid();
 }
 

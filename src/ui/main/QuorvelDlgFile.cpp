@@ -80,11 +80,8 @@ void CQuorvelDlg::OnFileNew()
         OnEditMode();
     m_bUpdating = true;
     for (int s = 0; s < kStringCount; ++s) {
-        for (int c = 0; c < kMaxVisibleTabs; ++c) {
-            m_EDTCell[static_cast<size_t>(s)][static_cast<size_t>(c)]->setText(QString());
-            m_LBLCell[static_cast<size_t>(s)][static_cast<size_t>(c)]->setText(QString());
+        for (int c = 0; c < kMaxVisibleTabs; ++c)
             m_Shape.SetMark(s, c, std::string());
-        }
     }
     m_bUpdating = false;
     m_Shape.ClearMarks();

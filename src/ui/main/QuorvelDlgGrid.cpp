@@ -8,7 +8,7 @@
 #include <QComboBox>
 #include "ui/controls/ColorStatic.h"
 #include "ui/controls/ShadeButtonST.h"
-#include "ui/main/EtchedLine.h"
+#include "ui/main/FretboardGrid.h"
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -38,17 +38,35 @@ int ReadInt(const QLineEdit* edit)
 
 void CQuorvelDlg::ConnectGrid()
 {
-    for (int s = 0; s < kStringCount; ++s) {
-        const auto si = static_cast<size_t>(s);
-        connect(m_EDTTuning[si], &QLineEdit::textChanged, this, [this] { OnEnChangeTuning(); });
-        for (QLineEdit* cell : m_EDTCell[si])
-            connect(cell, &QLineEdit::textChanged, this, [this] { OnEnChangeCell(); });
-    }
+    connect(m_pGrid, &CFretboardGrid::markEdited, this, &CQuorvelDlg::OnMarkEdited);
+    connect(m_pGrid, &CFretboardGrid::tuningEdited, this, &CQuorvelDlg::OnTuningEdited);
+    connect(m_pGrid, &CFretboardGrid::tabPosChanged, this, [this](int pos) { SetTabPosText(QString::number(pos)); });
     connect(m_EDTTabPos, &QLineEdit::textChanged, this, [this] { OnEnChangeTabPos(); });
-    connect(m_BTNTabBack, &QPushButton::clicked, this, [this] { OnTabBack(); });
-    connect(m_BTNTabForward, &QPushButton::clicked, this, [this] { OnTabForward(); });
     connect(m_CHKMoveable, &QCheckBox::clicked, this, [this] { OnClickMoveable(); });
     connect(m_BTNOptions, &QPushButton::clicked, this, [this] { OnCommand(ID_MEN_OPTIONS); });
+}
+
+ShapeView::NoteLabel CQuorvelDlg::GridNoteLabel() const
+{
+    if (!IsCommandChecked(ID_MEN_NOTES))
+        return ShapeView::NoteLabel::None;
+    return IsCommandChecked(ID_MEN_NOTESSTRIPED) ? ShapeView::NoteLabel::Pitch : ShapeView::NoteLabel::Note;
+}
+
+void CQuorvelDlg::ShowGrid()
+{
+    const ShapeView view(m_Shape);
+    const int tabPos = GetTabPos();
+    m_pGrid->Show(view, tabPos, VisibleTabs(), GridNoteLabel());
+    // A visible cell that sounds the selected base note names it beside the chord name.
+    for (int s = 0; s < kStringCount; ++s) {
+        for (int c = 0; c < VisibleTabs(); ++c) {
+            if (view.At(s, tabPos + c).baseNote) {
+                m_LBLBaseNoteView->setText(FromUtf8(NoteName(view.BaseNote())));
+                return;
+            }
+        }
+    }
 }
 
 void CQuorvelDlg::UpdateGrid()
@@ -56,53 +74,7 @@ void CQuorvelDlg::UpdateGrid()
     if (m_bUpdating)
         return;
     m_bUpdating = true;
-
-    const int tabPos = GetTabPos();
-    const bool showNotes = IsCommandChecked(ID_MEN_NOTES);
-    const bool striped = IsCommandChecked(ID_MEN_NOTESSTRIPED);
-    const ShapeView::NoteLabel noteLabel = !showNotes ? ShapeView::NoteLabel::None
-                                           : striped  ? ShapeView::NoteLabel::Pitch
-                                                      : ShapeView::NoteLabel::Note;
-    const ShapeView view(m_Shape);
-    for (int s = 0; s < kStringCount; ++s) {
-        const auto si = static_cast<size_t>(s);
-        const QString tuning = FromUtf8(view.TuningName(s));
-        m_LBLString[si]->setText(tuning);
-        m_EDTTuning[si]->setText(tuning);
-        for (int c = 0; c < VisibleTabs(); ++c) {
-            const auto ci = static_cast<size_t>(c);
-            const int fret = tabPos + c;
-            QLineEdit* edit = m_EDTCell[si][ci];
-            CColorStatic* label = m_LBLCell[si][ci];
-            const ShapeView::Cell& cell = view.At(s, fret);
-            const QString mark = FromUtf8(cell.mark);
-            if (m_bEditMode) {
-                edit->show();
-            } else {
-                label->SetBackgroundColor(m_crCellBack);
-                label->setVisible(!mark.isEmpty());
-            }
-            const QString shown = FromUtf8(view.CellText(s, fret, noteLabel));
-            m_strAppendedNote[si][ci] = shown.mid(mark.size());
-            edit->setText(shown);
-            label->setText(shown);
-            const bool baseNoteCell = cell.baseNote;
-            if (baseNoteCell)
-                m_LBLBaseNoteView->setText(FromUtf8(NoteName(cell.note)));
-            edit->setFont(baseNoteCell ? m_fontBold : m_fontNormal);
-            label->setFont(baseNoteCell ? m_fontBold : m_fontNormal);
-        }
-        for (int c = VisibleTabs(); c < kMaxVisibleTabs; ++c) {
-            const auto ci = static_cast<size_t>(c);
-            m_EDTCell[si][ci]->hide();
-            m_LBLCell[si][ci]->hide();
-        }
-    }
-    if (!m_bEditMode) {
-        for (const auto& row : m_LBLCell)
-            for (CColorStatic* label : row)
-                label->update();
-    }
+    ShowGrid();
     m_bUpdating = false;
 }
 
@@ -131,40 +103,19 @@ void CQuorvelDlg::ShowShapeAttributes()
     m_CBBDifficulty->setCurrentIndex(difficulty);
 }
 
-QString CQuorvelDlg::MarkFromCellText(const QString& text, int string, int column) const
-{
-    // With the note names shown, a cell reads "1 D"; the name is the program's addition, not
-    // part of what the user marked, so it is not stored. The name the grid appended is the one
-    // taken off, even when the tuning has changed since.
-    const QString& appended = m_strAppendedNote[static_cast<size_t>(string)][static_cast<size_t>(column)];
-    if (!appended.isEmpty() && text.endsWith(appended))
-        return text.chopped(appended.size());
-    return text;
-}
-
-void CQuorvelDlg::OnEnChangeCell()
+void CQuorvelDlg::OnMarkEdited(int string, int fret, const QString& text)
 {
     if (m_bUpdating)
         return;
-    const int tabPos = GetTabPos();
-    for (int s = 0; s < kStringCount; ++s) {
-        const auto si = static_cast<size_t>(s);
-        for (int c = 0; c < VisibleTabs(); ++c) {
-            const auto ci = static_cast<size_t>(c);
-            const QString text = m_EDTCell[si][ci]->text();
-            m_LBLCell[si][ci]->setText(text);
-            m_Shape.SetMark(s, tabPos + c, ToUtf8(MarkFromCellText(text, s, c)));
-        }
-    }
+    m_Shape.SetMark(string, fret, ToUtf8(text));
     m_bModified = true;
 }
 
-void CQuorvelDlg::OnEnChangeTuning()
+void CQuorvelDlg::OnTuningEdited(int string, const QString& text)
 {
     if (m_bUpdating)
         return;
-    for (int s = 0; s < kStringCount; ++s)
-        m_Shape.SetTuning(s, ToUtf8(m_EDTTuning[static_cast<size_t>(s)]->text()));
+    m_Shape.SetTuning(string, ToUtf8(text));
     m_bModified = true;
 }
 
@@ -174,49 +125,23 @@ void CQuorvelDlg::OnClickMoveable()
     m_Shape.SetMoveable(m_CHKMoveable->isChecked());
 }
 
-void CQuorvelDlg::ClearCells(const std::vector<QLineEdit*>& cells)
-{
-    bool changed = false;
-    for (QLineEdit* cell : cells) {
-        changed = changed || !cell->text().isEmpty();
-        cell->setText(QString());
-    }
-    // Clearing cells that were already empty is still an edit of the grid.
-    if (!changed)
-        OnEnChangeCell();
-}
-
 void CQuorvelDlg::OnClearString()
 {
     if (!m_bEditMode)
         return;
-    const QWidget* focused = focusWidget();
-    for (int s = 0; s < kStringCount; ++s) {
-        const auto& row = m_EDTCell[static_cast<size_t>(s)];
-        if (std::find(row.begin(), row.end(), focused) == row.end())
-            continue;
-        ClearCells({row.begin(), row.begin() + VisibleTabs()});
-        return;
-    }
+    // Clearing cells that were already empty is still an edit of the grid.
+    bool changed = false;
+    if (m_pGrid->ClearFocusedString(changed) && !changed)
+        m_bModified = true;
 }
 
 void CQuorvelDlg::OnClearTab()
 {
     if (!m_bEditMode)
         return;
-    const QWidget* focused = focusWidget();
-    for (int c = 0; c < VisibleTabs(); ++c) {
-        std::vector<QLineEdit*> column;
-        bool found = false;
-        for (const auto& row : m_EDTCell) {
-            column.push_back(row[static_cast<size_t>(c)]);
-            found = found || column.back() == focused;
-        }
-        if (found) {
-            ClearCells(column);
-            return;
-        }
-    }
+    bool changed = false;
+    if (m_pGrid->ClearFocusedColumn(changed) && !changed)
+        m_bModified = true;
 }
 
 void CQuorvelDlg::Refresh()
@@ -275,39 +200,17 @@ void CQuorvelDlg::OnEnChangeTabPos()
     if (m_bUpdating)
         return;
     LayoutFretArea();
-    UpdateGrid();
-    Refresh();
+    ShowContainedNotes();
 }
 
 void CQuorvelDlg::LayoutFretArea()
 {
-    int pos = ReadInt(m_EDTTabPos);
-    if (pos < 0 || pos > LastTabPos()) {
-        pos = 0;
+    if (const int pos = ReadInt(m_EDTTabPos); pos < 0 || pos > LastTabPos())
         m_EDTTabPos->setText(QStringLiteral("0"));
-    }
-    // Column 0 has no fret number: the tab position edit stands above it.
-    for (int i = 0; i < kFretLabelCount; ++i) {
-        QLabel* label = m_LBLFret[static_cast<size_t>(i)];
-        const bool visible = i <= VisibleTabs() - 2;
-        if (visible)
-            label->setText(QString::number(pos + 1 + i));
-        label->setVisible(visible);
-    }
-    for (int k = 2; k < kFretLineCount; ++k)
-        m_STCFretLine[static_cast<size_t>(k)]->setVisible(k <= VisibleTabs());
-
-    const QRect right = m_STCFretLine[static_cast<size_t>(VisibleTabs())]->geometry();
-    for (CEtchedLine* line : m_STCStringLine) {
-        QRect rect = line->geometry();
-        rect.setWidth(right.left() - rect.left() + 30);
-        line->setGeometry(rect);
-    }
-    m_BTNTabBack->move(right.left() + 5, m_BTNTabBack->y());
-    m_BTNTabForward->move(m_BTNTabBack->geometry().right() + 1 + 5, m_BTNTabForward->y());
-
-    const QWidget* widest = VisibleTabs() >= 8 ? static_cast<QWidget*>(m_BTNTabForward) : m_BTNNone;
-    m_pClient->setFixedWidth(widest->geometry().right() + 1 + 15);
+    // The fret numbers, the lines and the arrows follow the columns the grid shows.
+    ShowGrid();
+    const int right = VisibleTabs() >= 8 ? m_pGrid->RightEdge() : m_BTNNone->geometry().right() + 1;
+    m_pClient->setFixedWidth(right + 15);
     // The client area is sized here and nowhere else, so its size handling follows at once,
     // whether or not the window is shown yet.
     OnSize(m_pClient->width(), m_pClient->height());

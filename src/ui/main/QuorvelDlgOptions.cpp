@@ -4,6 +4,7 @@
 #include "midi/MIDIOutDevice.h"
 #include "ui/controls/FontSettings.h"
 #include "ui/dialogs/OptionsDlg.h"
+#include "ui/main/FretboardGrid.h"
 
 #include <QComboBox>
 
@@ -39,6 +40,7 @@ void CQuorvelDlg::OnOptions()
     m_fontBold = m_pFontSettings->MakeFont();
     m_fontNormal = m_fontBold;
     m_fontBold.setWeight(QFont::Bold);
+    m_pGrid->SetFonts(m_fontNormal, m_fontBold);
 
     m_Shape.Table().SetCharset(ResolveCharset(m_nCharset));
 

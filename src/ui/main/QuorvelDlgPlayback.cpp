@@ -3,6 +3,8 @@
 #include "midi/ShapeSnapshot.h"
 #include "model/ShapeView.h"
 #include "ui/controls/ColorStatic.h"
+#include "ui/main/FretboardGrid.h"
+#include "ui/main/PlaybackBridge.h"
 #include "ui/controls/ShadeButtonST.h"
 #include "ui/main/WindowPrompt.h"
 
@@ -19,34 +21,27 @@ void CQuorvelDlg::ConnectPlayback()
 {
     m_pMIDIOut = m_pMIDIPorts ? std::make_unique<midi::CMIDIOutDevice>(m_pMIDIPorts) : std::make_unique<midi::CMIDIOutDevice>();
 
-    // The player calls these on its workers (and on this thread when the port is opened here).
-    // Widgets belong to this thread, so every call is queued to it; a call still queued when the
-    // window is gone is dropped by Qt together with the window.
-    midi::CMIDIPlayer::Callbacks callbacks;
-    callbacks.CellSounding = [this](int string, int fret, bool sounding) {
-        QMetaObject::invokeMethod(this, [this, string, fret, sounding] { ColourCell(string, fret, sounding); }, Qt::QueuedConnection);
-    };
-    callbacks.ShowMessage = [this](midi::CMIDIPlayer::EMessage message) {
-        QMetaObject::invokeMethod(
-            this,
-            [this, message] {
-                const QString text = message == midi::CMIDIPlayer::EMessage::NoMIDIDevice     ? m_sTNoMIDIDevice
-                                     : message == midi::CMIDIPlayer::EMessage::PlaybackFailed ? m_sTPlaybackFailed
-                                                                                               : m_sTMIDIDeviceChangeFailed;
-                Prompt().ShowError(this, m_sTError, text);
-            },
-            Qt::QueuedConnection);
-    };
-    callbacks.EnablePlayButtons = [this](bool enabled) {
-        QMetaObject::invokeMethod(
-            this,
-            [this, enabled] {
-                m_BTNPlayNotes->setEnabled(enabled);
-                m_BTNPlayChord->setEnabled(enabled);
-            },
-            Qt::QueuedConnection);
-    };
-    m_pPlayer = std::make_unique<midi::CMIDIPlayer>(*m_pMIDIOut, std::move(callbacks), m_pPlaybackClock);
+    // The player reports from its workers (and from this thread when the port is opened here);
+    // the bridge queues every report to this thread, which owns the widgets.
+    auto* bridge = new CPlaybackBridge(this);
+    connect(bridge, &CPlaybackBridge::cellSounding, m_pGrid, &CFretboardGrid::ColourCell, Qt::QueuedConnection);
+    connect(
+        bridge, &CPlaybackBridge::messageRaised, this,
+        [this](midi::CMIDIPlayer::EMessage message) {
+            const QString text = message == midi::CMIDIPlayer::EMessage::NoMIDIDevice     ? m_sTNoMIDIDevice
+                                 : message == midi::CMIDIPlayer::EMessage::PlaybackFailed ? m_sTPlaybackFailed
+                                                                                           : m_sTMIDIDeviceChangeFailed;
+            Prompt().ShowError(this, m_sTError, text);
+        },
+        Qt::QueuedConnection);
+    connect(
+        bridge, &CPlaybackBridge::playingChanged, this,
+        [this](bool ready) {
+            m_BTNPlayNotes->setEnabled(ready);
+            m_BTNPlayChord->setEnabled(ready);
+        },
+        Qt::QueuedConnection);
+    m_pPlayer = std::make_unique<midi::CMIDIPlayer>(*m_pMIDIOut, bridge->Callbacks(), m_pPlaybackClock);
     m_nMIDIDeviceCount = m_pPlayer->GetDeviceCount();
 
     connect(m_BTNPlayNotes, &QPushButton::clicked, this, [this] { OnPlayNotes(); });
@@ -84,15 +79,6 @@ void CQuorvelDlg::OnPlayChord()
 {
     if (m_pPlayer)
         m_pPlayer->StartPlayChord(TakePlaySnapshot());
-}
-
-void CQuorvelDlg::ColourCell(int string, int fret, bool sounding)
-{
-    const int column = fret - GetTabPos();
-    if (string < 0 || string >= kStringCount || column < 0 || column >= m_nVisibleTabs)
-        return;
-    CColorStatic* label = m_LBLCell[static_cast<size_t>(string)][static_cast<size_t>(column)];
-    label->SetBackgroundColor(sounding ? m_crCellPlaying : m_crCellBack);
 }
 
 void CQuorvelDlg::CloseMIDIDevice()

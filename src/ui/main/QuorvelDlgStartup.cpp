@@ -8,6 +8,7 @@
 #include "ui/controls/FontSettings.h"
 #include "settings/StorageFolders.h"
 #include "ui/controls/ShadeButtonST.h"
+#include "ui/main/FretboardGrid.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -49,7 +50,6 @@ void CQuorvelDlg::OnInitDialog()
     ColourCellLabels();
     for (CShadeButtonST* button : m_pBaseNoteButtons)
         Shade(button);
-    m_bPlaying = false;
     m_strDefaultChordDir = m_strChordDir = m_strProgramDir + QStringLiteral("Chords/");
 
     // The help menu offers the licence and the change list only when they were installed.
@@ -73,7 +73,6 @@ void CQuorvelDlg::OnInitDialog()
     m_EDTTabPos->setText(QStringLiteral("0"));
     m_bUpdating = false;
     m_bModified = false;
-    m_bShowNotes = false;
 
     if (!m_GetFileName)
         m_GetFileName = [this](bool save) { return AskChordFileName(save); };
@@ -96,6 +95,7 @@ void CQuorvelDlg::OnInitDialog()
     m_fontBold = m_pFontSettings->MakeFont();
     m_fontNormal = m_fontBold;
     m_fontBold.setWeight(QFont::Bold);
+    m_pGrid->SetFonts(m_fontNormal, m_fontBold);
 
     // Counting the ports is quick; opening one (starting the synthesizer) happens on a worker
     // after the window is up, so the window never waits for the sound system.
@@ -117,9 +117,7 @@ void CQuorvelDlg::OnInitDialog()
         StartChordListInBackground(chosen);
     }
 
-    for (const auto& row : m_LBLCell)
-        for (CColorStatic* label : row)
-            label->update();
+    m_pGrid->update();
 }
 
 bool CQuorvelDlg::RunClosingSteps()
@@ -137,12 +135,7 @@ bool CQuorvelDlg::RunClosingSteps()
 
 void CQuorvelDlg::ColourCellLabels()
 {
-    for (const auto& row : m_LBLCell) {
-        for (CColorStatic* label : row) {
-            label->SetBackgroundColor(m_crCellBack);
-            label->SetForegroundColor(m_crCellText);
-        }
-    }
+    m_pGrid->SetCellColours(m_crCellBack, m_crCellText, m_crCellPlaying);
 }
 
 void CQuorvelDlg::ApplyButtonPictures()
@@ -155,12 +148,12 @@ void CQuorvelDlg::ApplyButtonPictures()
                             true);
     };
     give(m_BTNChordBack, ResourceIds::kBitmapArrowLeft);
-    give(m_BTNTabBack, ResourceIds::kBitmapArrowLeft);
+    give(m_pGrid->TabBack(), ResourceIds::kBitmapArrowLeft);
     give(m_BTNChordForward, ResourceIds::kBitmapArrowRight);
-    give(m_BTNTabForward, ResourceIds::kBitmapArrowRight);
+    give(m_pGrid->TabForward(), ResourceIds::kBitmapArrowRight);
     give(m_BTNPlayNotes, ResourceIds::kBitmapPlay);
     give(m_BTNPlayChord, ResourceIds::kBitmapPlay);
     for (CShadeButtonST* button :
-         {m_BTNChordBack, m_BTNTabBack, m_BTNChordForward, m_BTNTabForward, m_BTNPlayNotes, m_BTNPlayChord, m_BTNOptions})
+         {m_BTNChordBack, m_pGrid->TabBack(), m_BTNChordForward, m_pGrid->TabForward(), m_BTNPlayNotes, m_BTNPlayChord, m_BTNOptions})
         Shade(button);
 }

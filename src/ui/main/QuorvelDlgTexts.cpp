@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QMenu>
 #include "ui/controls/ShadeButtonST.h"
+#include "ui/main/FretboardGrid.h"
 
 namespace {
 
@@ -56,10 +57,10 @@ void CQuorvelDlg::ApplyLanguageTexts(const QString& languageFile)
     m_BTNChordForward->SetTipText(text(FrmMain_m_BTNChordForward));
     m_BTNChordBack->UseBalloonTips();
     m_BTNChordBack->SetTipText(text(FrmMain_m_BTNChordBack));
-    m_BTNTabForward->UseBalloonTips();
-    m_BTNTabForward->SetTipText(text(FrmMain_m_BTNTabForward));
-    m_BTNTabBack->UseBalloonTips();
-    m_BTNTabBack->SetTipText(text(FrmMain_m_BTNTabBack));
+    m_pGrid->TabForward()->UseBalloonTips();
+    m_pGrid->TabForward()->SetTipText(text(FrmMain_m_BTNTabForward));
+    m_pGrid->TabBack()->UseBalloonTips();
+    m_pGrid->TabBack()->SetTipText(text(FrmMain_m_BTNTabBack));
     m_BTNPlayNotes->setText(text(FrmMain_m_BTNPlayNotes));
     m_BTNPlayChord->setText(text(FrmMain_m_BTNPlayChord));
     m_BTNOptions->setText(text(FrmMain_m_BTNOptions));

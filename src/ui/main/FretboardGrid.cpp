@@ -1,0 +1,273 @@
+#include "ui/main/FretboardGrid.h"
+
+#include "resources/MainTemplate.h"
+#include "ui/controls/ColorStatic.h"
+#include "ui/controls/ShadeButtonST.h"
+#include "ui/main/EtchedLine.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+constexpr const char* kStringNames[kStringCount] = {"e", "h", "g", "D", "A", "E"};
+
+QString FromUtf8(const std::string& text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+} // namespace
+
+CFretboardGrid::CFretboardGrid(QWidget* client, const ToPixels& toPixels, const Registrar& registrar)
+    : QWidget(client)
+{
+    using namespace MainTemplate;
+    // The grid starts at the top of the tab arrows, its highest controls.
+    const int top = toPixels(kTabBack).top();
+    const auto place = [&](QWidget* control, const DluRect& rect, int id) {
+        control->setGeometry(toPixels(rect).translated(0, -top));
+        registrar(control, id);
+        return control;
+    };
+    const auto label = [&](const DluRect& rect, int id) {
+        auto* result = new QLabel(this);
+        result->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+        place(result, rect, id);
+        return result;
+    };
+    const auto edit = [&](const DluRect& rect, int id, Qt::Alignment alignment) {
+        auto* result = new QLineEdit(this);
+        result->setAlignment(alignment | Qt::AlignVCenter);
+        place(result, rect, id);
+        return result;
+    };
+    const auto button = [&](const DluRect& rect, int id) {
+        auto* result = new CShadeButtonST(this);
+        result->setAutoDefault(false);
+        place(result, rect, id);
+        return result;
+    };
+
+    for (int i = 0; i < kFretLabelCount; ++i)
+        m_LBLFret[static_cast<size_t>(i)] = label(MainTemplate::FretLabel(i), IDC_LBLFretFirst + i);
+    m_BTNTabBack = button(kTabBack, IDC_BTNTabBack);
+    m_BTNTabForward = button(kTabForward, IDC_BTNTabForward);
+    for (int k = 0; k < kStringCount; ++k)
+        place(m_STCStringLine[static_cast<size_t>(k)] = new CEtchedLine(Qt::Horizontal, this),
+              MainTemplate::StringLine(k), IDC_STCStringLineFirst + 2 * k);
+    for (int k = 0; k < kFretLineCount; ++k)
+        place(m_STCFretLine[static_cast<size_t>(k)] = new CEtchedLine(Qt::Vertical, this), MainTemplate::FretLine(k),
+              IDC_STCFretLineFirst + k);
+    for (int s = 0; s < kStringCount; ++s) {
+        const auto si = static_cast<size_t>(s);
+        m_LBLString[si] = label(MainTemplate::StringName(s), IDC_LBLStringFirst + s);
+        m_LBLString[si]->setText(QString::fromLatin1(kStringNames[s]));
+        m_EDTTuning[si] = edit(MainTemplate::TuningEdit(s), IDC_EDTTuningFirst + s, Qt::AlignLeft);
+        connect(m_EDTTuning[si], &QLineEdit::textChanged, this, [this, s](const QString& text) {
+            if (!m_bFilling)
+                emit tuningEdited(s, text);
+        });
+        for (int c = 0; c < kMaxVisibleTabs; ++c) {
+            const auto ci = static_cast<size_t>(c);
+            m_EDTCell[si][ci] = edit(MainTemplate::CellEdit(s, c), CellEditId(s, c), Qt::AlignHCenter);
+            connect(m_EDTCell[si][ci], &QLineEdit::textChanged, this, [this, s, c] { OnCellEdited(s, c); });
+            m_LBLCell[si][ci] = new CColorStatic(this);
+            m_LBLCell[si][ci]->setAlignment(Qt::AlignCenter);
+            place(m_LBLCell[si][ci], MainTemplate::CellLabel(s, c), CellLabelId(s, c));
+        }
+    }
+    connect(m_BTNTabBack, &QPushButton::clicked, this, [this] {
+        if (m_nTabPos > 0)
+            emit tabPosChanged(m_nTabPos - 1);
+    });
+    connect(m_BTNTabForward, &QPushButton::clicked, this, [this] {
+        if (m_nTabPos < kFretCount - m_nVisibleFrets)
+            emit tabPosChanged(m_nTabPos + 1);
+    });
+
+    QRect bounds;
+    for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        bounds |= child->geometry();
+    setGeometry(0, top, toPixels(kDialog).width(), bounds.bottom() + 1);
+    Arrange();
+}
+
+QLineEdit* CFretboardGrid::CellEdit(int string, int column) const
+{
+    return m_EDTCell[static_cast<size_t>(string)][static_cast<size_t>(column)];
+}
+
+CColorStatic* CFretboardGrid::CellLabel(int string, int column) const
+{
+    return m_LBLCell[static_cast<size_t>(string)][static_cast<size_t>(column)];
+}
+
+void CFretboardGrid::Show(const ShapeView& view, int tabPos, int visibleFrets, ShapeView::NoteLabel label)
+{
+    m_nVisibleFrets = std::clamp(visibleFrets, kMinVisibleTabs, kMaxVisibleTabs);
+    m_nTabPos = std::clamp(tabPos, 0, kFretCount - m_nVisibleFrets);
+    m_bFilling = true;
+    for (int s = 0; s < kStringCount; ++s) {
+        const auto si = static_cast<size_t>(s);
+        const QString tuning = FromUtf8(view.TuningName(s));
+        m_LBLString[si]->setText(tuning);
+        m_EDTTuning[si]->setText(tuning);
+        for (int c = 0; c < kMaxVisibleTabs; ++c) {
+            const auto ci = static_cast<size_t>(c);
+            QLineEdit* edit = m_EDTCell[si][ci];
+            CColorStatic* cellLabel = m_LBLCell[si][ci];
+            if (c >= m_nVisibleFrets) {
+                edit->hide();
+                cellLabel->hide();
+                continue;
+            }
+            const int fret = m_nTabPos + c;
+            const ShapeView::Cell& cell = view.At(s, fret);
+            const QString mark = FromUtf8(cell.mark);
+            const QString shown = FromUtf8(view.CellText(s, fret, label));
+            m_strAppendedNote[si][ci] = shown.mid(mark.size());
+            edit->setText(shown);
+            cellLabel->setText(shown);
+            edit->setFont(cell.baseNote ? m_fontBold : m_fontNormal);
+            cellLabel->setFont(cell.baseNote ? m_fontBold : m_fontNormal);
+            edit->setVisible(m_bEditMode);
+            if (!m_bEditMode)
+                cellLabel->SetBackgroundColor(m_crCellBack);
+            cellLabel->setVisible(!m_bEditMode && !mark.isEmpty());
+        }
+    }
+    // Column 0 has no fret number: the window's tab position edit stands above it.
+    for (int i = 0; i < kFretLabelCount; ++i) {
+        QLabel* fretLabel = m_LBLFret[static_cast<size_t>(i)];
+        const bool visible = i <= m_nVisibleFrets - 2;
+        if (visible)
+            fretLabel->setText(QString::number(m_nTabPos + 1 + i));
+        fretLabel->setVisible(visible);
+    }
+    Arrange();
+    m_bFilling = false;
+    update();
+}
+
+void CFretboardGrid::Arrange()
+{
+    for (int k = 2; k < kFretLineCount; ++k)
+        m_STCFretLine[static_cast<size_t>(k)]->setVisible(k <= m_nVisibleFrets);
+    const QRect right = m_STCFretLine[static_cast<size_t>(m_nVisibleFrets)]->geometry();
+    for (CEtchedLine* line : m_STCStringLine) {
+        QRect rect = line->geometry();
+        rect.setWidth(right.left() - rect.left() + 30);
+        line->setGeometry(rect);
+    }
+    m_BTNTabBack->move(right.left() + 5, m_BTNTabBack->y());
+    m_BTNTabForward->move(m_BTNTabBack->geometry().right() + 1 + 5, m_BTNTabForward->y());
+}
+
+int CFretboardGrid::RightEdge() const
+{
+    return m_BTNTabForward->geometry().right() + 1;
+}
+
+void CFretboardGrid::SetEditMode(bool on)
+{
+    m_bEditMode = on;
+    for (int s = 0; s < kStringCount; ++s) {
+        const auto si = static_cast<size_t>(s);
+        m_EDTTuning[si]->setVisible(on);
+        m_LBLString[si]->setVisible(!on);
+        for (int c = 0; c < kMaxVisibleTabs; ++c) {
+            const auto ci = static_cast<size_t>(c);
+            const bool visibleColumn = c < m_nVisibleFrets;
+            m_EDTCell[si][ci]->setVisible(visibleColumn && on);
+            m_LBLCell[si][ci]->setVisible(visibleColumn && !on);
+        }
+    }
+}
+
+void CFretboardGrid::SetFonts(const QFont& normal, const QFont& bold)
+{
+    m_fontNormal = normal;
+    m_fontBold = bold;
+}
+
+void CFretboardGrid::SetCellColours(QColor background, QColor text, QColor playing)
+{
+    m_crCellBack = background;
+    m_crCellText = text;
+    m_crCellPlaying = playing;
+    for (const auto& row : m_LBLCell) {
+        for (CColorStatic* cellLabel : row) {
+            cellLabel->SetBackgroundColor(m_crCellBack);
+            cellLabel->SetForegroundColor(m_crCellText);
+        }
+    }
+}
+
+void CFretboardGrid::ColourCell(int string, int fret, bool sounding)
+{
+    const int column = fret - m_nTabPos;
+    if (string < 0 || string >= kStringCount || column < 0 || column >= m_nVisibleFrets)
+        return;
+    CellLabel(string, column)->SetBackgroundColor(sounding ? m_crCellPlaying : m_crCellBack);
+}
+
+QString CFretboardGrid::MarkFromCellText(const QString& text, int string, int column) const
+{
+    // With the note names shown, a cell reads "1 D"; the name is the program's addition, not
+    // part of what the user marked, so it is not stored. The name the grid appended is the one
+    // taken off, even when the tuning has changed since.
+    const QString& appended = m_strAppendedNote[static_cast<size_t>(string)][static_cast<size_t>(column)];
+    if (!appended.isEmpty() && text.endsWith(appended))
+        return text.chopped(appended.size());
+    return text;
+}
+
+void CFretboardGrid::OnCellEdited(int string, int column)
+{
+    if (m_bFilling)
+        return;
+    const QString text = CellEdit(string, column)->text();
+    CellLabel(string, column)->setText(text);
+    emit markEdited(string, m_nTabPos + column, MarkFromCellText(text, string, column));
+}
+
+bool CFretboardGrid::ClearCells(const std::vector<QLineEdit*>& cells, bool& changed)
+{
+    changed = false;
+    for (QLineEdit* cell : cells) {
+        changed = changed || !cell->text().isEmpty();
+        cell->setText(QString());
+    }
+    return true;
+}
+
+bool CFretboardGrid::ClearFocusedString(bool& changed)
+{
+    const QWidget* focused = window()->focusWidget();
+    for (const auto& row : m_EDTCell) {
+        if (std::find(row.begin(), row.begin() + m_nVisibleFrets, focused) != row.begin() + m_nVisibleFrets)
+            return ClearCells({row.begin(), row.begin() + m_nVisibleFrets}, changed);
+    }
+    return false;
+}
+
+bool CFretboardGrid::ClearFocusedColumn(bool& changed)
+{
+    const QWidget* focused = window()->focusWidget();
+    for (int c = 0; c < m_nVisibleFrets; ++c) {
+        std::vector<QLineEdit*> column;
+        bool found = false;
+        for (const auto& row : m_EDTCell) {
+            column.push_back(row[static_cast<size_t>(c)]);
+            found = found || column.back() == focused;
+        }
+        if (found)
+            return ClearCells(column, changed);
+    }
+    return false;
+}

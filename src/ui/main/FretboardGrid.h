@@ -1,0 +1,112 @@
+#pragma once
+
+#include "model/ShapeView.h"
+#include "resources/ControlIds.h"
+
+#include <QColor>
+#include <QFont>
+#include <QRect>
+#include <QString>
+#include <QWidget>
+
+#include <array>
+#include <functional>
+
+class CColorStatic;
+class CEtchedLine;
+class CShadeButtonST;
+class QLabel;
+class QLineEdit;
+struct DluRect;
+
+// The fretboard of the main window: the open-string names and tuning edits, one edit and one
+// label per string and visible fret, the fret numbers, the string and fret lines and the two tab
+// arrows. It shows one ShapeView from a tab position over a number of visible frets in one call,
+// so the fret numbers, the cells and their labels always describe the same frets.
+//
+// What the user does is reported as signals; the window decides what it means for the shape.
+// The controls keep the numbers the window has always given them (resources/ControlIds.h), and
+// are registered under them through the function the window passes in, so that looking a control
+// up by number and the window's accelerators keep working.
+//
+// The controls stand at the window's drawn layout, in the window's client coordinates: the grid
+// spans the client area's full width from the top of the fret numbers to the bottom of the fret
+// lines, so only its vertical offset differs from the drawn positions. A mirrored (left-handed)
+// layout would place the columns from the right in Arrange; other cell labels (intervals) would
+// be another NoteLabel of the view.
+class CFretboardGrid : public QWidget {
+    Q_OBJECT
+
+public:
+    using Registrar = std::function<void(QWidget* control, int id)>;
+    using ToPixels = std::function<QRect(const DluRect& rect)>;
+
+    CFretboardGrid(QWidget* client, const ToPixels& toPixels, const Registrar& registrar);
+
+    // Shows `view` from fret `tabPos` over `visibleFrets` columns (3..12): cell texts with the
+    // note label asked for, bold base-note cells, fret numbers, tuning, lines and arrows.
+    void Show(const ShapeView& view, int tabPos, int visibleFrets, ShapeView::NoteLabel label);
+    // Edit mode shows the edits, browse mode the labels.
+    void SetEditMode(bool on);
+    void SetFonts(const QFont& normal, const QFont& bold);
+    void SetCellColours(QColor background, QColor text, QColor playing);
+    // Colours the label of a sounding cell; frets outside the visible columns are ignored.
+    void ColourCell(int string, int fret, bool sounding);
+
+    // Empties the visible cells of the string or the column whose edit has the focus; false when
+    // no cell edit has it. `changed` tells whether any cell held text.
+    bool ClearFocusedString(bool& changed);
+    bool ClearFocusedColumn(bool& changed);
+
+    int TabPos() const { return m_nTabPos; }
+    int VisibleFrets() const { return m_nVisibleFrets; }
+    // The right edge of the rightmost control (the forward arrow, or the last fret line when the
+    // arrows are hidden), in the client area's coordinates.
+    int RightEdge() const;
+
+    // The controls, for the window's texts and pictures.
+    QLineEdit* CellEdit(int string, int column) const;
+    CColorStatic* CellLabel(int string, int column) const;
+    QLabel* FretLabel(int index) const { return m_LBLFret[static_cast<size_t>(index)]; }
+    QLineEdit* TuningEdit(int string) const { return m_EDTTuning[static_cast<size_t>(string)]; }
+    QLabel* StringLabel(int string) const { return m_LBLString[static_cast<size_t>(string)]; }
+    CEtchedLine* FretLine(int index) const { return m_STCFretLine[static_cast<size_t>(index)]; }
+    CEtchedLine* StringLine(int index) const { return m_STCStringLine[static_cast<size_t>(index)]; }
+    CShadeButtonST* TabBack() const { return m_BTNTabBack; }
+    CShadeButtonST* TabForward() const { return m_BTNTabForward; }
+
+signals:
+    // The user typed into a cell: the mark as typed, without the note name the grid added.
+    void markEdited(int string, int fret, const QString& text);
+    void tuningEdited(int string, const QString& text);
+    // An arrow asks for another tab position.
+    void tabPosChanged(int pos);
+
+private:
+    void Arrange();
+    void OnCellEdited(int string, int column);
+    QString MarkFromCellText(const QString& text, int string, int column) const;
+    bool ClearCells(const std::vector<QLineEdit*>& cells, bool& changed);
+
+    std::array<QLabel*, kStringCount> m_LBLString {};
+    std::array<QLineEdit*, kStringCount> m_EDTTuning {};
+    std::array<std::array<QLineEdit*, kMaxVisibleTabs>, kStringCount> m_EDTCell {};
+    std::array<std::array<CColorStatic*, kMaxVisibleTabs>, kStringCount> m_LBLCell {};
+    std::array<QLabel*, kFretLabelCount> m_LBLFret {};
+    std::array<CEtchedLine*, kFretLineCount> m_STCFretLine {};
+    std::array<CEtchedLine*, kStringCount> m_STCStringLine {};
+    CShadeButtonST* m_BTNTabBack = nullptr;
+    CShadeButtonST* m_BTNTabForward = nullptr;
+    // The note name the grid appended to each cell's mark (" D"), empty when it appended none.
+    std::array<std::array<QString, kMaxVisibleTabs>, kStringCount> m_strAppendedNote;
+
+    int m_nTabPos = 0;
+    int m_nVisibleFrets = 6;
+    bool m_bEditMode = false;
+    bool m_bFilling = false;
+    QFont m_fontNormal;
+    QFont m_fontBold;
+    QColor m_crCellBack {210, 230, 255};
+    QColor m_crCellText {0, 0, 80};
+    QColor m_crCellPlaying {255, 230, 210};
+};
