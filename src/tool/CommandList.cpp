@@ -1,9 +1,9 @@
 // quorvel-tool list: the chord list of a folder, as the window's chord box shows it.
 #include "library/ChordFolderIndex.h"
 #include "library/ChordLibrary.h"
-#include "model/Notes.h"
 #include "tool/ToolArguments.h"
 #include "tool/ToolCommands.h"
+#include "tool/ToolListOptions.h"
 #include "util/FileHelpers.h"
 
 #include <cstdio>
@@ -64,21 +64,12 @@ int RunListCommand(const std::vector<std::string>& args)
 {
     const std::string usage =
         "list DIR [--base NOTE|All] [--type N] [--difficulty N] [--filter TEXT] [--charset N] [--json] [--no-index]";
-    ToolArguments arguments(args, {{"base"}, {"type"}, {"difficulty"}, {"filter"}, {"charset"}, {"json", false},
-                                   {"no-index", false}});
+    std::vector<ToolArguments::OptionRule> rules = ListFilterOptionRules();
+    rules.push_back({"json", false});
+    rules.push_back({"no-index", false});
+    ToolArguments arguments(args, rules);
     arguments.RequirePositional(1, 1, usage);
-
-    ChordListFilter filter;
-    const std::string base = arguments.Value("base").value_or("All");
-    if (base != "All") {
-        if (NoteFromName(base) < 0)
-            throw ToolArguments::UsageError("--base takes a note name C, C#, D ... B or All, not '" + base + "'");
-        filter.strBaseNote = base;
-    }
-    filter.nFilterType = arguments.IntValue("type").value_or(-1);
-    filter.nFilterDifficulty = arguments.IntValue("difficulty").value_or(-1);
-    filter.strFilterString = arguments.Value("filter").value_or("");
-    filter.nCharset = arguments.IntValue("charset").value_or(65001);
+    const ChordListFilter filter = ListFilterOptions(arguments);
 
     // The window shows an empty list for a missing folder; on the command line an empty answer
     // would look like a folder without chords, so the reason is given instead.

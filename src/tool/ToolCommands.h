@@ -27,9 +27,13 @@ class JsonWriter;
 struct SoundingNames;
 // The "names" member of a JSON object: the chord names, best first (CommandName.cpp).
 void WriteNamesJson(JsonWriter& json, const SoundingNames& names);
+int RunDiagramCommand(const std::vector<std::string>& args);
 
 // The chord library command (CommandList.cpp).
 int RunListCommand(const std::vector<std::string>& args);
+#ifdef QUORVEL_HAVE_RENDER
+int RunSheetCommand(const std::vector<std::string>& args);
+#endif
 
 // Exit codes shared by the commands.
 inline constexpr int kExitOk = 0;

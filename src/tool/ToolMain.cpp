@@ -27,12 +27,20 @@ const std::vector<ToolCommand>& ToolCommandTable()
          RunCopyCommand},
         {"convert", "convert IN OUT --form binary|xml|xml2|html|text [--charset N]  write a table in another form",
          RunConvertCommand},
+        {"diagram", "diagram FILE OUT [--base NOTE] [--labels fingers|notes|intervals] [--left-handed] [--size PX]  "
+                    "a chord-book diagram as SVG (or PNG for OUT.png)",
+         RunDiagramCommand},
 #ifdef QUORVEL_HAVE_MIDI
         {"play", "play FILE --wav OUT [...]  render Play (--chord: Play chord) to a WAV file", RunPlayCommand},
         {"ports", "ports                      list the MIDI outputs by number and name", RunPortsCommand},
 #endif
         {"list", "list DIR [--base NOTE|All] [--type N] [--difficulty N] [--filter TEXT] [--charset N] [--json] [--no-index]  the chord list of a folder",
          RunListCommand},
+#ifdef QUORVEL_HAVE_RENDER
+        {"sheet", "sheet DIR OUT.pdf [--base NOTE|All] [--type N] [--difficulty N] [--filter TEXT] [--page a4|letter]  "
+                  "the chord list of a folder as a printable PDF of diagrams",
+         RunSheetCommand},
+#endif
     };
     return table;
 }

@@ -2,6 +2,7 @@
 
 #include "util/TextEncoding.h"
 #include "model/ChordShape.h"
+#include "model/DiagramWriter.h"
 #include "model/Notes.h"
 
 #include <array>
@@ -129,4 +130,14 @@ void ApplyFretsOption(CChordShape& shape, const std::string& fretsText, const st
                                             " (counted from the low E string)");
         shape.SetMark(static_cast<int>(5 - i), fret, text);
     }
+}
+
+DiagramOptions DiagramOptionsFrom(const ToolArguments& args)
+{
+    DiagramOptions options;
+    const std::string labels = args.Value("labels").value_or("fingers");
+    if (!CDiagramWriter::ParseLabels(labels, options.labels))
+        throw ToolArguments::UsageError("--labels must be fingers, notes or intervals, not '" + labels + "'");
+    options.leftHanded = args.Has("left-handed");
+    return options;
 }

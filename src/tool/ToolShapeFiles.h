@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+struct DiagramOptions;
+
 // What the shape commands share: opening a chord file as the window does and reading the options
 // that several commands take.
 
@@ -36,3 +38,6 @@ void ApplyTuningOption(CChordShape& shape, const ToolArguments& args);
 // high e as six characters ("x32010") or comma-separated ("x,3,2,0,1,0", needed for frets from 10
 // on). Each mark is the finger's text, or the fret number without --fingers.
 void ApplyFretsOption(CChordShape& shape, const std::string& fretsText, const std::optional<std::string>& fingersText);
+// --labels fingers|notes|intervals (fingers without the option) and --left-handed, for the
+// commands that draw diagrams.
+DiagramOptions DiagramOptionsFrom(const ToolArguments& args);

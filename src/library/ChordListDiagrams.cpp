@@ -1,0 +1,26 @@
+#include "library/ChordListDiagrams.h"
+
+#include "model/ChordShape.h"
+#include "model/Notes.h"
+#include "model/ShapeView.h"
+#include "util/TextEncoding.h"
+
+std::vector<std::string> ChordListDiagrams(const std::vector<ChordListEntry>& entries, const std::vector<int>& order,
+                                           int charset, const DiagramOptions& options)
+{
+    std::vector<std::string> diagrams;
+    diagrams.reserve(order.size());
+    for (int row : order) {
+        if (row < 0 || static_cast<size_t>(row) >= entries.size())
+            continue;
+        const ChordListEntry& entry = entries[static_cast<size_t>(row)];
+        CChordShape shape;
+        shape.Table().SetCharset(ResolveCharset(charset));
+        if (shape.LoadChordFile(entry.strPath) == ChordFileForm::None)
+            continue;
+        if (!entry.strBaseNote.empty())
+            shape.SetBaseNote(NoteFromName(entry.strBaseNote));
+        diagrams.push_back(CDiagramWriter::Write(ShapeView(shape), entry.strDisplay, options));
+    }
+    return diagrams;
+}

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "library/ChordLibrary.h"
+#include "model/DiagramWriter.h"
+
+#include <string>
+#include <vector>
+
+// The diagrams of a chord sheet: for each listed entry, in the order given (the chord box's
+// order), its chord file opened as the window opens it, moved to the entry's base note and titled
+// with the entry's display name. An entry whose file can no longer be read is left out.
+std::vector<std::string> ChordListDiagrams(const std::vector<ChordListEntry>& entries, const std::vector<int>& order,
+                                           int charset, const DiagramOptions& options);
