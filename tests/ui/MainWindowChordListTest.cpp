@@ -135,7 +135,9 @@ TEST_F(WiredWindowTest, RefreshListsNewFilesButKeepsTheShownShape)
     Dlg().OnCommand(ID_MEN_REFRESHCHORDS);
     EXPECT_EQ(ComboItems(), (QStringList{"C", "D"}));
     EXPECT_EQ(Dlg().m_strFileName, shown);
-    EXPECT_EQ(Dlg().m_LBLChordCount->text(), "(1/1)");
+    // The box still shows the entry on view, and the counter describes the new list.
+    EXPECT_EQ(Dlg().m_CBBAvailableChord->currentText(), "C");
+    EXPECT_EQ(Dlg().m_LBLChordCount->text(), "(1/2)");
 }
 
 // Refresh chords is how a user mends a list that looks out of date: it reads every file again,

@@ -48,6 +48,11 @@ TEST_F(WiredWindowTest, OptionsAreAppliedOnOkOnly)
     EXPECT_EQ(m_pPorts->TimesOpened(), 1);
     EXPECT_FALSE(dlg.Grid().FretLabel(10)->isHidden());
     EXPECT_EQ(ComboItems().size(), before.size() + 1);
+    // The box keeps the chord on view selected, and the counter describes the box.
+    EXPECT_EQ(dlg.m_CBBAvailableChord->currentText(), "Am");
+    EXPECT_EQ(dlg.m_LBLChordCount->text(), QStringLiteral("(%1/%2)")
+                                               .arg(dlg.m_CBBAvailableChord->currentIndex() + 1)
+                                               .arg(dlg.m_CBBAvailableChord->count()));
 
     // Another port is opened.
     WhenModalShown([](QDialog* d) {

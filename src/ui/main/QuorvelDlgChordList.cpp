@@ -128,8 +128,16 @@ void CQuorvelDlg::ShowChordList(const std::vector<ChordListEntry>& entries, cons
     }
     m_CBBAvailableChord->setCurrentIndex(-1);
 
-    if (m_bEditMode || !selectFirst)
+    if (m_bEditMode || !selectFirst) {
+        // A list made again around the shape on view (Options, Refresh) keeps showing its entry
+        // where the new list still holds it, and the counter says what the box shows rather than
+        // what the old list showed.
+        if (!selectName.isEmpty())
+            m_CBBAvailableChord->setCurrentIndex(m_CBBAvailableChord->findText(selectName, Qt::MatchFixedString));
+        m_LBLChordCount->setText(
+            QStringLiteral("(%1/%2)").arg(m_CBBAvailableChord->currentIndex() + 1).arg(m_CBBAvailableChord->count()));
         return;
+    }
     if (m_CBBAvailableChord->count() == 0) {
         OnFileNew();
         m_LBLChordCount->setText(QStringLiteral("0/0"));
