@@ -61,7 +61,7 @@ std::vector<std::pair<std::string, bool (*)(const std::string&)>> Readers()
 
 } // namespace
 
-TEST(SpecialFiles, PipesAndDevicesAreRefusedWithoutWaiting)
+TEST(NonRegularFiles, PipesAndDevicesAreRefusedWithoutWaiting)
 {
     AlarmGuard guard;
     CTempFolder folder;
