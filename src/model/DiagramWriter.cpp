@@ -1,5 +1,6 @@
 #include "model/DiagramWriter.h"
 
+#include "model/ChordFormula.h"
 #include "model/ChordShape.h"
 #include "model/Notes.h"
 #include "model/ShapeView.h"
@@ -509,9 +510,7 @@ bool CDiagramWriter::ParseLabels(const std::string& text, DiagramLabels& labels)
 
 std::string CDiagramWriter::IntervalName(int root, int note)
 {
-    static constexpr std::string_view kNames[kNoteCount] = {"R", "b2", "2", "b3", "3", "4",
-                                                            "b5", "5", "#5", "6", "b7", "7"};
     if (root < 0 || root >= kNoteCount || note < 0 || note >= kNoteCount)
         return {};
-    return std::string(kNames[(note - root + kNoteCount) % kNoteCount]);
+    return std::string(PlainIntervalLabel(note - root));
 }

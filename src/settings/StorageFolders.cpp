@@ -159,32 +159,9 @@ bool WriteInstallationRecord(const std::string& strProgramDir, const std::string
     return record.Save(strPath);
 }
 
-namespace {
-
-std::string PerUserDataDir()
-{
-    const char* szXdg = std::getenv("XDG_DATA_HOME");
-    // A relative value would move the user's chords with the current folder: it is ignored.
-    if (szXdg && szXdg[0] == '/')
-        return WithSeparator(szXdg);
-    std::string strHome;
-    if (const char* szHome = std::getenv("HOME"); szHome && szHome[0] == '/') {
-        strHome = szHome;
-    } else {
-        passwd entry{};
-        passwd* pResult = nullptr;
-        char buffer[4096];
-        if (getpwuid_r(getuid(), &entry, buffer, sizeof buffer, &pResult) == 0 && pResult && pResult->pw_dir)
-            strHome = pResult->pw_dir;
-    }
-    return strHome.empty() ? std::string() : WithSeparator(strHome) + ".local/share/";
-}
-
-} // namespace
-
 std::string UserChordDir()
 {
-    const std::string strData = PerUserDataDir();
+    const std::string strData = PerUserDir("XDG_DATA_HOME", ".local/share/");
     return strData.empty() ? std::string() : strData + "Vantory/Quorvel/Chords/";
 }
 
