@@ -75,6 +75,17 @@ enum class ELanguageText : int {
     FrmMain_m_sTFileNotSaved,
     FrmMain_m_sTSettingsNotRead,
     FrmMain_m_sTOwnChord,
+    FrmMain_ID_MEN_USENAME,
+    FrmMain_ID_MEN_INTERVALS,
+    FrmMain_ID_MEN_SPELLING,
+    FrmMain_ID_MEN_SPELLSHARPS,
+    FrmMain_ID_MEN_SPELLFLATS,
+    FrmMain_ID_MEN_SPELLGERMAN,
+    FrmMain_ID_MEN_CAPO,
+    FrmMain_ID_MEN_CAPONONE,
+    FrmMain_m_sTSoundsAs,
+    FrmMain_m_sTCapoLine,
+    FrmMain_m_sTOtherNames,
     // Language selection dialog
     FrmLanguage_Caption,
     FrmLanguage_m_LBLCurrentLanguage,
@@ -199,6 +210,19 @@ inline constexpr std::array<SLanguageText, static_cast<std::size_t>(ELanguageTex
      "These settings could not be read. The program starts with its standard settings and keeps the damaged file as:"},
     // The tooltip of a chord list entry from the user's own chord folder.
     {ELanguageText::FrmMain_m_sTOwnChord, "FrmMain.m_sTOwnChord", "From your own chord folder"},
+    // Naming the marked notes, the note spelling and the capo. %1 and %2 are the names the
+    // fingered shape and the capo give ("G — sounds A"); %1 of the copy texts' line is the fret.
+    {ELanguageText::FrmMain_ID_MEN_USENAME, "FrmMain.ID_MEN_USENAME", "Use this name\tCtrl+Shift+N"},
+    {ELanguageText::FrmMain_ID_MEN_INTERVALS, "FrmMain.ID_MEN_INTERVALS", "Intervals"},
+    {ELanguageText::FrmMain_ID_MEN_SPELLING, "FrmMain.ID_MEN_SPELLING", "Note spelling"},
+    {ELanguageText::FrmMain_ID_MEN_SPELLSHARPS, "FrmMain.ID_MEN_SPELLSHARPS", "Sharps (C#, D#)"},
+    {ELanguageText::FrmMain_ID_MEN_SPELLFLATS, "FrmMain.ID_MEN_SPELLFLATS", "Flats (Db, Eb)"},
+    {ELanguageText::FrmMain_ID_MEN_SPELLGERMAN, "FrmMain.ID_MEN_SPELLGERMAN", "German (H, B)"},
+    {ELanguageText::FrmMain_ID_MEN_CAPO, "FrmMain.ID_MEN_CAPO", "Capo"},
+    {ELanguageText::FrmMain_ID_MEN_CAPONONE, "FrmMain.ID_MEN_CAPONONE", "None"},
+    {ELanguageText::FrmMain_m_sTSoundsAs, "FrmMain.m_sTSoundsAs", "%1 \u2014 sounds %2"},
+    {ELanguageText::FrmMain_m_sTCapoLine, "FrmMain.m_sTCapoLine", "Capo %1"},
+    {ELanguageText::FrmMain_m_sTOtherNames, "FrmMain.m_sTOtherNames", "Other names of these notes"},
     // Language selection dialog
     {ELanguageText::FrmLanguage_Caption, "FrmLanguage.Caption", "Select language"},
     {ELanguageText::FrmLanguage_m_LBLCurrentLanguage, "FrmLanguage.m_LBLCurrentLanguage", "Current language:"},

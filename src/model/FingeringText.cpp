@@ -98,3 +98,10 @@ std::optional<std::string> TabChordText(const ShapeView& view)
     }
     return text;
 }
+
+std::string WithCapoLine(const std::string& text, int capo, const std::string& capoLine)
+{
+    if (capo <= 0)
+        return text;
+    return capoLine + "\r\n" + text;
+}

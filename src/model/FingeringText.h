@@ -19,3 +19,7 @@ std::string VerticalFingeringText(const ShapeView& view, bool showNotes, bool oc
 // One fret number per string (the lowest marked fret); nullopt for a scale, which has no single
 // fret per string.
 std::optional<std::string> TabChordText(const ShapeView& view);
+
+// A copy text for a player with a capo on fret `capo`: `capoLine` ("Capo 2") as its first line,
+// then the text; without a capo (0 or less) the text as it is.
+std::string WithCapoLine(const std::string& text, int capo, const std::string& capoLine);

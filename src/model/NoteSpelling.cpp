@@ -47,6 +47,13 @@ std::string SpelledNoteName(int note, NoteSpelling spelling)
     return NoteName(note);
 }
 
+std::string SpelledPitchName(int pitch, NoteSpelling spelling)
+{
+    if (pitch < 0)
+        return {};
+    return SpelledNoteName(pitch % kNoteCount, spelling) + std::string(static_cast<size_t>(pitch / kNoteCount), '\'');
+}
+
 NoteNameRead ReadNoteName(std::string_view text)
 {
     if (text.empty() || LetterNote(text.front()) < 0)

@@ -14,6 +14,11 @@ enum class NoteSpelling {
 // The name of note index 0..11 in the spelling; "" for anything else.
 std::string SpelledNoteName(int note, NoteSpelling spelling);
 
+// A pitch index (0 = the C below the low E string) as the note name in the spelling followed by
+// one apostrophe per octave above the lowest, as PitchName writes it. Pitches above the neck's
+// range (a capo raises what the highest frets sound) keep counting octaves; "" below 0.
+std::string SpelledPitchName(int pitch, NoteSpelling spelling);
+
 // A note name at the front of a text, as guitarists type one in a chord name: a capital letter
 // A..G followed by up to two sharps or flats ("#", "b", or the signs U+266F and U+266D), so that
 // "Eb" and "D#" read as the same note. `length` is the number of bytes read; note -1 and length 0

@@ -2,8 +2,11 @@
 
 #include "model/ShapeView.h"
 
-SoundingNotes SoundingNotesOf(const ShapeView& view)
+#include <algorithm>
+
+SoundingNotes SoundingNotesOf(const ShapeView& view, int capo)
 {
+    capo = std::max(capo, 0);
     SoundingNotes sounding;
     sounding.scale = view.IsScale();
     for (int string = 0; string < kStringCount; ++string) {
@@ -12,12 +15,12 @@ SoundingNotes SoundingNotesOf(const ShapeView& view)
             const ShapeView::Cell& cell = view.At(string, fret);
             if (!cell.IsMarked() || cell.pitch < 0)
                 continue;
-            sounding.pitches.push_back(cell.pitch);
+            sounding.pitches.push_back(cell.pitch + capo);
             ++marks;
         }
         if (marks > 1)
             sounding.scale = true;
     }
-    sounding.tonic = view.BaseNote();
+    sounding.tonic = view.BaseNote() < 0 ? -1 : (view.BaseNote() + capo) % kNoteCount;
     return sounding;
 }

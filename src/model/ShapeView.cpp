@@ -1,10 +1,13 @@
 #include "model/ShapeView.h"
 
+#include "model/ChordNamer.h"
+
 #include <algorithm>
 
 namespace {
 
-std::string JoinNames(const std::vector<int>& values, std::string (*name)(int))
+template <typename Name>
+std::string JoinNames(const std::vector<int>& values, Name name)
 {
     std::string text;
     for (const int value : values) {
@@ -13,6 +16,11 @@ std::string JoinNames(const std::vector<int>& values, std::string (*name)(int))
         text += name(value);
     }
     return text;
+}
+
+int RaisedPitch(int pitch, int capo)
+{
+    return pitch < 0 ? -1 : pitch + std::max(capo, 0);
 }
 
 } // namespace
@@ -80,12 +88,34 @@ const ShapeView::Cell& ShapeView::At(int string, int fret) const
     return m_Cells[static_cast<size_t>(string)][static_cast<size_t>(fret)];
 }
 
-std::string ShapeView::CellText(int string, int fret, NoteLabel label) const
+std::string ShapeView::CellText(int string, int fret, NoteLabel label, const NoteDisplay& display) const
 {
     const Cell& cell = At(string, fret);
     if (label == NoteLabel::None || !cell.IsMarked())
         return cell.mark;
-    return cell.mark + " " + (label == NoteLabel::Pitch ? PitchName(cell.pitch) : NoteName(cell.note));
+    const int note = SoundingNote(string, fret, display.capo);
+    if (label == NoteLabel::Pitch)
+        return cell.mark + " " + SpelledPitchName(RaisedPitch(cell.pitch, display.capo), display.spelling);
+    if (label == NoteLabel::Interval && display.names != nullptr) {
+        // A note the names leave without a label (nothing named) keeps its name.
+        if (const std::string_view interval = display.names->IntervalLabel(note); !interval.empty())
+            return cell.mark + " " + std::string(interval);
+    }
+    return cell.mark + " " + SpelledNoteName(note, display.spelling);
+}
+
+int ShapeView::SoundingNote(int string, int fret, int capo) const
+{
+    const int note = At(string, fret).note;
+    return note < 0 ? -1 : (note + std::max(capo, 0)) % kNoteCount;
+}
+
+bool ShapeView::IsRootCell(int string, int fret, const NoteDisplay& display) const
+{
+    if (display.names == nullptr || !At(string, fret).IsMarked())
+        return false;
+    const int root = display.names->Root();
+    return root >= 0 && SoundingNote(string, fret, display.capo) == root;
 }
 
 int ShapeView::StringFret(int string) const
@@ -102,14 +132,20 @@ int ShapeView::BassNote() const
     return NoteOfPitch(BassPitch());
 }
 
-std::string ShapeView::ContainedNotesText() const
+std::string ShapeView::ContainedNotesText(const NoteDisplay& display) const
 {
-    return JoinNames(m_ContainedNotes, NoteName);
+    // The order stays that of the fingered notes from the base note, so the list still reads
+    // root first with a capo on.
+    return JoinNames(m_ContainedNotes, [&display](int note) {
+        return SpelledNoteName((note + std::max(display.capo, 0)) % kNoteCount, display.spelling);
+    });
 }
 
-std::string ShapeView::ContainedPitchesText() const
+std::string ShapeView::ContainedPitchesText(const NoteDisplay& display) const
 {
-    return JoinNames(m_SoundingPitches, PitchName);
+    return JoinNames(m_SoundingPitches, [&display](int pitch) {
+        return SpelledPitchName(RaisedPitch(pitch, display.capo), display.spelling);
+    });
 }
 
 CChordShape::PitchCellArrays ShapeView::PitchCells() const

@@ -1,11 +1,23 @@
 #pragma once
 
 #include "model/ChordShape.h"
+#include "model/NoteSpelling.h"
 #include "model/Notes.h"
 
 #include <array>
 #include <string>
 #include <vector>
+
+struct SoundingNames;
+
+// How the note names of a view are shown. A capo leaves the shape as it is fingered (the marks,
+// the frets, the files) and changes only what sounds: every note name shown is the one the string
+// sounds with the capo on. Spelling is for display only; files keep the sharp names.
+struct NoteDisplay {
+    NoteSpelling spelling = NoteSpelling::Sharps;
+    int capo = 0;                          // the capo's fret, 0 for none
+    const SoundingNames* names = nullptr;  // what sounds, named: the root of interval labels
+};
 
 // What the fretboard shows of a shape: every cell of the neck as displayed for the selected base
 // note (a moveable shape moved there), with what each cell sounds, and what follows from the
@@ -29,9 +41,10 @@ public:
         bool IsMarked() const { return !mark.empty(); }
     };
 
-    // Which name a cell's text adds after its mark: none, the note ("D") or the pitch with its
-    // octave marks ("D'").
-    enum class NoteLabel { None, Note, Pitch };
+    // Which name a cell's text adds after its mark: none, the note ("D"), the pitch with its
+    // octave marks ("D'") or the interval from the named root ("b3"; the note when nothing is
+    // named).
+    enum class NoteLabel { None, Note, Pitch, Interval };
 
     // An empty neck in standard tuning with no base note, as a fresh window shows before the
     // first shape is displayed.
@@ -42,9 +55,13 @@ public:
     const Cell& At(int string, int fret) const;
     const std::string& Mark(int string, int fret) const { return At(string, fret).mark; }
 
-    // The mark, followed by a space and the cell's note or pitch name when `label` asks for one
-    // and the cell is marked.
-    std::string CellText(int string, int fret, NoteLabel label) const;
+    // The mark, followed by a space and the cell's note or pitch name (or interval) when `label`
+    // asks for one and the cell is marked.
+    std::string CellText(int string, int fret, NoteLabel label, const NoteDisplay& display = {}) const;
+    // The note index a cell sounds with a capo on fret `capo`; -1 for a cell without a note.
+    int SoundingNote(int string, int fret, int capo) const;
+    // Whether a marked cell sounds the root of the named chord or scale.
+    bool IsRootCell(int string, int fret, const NoteDisplay& display) const;
 
     // --- the shape as a whole
     int BaseNote() const { return m_nBaseNote; } // the selected base note, -1 for none
@@ -73,9 +90,10 @@ public:
     int BassString() const { return m_nBassString; }
     int BassNote() const;
 
-    // The texts the window and the command line show: "C - E - G" and "C' - E' - G'".
-    std::string ContainedNotesText() const;
-    std::string ContainedPitchesText() const;
+    // The texts the window and the command line show: "C - E - G" and "C' - E' - G'" (what
+    // sounds with the display's capo, in its spelling).
+    std::string ContainedNotesText(const NoteDisplay& display = {}) const;
+    std::string ContainedPitchesText(const NoteDisplay& display = {}) const;
 
     // For every pitch 0..59 the first marked cell that sounds it (lowest fret first, then the
     // highest string): what playing a shape walks through.

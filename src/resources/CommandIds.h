@@ -29,6 +29,14 @@ enum CommandId : int {
     ID_MEN_LANGUAGE = 32807,
     ID_MEN_CHECKUPDATE = 32808,
     ID_MEN_REFRESHCHORDS = 32809,
+    // Naming what is on the fretboard, the note spelling and the capo.
+    ID_MEN_USENAME = 32840,
+    ID_MEN_INTERVALS = 32841,
+    ID_MEN_SPELLSHARPS = 32842, // followed by flats and German, in NoteSpelling's order
+    ID_MEN_SPELLFLATS = 32843,
+    ID_MEN_SPELLGERMAN = 32844,
+    ID_MEN_CAPONONE = 32850,    // ID_MEN_CAPONONE + n: the capo on fret n
+    ID_MEN_CAPOLAST = 32861,
     // The recent-file entries of File > Recent.
     ID_FILE_MRU_FIRST = 57617,
     ID_FILE_MRU_LAST = 57631,

@@ -48,6 +48,8 @@ enum ControlId : int {
     IDC_STCStringLineFirst = 1469, // 1469 + 2 k, k = 0 .. 5
     IDC_STCFretLineFirst = 1480,   // 1480 + k, k = 0 .. 12
     IDC_STCFretLineLast = 1492,
+    IDC_LBLFoundName = 1500,
+    IDC_BTNFoundNames = 1501,
 };
 
 inline constexpr int kMaxVisibleTabs = 12;

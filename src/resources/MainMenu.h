@@ -12,9 +12,15 @@ enum class MenuEntryKind { Popup, EndPopup, Command, Separator };
 struct MenuEntry {
     MenuEntryKind kind;
     int command;             // 0 for popups and separators
-    ELanguageText text; // Count: the title is not translated ("?")
+    ELanguageText text; // Count: the text is not translated ("?", the capo's fret numbers)
     bool checkable;
 };
+
+// The capo submenu's entry for fret n: its text is the number.
+constexpr MenuEntry CapoEntry(int fret)
+{
+    return {MenuEntryKind::Command, ID_MEN_CAPONONE + fret, ELanguageText::Count, true};
+}
 
 inline constexpr MenuEntry kMainMenu[] = {
     {MenuEntryKind::Popup, 0, ELanguageText::FrmMain_ID_MEN_FILE, false},
@@ -44,11 +50,25 @@ inline constexpr MenuEntry kMainMenu[] = {
     {MenuEntryKind::Command, ID_MEN_COPY, ELanguageText::FrmMain_ID_MEN_COPY, false},
     {MenuEntryKind::Command, ID_MEN_COPYVERT, ELanguageText::FrmMain_ID_MEN_COPYVERT, false},
     {MenuEntryKind::Command, ID_MEN_COPYTABCHORD, ELanguageText::FrmMain_ID_MEN_COPYTABCHORD, false},
+    {MenuEntryKind::Separator, 0, ELanguageText::Count, false},
+    {MenuEntryKind::Command, ID_MEN_USENAME, ELanguageText::FrmMain_ID_MEN_USENAME, false},
     {MenuEntryKind::EndPopup, 0, ELanguageText::Count, false},
 
     {MenuEntryKind::Popup, 0, ELanguageText::FrmMain_ID_MEN_VIEW, false},
     {MenuEntryKind::Command, ID_MEN_NOTES, ELanguageText::FrmMain_ID_MEN_NOTES, true},
     {MenuEntryKind::Command, ID_MEN_NOTESSTRIPED, ELanguageText::FrmMain_ID_MEN_NOTESSTRIPED, true},
+    {MenuEntryKind::Command, ID_MEN_INTERVALS, ELanguageText::FrmMain_ID_MEN_INTERVALS, true},
+    {MenuEntryKind::Popup, 0, ELanguageText::FrmMain_ID_MEN_SPELLING, false},
+    {MenuEntryKind::Command, ID_MEN_SPELLSHARPS, ELanguageText::FrmMain_ID_MEN_SPELLSHARPS, true},
+    {MenuEntryKind::Command, ID_MEN_SPELLFLATS, ELanguageText::FrmMain_ID_MEN_SPELLFLATS, true},
+    {MenuEntryKind::Command, ID_MEN_SPELLGERMAN, ELanguageText::FrmMain_ID_MEN_SPELLGERMAN, true},
+    {MenuEntryKind::EndPopup, 0, ELanguageText::Count, false},
+    {MenuEntryKind::Popup, 0, ELanguageText::FrmMain_ID_MEN_CAPO, false},
+    {MenuEntryKind::Command, ID_MEN_CAPONONE, ELanguageText::FrmMain_ID_MEN_CAPONONE, true},
+    CapoEntry(1), CapoEntry(2), CapoEntry(3), CapoEntry(4),
+    CapoEntry(5), CapoEntry(6), CapoEntry(7), CapoEntry(8),
+    CapoEntry(9), CapoEntry(10), CapoEntry(11),
+    {MenuEntryKind::EndPopup, 0, ELanguageText::Count, false},
     {MenuEntryKind::Separator, 0, ELanguageText::Count, false},
     {MenuEntryKind::Command, ID_MEN_EDITMODE, ELanguageText::FrmMain_ID_MEN_EDITMODE, true},
     {MenuEntryKind::Command, ID_MEN_REFRESH, ELanguageText::FrmMain_ID_MEN_REFRESH, false},
@@ -88,6 +108,7 @@ inline constexpr Accelerator kMainAccelerators[] = {
     {ID_MEN_COPY, "Ctrl+Shift+C"},
     {ID_MEN_COPYVERT, "Alt+C"},
     {ID_MEN_COPYTABCHORD, "Ctrl+T"},
+    {ID_MEN_USENAME, "Ctrl+Shift+N"},
     {ID_MEN_NOTES, "Ctrl+W"},
     {ID_MEN_NOTESSTRIPED, "Ctrl+D"},
     {ID_MEN_EDITMODE, "Ctrl+E"},

@@ -47,6 +47,10 @@ inline constexpr DluRect kMoveable{197, 189, 95, 12};
 inline constexpr DluRect kIsScale{197, 203, 95, 12};
 inline constexpr DluRect kContainedNotesCaption{6, 204, 84, 12};
 inline constexpr DluRect kContainedNotesList{6, 216, 306, 21};
+// The name of what the marks sound, beside the caption of the notes it names, and the button
+// listing its other names.
+inline constexpr DluRect kFoundName{92, 204, 86, 12};
+inline constexpr DluRect kFoundNames{180, 202, 14, 12};
 inline constexpr DluRect kPlayNotes{167, 243, 77, 18};
 inline constexpr DluRect kPlayChord{250, 243, 78, 18};
 inline constexpr DluRect kOptions{432, 243, 62, 18};

@@ -88,6 +88,10 @@ const Field kFields[] = {
     {.key = kWinPos, .member = &S::m_strWinPos},
     {.key = kRecent, .member = &S::m_Recent, .use = Use::RecentList},
     {.key = kVisibleTabs, .member = &S::m_nVisibleTabs, .defaultNumber = 6, .low = 3, .high = 12},
+    {.key = kShowIntervals, .member = &S::m_bShowIntervals},
+    {.key = kNoteSpelling, .member = &S::m_nNoteSpelling, .low = 0, .high = 2, .outOfRange = OutOfRange::Default},
+    // A capo the menu does not offer would silently transpose everything: it reads as none.
+    {.key = kCapo, .member = &S::m_nCapo, .low = 0, .high = kMaxCapo, .outOfRange = OutOfRange::Default},
     {.key = kFolderHomeBase, .member = &S::m_strFolderHomeBase, .use = Use::WriteOnly},
     {.key = kFolderAppDir, .member = &S::m_strFolderAppDir, .use = Use::WriteOnly},
 };

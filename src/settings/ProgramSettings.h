@@ -16,6 +16,9 @@ constexpr int EffectiveMIDIInterval(int nInterval)
     return (nInterval < kMinMIDIInterval || nInterval > kMaxMIDIInterval) ? kStandardMIDIInterval : nInterval;
 }
 
+// The frets a capo can be put on: 1..kMaxCapo, 0 for none.
+inline constexpr int kMaxCapo = 11;
+
 // The user's choices that persist between runs. The record moves them to and from "Quorvel.ini"
 // (XML form of CInitFile, root "InitFile", one line per key in a fixed order); one table in
 // ProgramSettings.cpp names each field's key, default and valid range, and drives the defaults,
@@ -56,6 +59,9 @@ struct CProgramSettings {
     std::string m_strWinPos;                // WinPos: "left;top;right;bottom" of the window
     std::vector<std::string> m_Recent;      // Recent: full paths, in menu order
     int m_nVisibleTabs = {};                // VisibleTabs: visible fret columns 3..12
+    bool m_bShowIntervals = {};             // ShowIntervals: cells name their interval from the root
+    int m_nNoteSpelling = {};               // NoteSpelling: 0 sharps, 1 flats, 2 German (display only)
+    int m_nCapo = {};                       // Capo: the fret a capo sits on, 0 none .. 11
     std::string m_strFolderHomeBase;        // FolderHomeBase: program folder, written only
     std::string m_strFolderAppDir;          // FolderAppDir: storage folder, written only
 

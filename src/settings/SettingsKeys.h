@@ -30,6 +30,9 @@ inline constexpr const char* kLanguageName = "LanguageName";
 inline constexpr const char* kWinPos = "WinPos";
 inline constexpr const char* kRecent = "Recent";
 inline constexpr const char* kVisibleTabs = "VisibleTabs";
+inline constexpr const char* kShowIntervals = "ShowIntervals";
+inline constexpr const char* kNoteSpelling = "NoteSpelling";
+inline constexpr const char* kCapo = "Capo";
 inline constexpr const char* kFolderHomeBase = "FolderHomeBase";
 inline constexpr const char* kFolderAppDir = "FolderAppDir";
 

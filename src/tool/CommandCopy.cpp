@@ -10,13 +10,15 @@
 namespace {
 
 constexpr const char* kUsage =
-    "quorvel-tool copy FILE --layout horizontal|vertical|tab [--notes] [--striped] [--base NOTE] [--charset N]";
+    "quorvel-tool copy FILE --layout horizontal|vertical|tab [--notes] [--striped] [--base NOTE] [--charset N] "
+    "[--capo N]";
 
 } // namespace
 
 int RunCopyCommand(const std::vector<std::string>& arguments)
 {
-    const ToolArguments args(arguments, {{"layout"}, {"notes", false}, {"striped", false}, {"base"}, {"charset"}});
+    const ToolArguments args(arguments, {{"layout"}, {"notes", false}, {"striped", false}, {"base"}, {"charset"},
+                                         {"capo"}});
     args.RequirePositional(1, 1, kUsage);
     const std::string layout = args.Value("layout").value_or("");
     if (layout != "horizontal" && layout != "vertical" && layout != "tab")
@@ -25,6 +27,7 @@ int RunCopyCommand(const std::vector<std::string>& arguments)
     const std::optional<int> base = NoteOption(args, "base");
     const bool notes = args.Has("notes");
     const bool striped = args.Has("striped");
+    const int capo = CapoOption(args);
 
     const std::string& path = args.Positional()[0];
     CChordShape shape;
@@ -49,6 +52,7 @@ int RunCopyCommand(const std::vector<std::string>& arguments)
         std::cerr << "quorvel-tool copy: " << path << " is a scale, which has no tab chord; nothing copied\n";
         return kExitOk;
     }
+    text = WithCapoLine(text, capo, CapoLineText(capo));
     std::cout.write(text.data(), static_cast<std::streamsize>(text.size()));
     std::cout.flush();
     return std::cout ? kExitOk : kExitFileError;

@@ -12,8 +12,8 @@
 namespace {
 
 constexpr const char* kUsage =
-    "quorvel-tool name --frets LIST [--tuning N0,N1,N2,N3,N4,N5] [--json]\n"
-    "       quorvel-tool name FILE [--base NOTE] [--charset N] [--json]";
+    "quorvel-tool name --frets LIST [--tuning N0,N1,N2,N3,N4,N5] [--capo N] [--json]\n"
+    "       quorvel-tool name FILE [--base NOTE] [--charset N] [--capo N] [--json]";
 
 void PrintJson(const SoundingNames& names)
 {
@@ -65,7 +65,9 @@ void WriteNamesJson(JsonWriter& json, const SoundingNames& names)
 
 int RunNameCommand(const std::vector<std::string>& arguments)
 {
-    const ToolArguments args(arguments, {{"frets"}, {"tuning"}, {"base"}, {"charset"}, {"json", false}});
+    const ToolArguments args(arguments, {{"frets"}, {"tuning"}, {"base"}, {"charset"}, {"capo"}, {"json", false}});
+    // With a capo the shape is fingered as given and named as it sounds.
+    const int capo = CapoOption(args);
     CChordShape shape;
     if (args.Has("frets")) {
         args.RequirePositional(0, 0, kUsage);
@@ -89,7 +91,7 @@ int RunNameCommand(const std::vector<std::string>& arguments)
             shape.SetBaseNote(*base);
     }
 
-    const SoundingNames names = NameSounding(SoundingNotesOf(ShapeView(shape)));
+    const SoundingNames names = NameSounding(SoundingNotesOf(ShapeView(shape), capo));
     if (args.Has("json")) {
         PrintJson(names);
         return kExitOk;

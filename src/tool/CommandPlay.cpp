@@ -1,5 +1,6 @@
 #include "tool/ToolArguments.h"
 #include "tool/ToolCommands.h"
+#include "tool/ToolShapeFiles.h"
 
 #include "midi/MIDIOutException.h"
 #include "midi/ShapeRenderer.h"
@@ -17,7 +18,7 @@ namespace {
 
 constexpr const char* kPlayUsage =
     "usage: quorvel-tool play FILE --wav OUT [--chord] [--interval MS] [--instrument N] [--tone N] "
-    "[--base-tone N] [--base NOTE] [--soundfont PATH]";
+    "[--base-tone N] [--base NOTE] [--capo N] [--soundfont PATH]";
 
 int IntOption(const ToolArguments& arguments, const std::string& name, int fallback, int lowest, int highest)
 {
@@ -37,7 +38,7 @@ int IntOption(const ToolArguments& arguments, const std::string& name, int fallb
 int RunPlayCommand(const std::vector<std::string>& args)
 {
     ToolArguments arguments(args, {{"wav"}, {"chord", false}, {"interval"}, {"instrument"}, {"tone"},
-                                   {"base-tone"}, {"base"}, {"soundfont"}});
+                                   {"base-tone"}, {"base"}, {"capo"}, {"soundfont"}});
     arguments.RequirePositional(1, 1, kPlayUsage);
     const std::optional<std::string> wavPath = arguments.Value("wav");
     if (!wavPath || wavPath->empty())
@@ -49,6 +50,7 @@ int RunPlayCommand(const std::vector<std::string>& args)
     const int instrument = IntOption(arguments, "instrument", 25, 0, 127);
     const int tone = IntOption(arguments, "tone", 3, 0, 12);
     const int baseTone = IntOption(arguments, "base-tone", 0, 0, 11);
+    const int capo = CapoOption(arguments);
     int baseNote = -1;
     if (const auto base = arguments.Value("base")) {
         baseNote = NoteFromName(*base);
@@ -76,7 +78,7 @@ int RunPlayCommand(const std::vector<std::string>& args)
     options.strSoundFont = arguments.Value("soundfont").value_or("");
     midi::CWavAudio audio;
     try {
-        audio = midi::CShapeRenderer::Render(midi::MakePlaySnapshot(ShapeView(shape), interval, tone, baseTone), options);
+        audio = midi::CShapeRenderer::Render(midi::MakePlaySnapshot(ShapeView(shape), interval, tone, baseTone, capo), options);
     } catch (const std::exception& error) {
         std::cerr << "quorvel-tool play: " << error.what() << "\n";
         return kExitFileError;

@@ -18,12 +18,14 @@ const std::vector<ToolCommand>& ToolCommandTable()
          RunMakeCommand},
         {"show", "show FILE [--base NOTE] [--charset N] [--json]  attributes, notes and marks of a chord file",
          RunShowCommand},
-        {"name", "name --frets LIST [--tuning N0,..,N5] | name FILE [--base NOTE]  [--json]  chord or scale names, best first",
+        {"name", "name --frets LIST [--tuning N0,..,N5] | name FILE [--base NOTE]  [--capo N] [--json]  chord or "
+                 "scale names, best first (with a capo: of what sounds)",
          RunNameCommand},
         {"voicings", "voicings NAME [--tuning N0,..,N5] [--lowest-fret N] [--highest-fret N] [--stretch N] [--inversions] "
                      "[--limit N] [--json]  every playable voicing of a chord name, best first",
          RunVoicingsCommand},
-        {"copy", "copy FILE --layout horizontal|vertical|tab [--notes] [--striped] [--base NOTE]  the copied text",
+        {"copy", "copy FILE --layout horizontal|vertical|tab [--notes] [--striped] [--base NOTE] [--capo N]  the "
+                 "copied text",
          RunCopyCommand},
         {"convert", "convert IN OUT --form binary|xml|xml2|html|text [--charset N]  write a table in another form",
          RunConvertCommand},
@@ -31,7 +33,7 @@ const std::vector<ToolCommand>& ToolCommandTable()
                     "a chord-book diagram as SVG (or PNG for OUT.png)",
          RunDiagramCommand},
 #ifdef QUORVEL_HAVE_MIDI
-        {"play", "play FILE --wav OUT [...]  render Play (--chord: Play chord) to a WAV file", RunPlayCommand},
+        {"play", "play FILE --wav OUT [--capo N] [...]  render Play (--chord: Play chord) to a WAV file", RunPlayCommand},
         {"ports", "ports                      list the MIDI outputs by number and name", RunPortsCommand},
 #endif
         {"list", "list DIR [--base NOTE|All] [--type N] [--difficulty N] [--filter TEXT] [--charset N] [--json] [--no-index]  the chord list of a folder",

@@ -1,9 +1,11 @@
 #include "tool/ToolShapeFiles.h"
 
 #include "util/TextEncoding.h"
+#include "i18n/LanguageKeys.h"
 #include "model/ChordShape.h"
 #include "model/DiagramWriter.h"
 #include "model/Notes.h"
+#include "settings/ProgramSettings.h"
 
 #include <array>
 #include <filesystem>
@@ -65,6 +67,20 @@ int CharsetOption(const ToolArguments& args)
     }
     throw ToolArguments::UsageError("unsupported charset " + std::to_string(*charset) +
                                     " (65001, -1 for the system code page, 1250..1258, 874, 932, 936, 949, 950)");
+}
+
+int CapoOption(const ToolArguments& args)
+{
+    const std::optional<std::string> text = args.Value("capo");
+    return text ? IntInRange("--capo", *text, 0, kMaxCapo) : 0;
+}
+
+std::string CapoLineText(int capo)
+{
+    std::string line(EnglishText(ELanguageText::FrmMain_m_sTCapoLine));
+    if (const size_t at = line.find("%1"); at != std::string::npos)
+        line.replace(at, 2, std::to_string(capo));
+    return line;
 }
 
 std::optional<int> NoteOption(const ToolArguments& args, const std::string& name)

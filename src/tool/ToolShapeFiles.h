@@ -24,6 +24,13 @@ int CharsetOption(const ToolArguments& args);
 // a usage error for a text that names no note.
 std::optional<int> NoteOption(const ToolArguments& args, const std::string& name);
 
+// --capo N: the fret a capo sits on, 0..11 (0, no capo, without the option); anything else is a
+// usage error.
+int CapoOption(const ToolArguments& args);
+
+// The copy texts' first line for a capo on fret `capo` ("Capo 2"), in the program's English.
+std::string CapoLineText(int capo);
+
 // The one-line reason printed when a chord file cannot be read.
 std::string UnreadableShapeMessage(const std::string& command, const std::string& path);
 

@@ -42,6 +42,9 @@ CProgramSettings FullRecord(const std::string& recentDir)
     s.m_strWinPos = "100;50;900;700";
     s.m_Recent = {recentDir + "A-Dur.vquor", recentDir + "Barr\xC3\xA9 F.vquor", recentDir + "E-Moll.vquor"};
     s.m_nVisibleTabs = 8;
+    s.m_bShowIntervals = true;
+    s.m_nNoteSpelling = 2;
+    s.m_nCapo = 3;
     s.m_strFolderHomeBase = "/opt/quorvel/lib/quorvel/";
     s.m_strFolderAppDir = "/home/ana/.config/Vantory/Quorvel/";
     return s;
@@ -117,6 +120,11 @@ TEST(ProgramSettings, HandEditedValuesAreBroughtIntoTheirRanges)
         {"MIDIBaseTone", "-1", &CProgramSettings::m_nMIDIBaseTone, 0},
         {"MIDIInstrument", "128", &CProgramSettings::m_nMIDIInstrument, 127},
         {"MIDIInstrument", "0", &CProgramSettings::m_nMIDIInstrument, 0},
+        {"NoteSpelling", "3", &CProgramSettings::m_nNoteSpelling, 0},
+        {"NoteSpelling", "1", &CProgramSettings::m_nNoteSpelling, 1},
+        {"Capo", "12", &CProgramSettings::m_nCapo, 0},
+        {"Capo", "-2", &CProgramSettings::m_nCapo, 0},
+        {"Capo", "11", &CProgramSettings::m_nCapo, 11},
         // Every interval the player accepts (10..20000 ms) stays; any other reads as the 500 ms
         // the player would use for it.
         {"MIDIInterval", "10", &CProgramSettings::m_nMIDIInterval, 10},

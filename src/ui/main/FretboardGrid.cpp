@@ -5,6 +5,7 @@
 #include "ui/controls/ShadeButtonST.h"
 #include "ui/main/EtchedLine.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -107,7 +108,8 @@ CColorStatic* CFretboardGrid::CellLabel(int string, int column) const
     return m_LBLCell[static_cast<size_t>(string)][static_cast<size_t>(column)];
 }
 
-void CFretboardGrid::Show(const ShapeView& view, int tabPos, int visibleFrets, ShapeView::NoteLabel label)
+void CFretboardGrid::Show(const ShapeView& view, int tabPos, int visibleFrets, ShapeView::NoteLabel label,
+                          const NoteDisplay& display)
 {
     m_nVisibleFrets = std::clamp(visibleFrets, kMinVisibleTabs, kMaxVisibleTabs);
     m_nTabPos = std::clamp(tabPos, 0, kFretCount - m_nVisibleFrets);
@@ -122,6 +124,7 @@ void CFretboardGrid::Show(const ShapeView& view, int tabPos, int visibleFrets, S
             QLineEdit* edit = m_EDTCell[si][ci];
             CColorStatic* cellLabel = m_LBLCell[si][ci];
             if (c >= m_nVisibleFrets) {
+                m_bRootShown[si][ci] = false;
                 edit->hide();
                 cellLabel->hide();
                 continue;
@@ -129,7 +132,13 @@ void CFretboardGrid::Show(const ShapeView& view, int tabPos, int visibleFrets, S
             const int fret = m_nTabPos + c;
             const ShapeView::Cell& cell = view.At(s, fret);
             const QString mark = FromUtf8(cell.mark);
-            const QString shown = FromUtf8(view.CellText(s, fret, label));
+            const QString shown = FromUtf8(view.CellText(s, fret, label, display));
+            const bool root = label == ShapeView::NoteLabel::Interval && view.IsRootCell(s, fret, display);
+            m_bRootShown[si][ci] = root;
+            cellLabel->SetForegroundColor(root ? m_crRootText : m_crCellText);
+            QPalette palette = edit->palette();
+            palette.setColor(QPalette::Text, root ? m_crRootText : QApplication::palette(edit).color(QPalette::Text));
+            edit->setPalette(palette);
             m_strAppendedNote[si][ci] = shown.mid(mark.size());
             edit->setText(shown);
             cellLabel->setText(shown);
@@ -168,6 +177,13 @@ void CFretboardGrid::Arrange()
     m_BTNTabForward->move(m_BTNTabBack->geometry().right() + 1 + 5, m_BTNTabForward->y());
 }
 
+bool CFretboardGrid::IsRootShown(int string, int column) const
+{
+    if (string < 0 || string >= kStringCount || column < 0 || column >= m_nVisibleFrets)
+        return false;
+    return m_bRootShown[static_cast<size_t>(string)][static_cast<size_t>(column)];
+}
+
 int CFretboardGrid::RightEdge() const
 {
     return m_BTNTabForward->geometry().right() + 1;
@@ -200,10 +216,10 @@ void CFretboardGrid::SetCellColours(QColor background, QColor text, QColor playi
     m_crCellBack = background;
     m_crCellText = text;
     m_crCellPlaying = playing;
-    for (const auto& row : m_LBLCell) {
-        for (CColorStatic* cellLabel : row) {
-            cellLabel->SetBackgroundColor(m_crCellBack);
-            cellLabel->SetForegroundColor(m_crCellText);
+    for (size_t s = 0; s < m_LBLCell.size(); ++s) {
+        for (size_t c = 0; c < m_LBLCell[s].size(); ++c) {
+            m_LBLCell[s][c]->SetBackgroundColor(m_crCellBack);
+            m_LBLCell[s][c]->SetForegroundColor(m_bRootShown[s][c] ? m_crRootText : m_crCellText);
         }
     }
 }

@@ -32,8 +32,7 @@ struct DluRect;
 // The controls stand at the window's drawn layout, in the window's client coordinates: the grid
 // spans the client area's full width from the top of the fret numbers to the bottom of the fret
 // lines, so only its vertical offset differs from the drawn positions. A mirrored (left-handed)
-// layout would place the columns from the right in Arrange; other cell labels (intervals) would
-// be another NoteLabel of the view.
+// layout would place the columns from the right in Arrange.
 class CFretboardGrid : public QWidget {
     Q_OBJECT
 
@@ -44,8 +43,13 @@ public:
     CFretboardGrid(QWidget* client, const ToPixels& toPixels, const Registrar& registrar);
 
     // Shows `view` from fret `tabPos` over `visibleFrets` columns (3..12): cell texts with the
-    // note label asked for, bold base-note cells, fret numbers, tuning, lines and arrows.
-    void Show(const ShapeView& view, int tabPos, int visibleFrets, ShapeView::NoteLabel label);
+    // note label asked for (names as `display` shows them), bold base-note cells, fret numbers,
+    // tuning, lines and arrows. With interval labels the cells sounding the root stand out in
+    // their own colour.
+    void Show(const ShapeView& view, int tabPos, int visibleFrets, ShapeView::NoteLabel label,
+              const NoteDisplay& display = {});
+    // Whether a visible cell is shown as the root (interval labels only).
+    bool IsRootShown(int string, int column) const;
     // Edit mode shows the edits, browse mode the labels.
     void SetEditMode(bool on);
     void SetFonts(const QFont& normal, const QFont& bold);
@@ -109,4 +113,6 @@ private:
     QColor m_crCellBack {210, 230, 255};
     QColor m_crCellText {0, 0, 80};
     QColor m_crCellPlaying {255, 230, 210};
+    QColor m_crRootText {190, 0, 0};
+    std::array<std::array<bool, kMaxVisibleTabs>, kStringCount> m_bRootShown {};
 };

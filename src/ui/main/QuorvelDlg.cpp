@@ -160,6 +160,8 @@ void CQuorvelDlg::CreateControls()
     m_LBLContainedNotesList = label(kContainedNotesList, IDC_LBLContainedNotesList);
     m_LBLContainedNotesList->setWordWrap(true);
 
+    CreateNameControls();
+
     m_BTNPlayNotes = button(kPlayNotes, IDC_BTNPlayNotes);
     m_BTNPlayChord = button(kPlayChord, IDC_BTNPlayChord);
     m_BTNOptions = button(kOptions, IDC_BTNOptions);

@@ -3,6 +3,7 @@
 #include "library/ChordLibrary.h"
 #include "midi/MIDIOutDevice.h"
 #include "midi/MIDIPlayer.h"
+#include "model/ChordNamer.h"
 #include "model/ChordShape.h"
 #include "model/ShapeView.h"
 #include "resources/ControlIds.h"
@@ -33,6 +34,7 @@ class QLineEdit;
 class QMenu;
 class QMenuBar;
 class QPushButton;
+class QToolButton;
 class CColorStatic;
 class CFontSettings;
 class CFretboardGrid;
@@ -63,6 +65,7 @@ class CMIDIPortSource;
 //   QuorvelDlgPlayback.cpp  the MIDI device and the Play buttons
 //   QuorvelDlgClipboard.cpp the three copy commands
 //   QuorvelDlgSettings.cpp  the settings file and the language of the window
+//   QuorvelDlgNames.cpp     the name of what sounds, intervals, note spelling and the capo
 class CQuorvelDlg : public QDialog {
     Q_OBJECT
 
@@ -116,6 +119,24 @@ public:
     // Client width and height changed (the client area excludes the menu bar).
     void OnSize(int cx, int cy);
 
+    // --- names of what sounds, intervals, spelling, capo (QuorvelDlgNames.cpp)
+    // Names the displayed shape: the name label, its tooltip and the list of other names.
+    void ShowFoundName();
+    // The names found, best first, as the drop-down lists them (in the chosen spelling, of the
+    // shape as fingered); empty when nothing can be named.
+    QStringList FoundNames() const;
+    // Edit mode: puts the name into the chord-name field as if the user had typed it.
+    void UseFoundName(const QString& name);
+    void OnUseFoundName();
+    void OnShowIntervals();
+    void SetNoteSpelling(NoteSpelling spelling);
+    NoteSpelling GetNoteSpelling() const { return m_eSpelling; }
+    // 0 for no capo, else the fret (1..11); anything else is read as no capo.
+    void SetCapo(int fret);
+    int GetCapo() const { return m_nCapo; }
+    // The first line of the copy texts with a capo on ("Capo 2"); empty without one.
+    std::string CapoLine() const;
+
     // --- texts
     void ApplyLanguageTexts(const QString& languageFile);
     void OnLanguage();
@@ -131,6 +152,8 @@ public:
     void OnCopyHorizontally();
     void OnCopyVertically();
     void OnCopyAsTabChord();
+    // Puts a copy text on the clipboard, after the capo's line when a capo is on.
+    void CopyTextToClipboard(const std::string& text) const;
 
     // --- file commands
     bool QuerySave();
@@ -245,6 +268,8 @@ public:
     QString m_sTNoMIDIDevice;
     QString m_sTPlaybackFailed;
     QString m_sTBtnOk;
+    QString m_sTSoundsAs;
+    QString m_sTCapoLine;
 
     // --- controls (ids in resources/ControlIds.h)
     QLabel* m_LBLBaseNoteFilter = nullptr;
@@ -270,6 +295,9 @@ public:
     QCheckBox* m_CHKIsScale = nullptr;
     QLabel* m_LBLContainedNotes = nullptr;
     QLabel* m_LBLContainedNotesList = nullptr;
+    // The name of what the marks sound, with the other names in the button's menu.
+    QLabel* m_LBLFoundName = nullptr;
+    QToolButton* m_BTNFoundNames = nullptr;
     CShadeButtonST* m_BTNPlayNotes = nullptr;
     CShadeButtonST* m_BTNPlayChord = nullptr;
     CShadeButtonST* m_BTNOptions = nullptr;
@@ -301,6 +329,11 @@ private:
     void ShowGrid();
     void ShowShapeLabels();
     ShapeView::NoteLabel GridNoteLabel() const;
+    // QuorvelDlgNames.cpp
+    void CreateNameControls();
+    // What sounds, named (raised by the capo); and the display of notes that goes with it.
+    SoundingNames NamesOfWhatSounds(const ShapeView& view) const;
+    NoteDisplay DisplayOfNotes(const SoundingNames* names) const;
     // QuorvelDlgStartup.cpp
     void ApplyButtonPictures();
     void ColourCellLabels();
@@ -344,5 +377,9 @@ private:
     QHash<int, QAction*> m_Commands;
     // Menu titles in the order of the menu bar (File, Edit, View, ?).
     std::array<QMenu*, 4> m_pMenus{};
+    // Every popup of the menu table, in table order (the top-level menus and the submenus).
+    std::vector<QMenu*> m_PopupMenus;
+    NoteSpelling m_eSpelling = NoteSpelling::Sharps;
+    int m_nCapo = 0;
     std::shared_ptr<CWindowPrompt> m_pPrompt;
 };

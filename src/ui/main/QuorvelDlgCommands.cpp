@@ -40,6 +40,8 @@ void CQuorvelDlg::SetEditMode(bool on)
     m_LBLChordNameView->setVisible(!on);
     m_LBLBaseNoteView->setVisible(!on);
     ShowShapeLabels();
+    // Taking a found name is an edit: it is offered in edit mode only.
+    ShowFoundName();
 
     // Browsing the chord list would replace the shape being edited.
     for (CShadeButtonST* button : m_pBaseNoteButtons)

@@ -11,7 +11,7 @@
 
 namespace {
 
-void CopyTextToClipboard(const std::string& text)
+void CopyText(const std::string& text)
 {
     if (QClipboard* clipboard = QGuiApplication::clipboard())
         clipboard->setText(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
@@ -19,7 +19,12 @@ void CopyTextToClipboard(const std::string& text)
 
 } // namespace
 
-// The copies show the shape as the grid does, with the note names when the grid shows them.
+// The copies show the shape as the grid does, with the note names when the grid shows them. A
+// capo is named in a first line; the frets stay those fingered, as tablature writes them.
+void CQuorvelDlg::CopyTextToClipboard(const std::string& text) const
+{
+    CopyText(WithCapoLine(text, m_nCapo, CapoLine()));
+}
 void CQuorvelDlg::OnCopyHorizontally()
 {
     CopyTextToClipboard(HorizontalFingeringText(ShapeView(m_Shape), IsCommandChecked(ID_MEN_NOTES),

@@ -54,6 +54,9 @@ void CQuorvelDlg::ConnectGrid()
 
 ShapeView::NoteLabel CQuorvelDlg::GridNoteLabel() const
 {
+    // Intervals take the place of the note names; where nothing is named the notes stay.
+    if (IsCommandChecked(ID_MEN_INTERVALS))
+        return ShapeView::NoteLabel::Interval;
     if (!IsCommandChecked(ID_MEN_NOTES))
         return ShapeView::NoteLabel::None;
     return IsCommandChecked(ID_MEN_NOTESSTRIPED) ? ShapeView::NoteLabel::Pitch : ShapeView::NoteLabel::Note;
@@ -63,7 +66,8 @@ void CQuorvelDlg::ShowGrid()
 {
     const ShapeView view(m_Shape);
     const int tabPos = GetTabPos();
-    m_pGrid->Show(view, tabPos, VisibleTabs(), GridNoteLabel());
+    const SoundingNames names = NamesOfWhatSounds(view);
+    m_pGrid->Show(view, tabPos, VisibleTabs(), GridNoteLabel(), DisplayOfNotes(&names));
     // A visible cell that sounds the selected base note names it beside the chord name.
     for (int s = 0; s < kStringCount; ++s) {
         for (int c = 0; c < VisibleTabs(); ++c) {
@@ -88,7 +92,10 @@ void CQuorvelDlg::ShowContainedNotes()
 {
     const bool striped = IsCommandChecked(ID_MEN_NOTESSTRIPED);
     const ShapeView view(m_Shape);
-    m_LBLContainedNotesList->setText(FromUtf8(striped ? view.ContainedPitchesText() : view.ContainedNotesText()));
+    const NoteDisplay display = DisplayOfNotes(nullptr);
+    m_LBLContainedNotesList->setText(
+        FromUtf8(striped ? view.ContainedPitchesText(display) : view.ContainedNotesText(display)));
+    ShowFoundName();
 }
 
 void CQuorvelDlg::ShowShapeLabels()
@@ -124,6 +131,8 @@ void CQuorvelDlg::OnMarkEdited(int string, int fret, const QString& text)
         return;
     m_Shape.SetMark(string, fret, ToUtf8(text));
     m_bModified = true;
+    // The name follows every mark as it is typed.
+    ShowFoundName();
 }
 
 void CQuorvelDlg::OnTuningEdited(int string, const QString& text)
@@ -132,6 +141,7 @@ void CQuorvelDlg::OnTuningEdited(int string, const QString& text)
         return;
     m_Shape.SetTuning(string, ToUtf8(text));
     m_bModified = true;
+    ShowFoundName();
 }
 
 void CQuorvelDlg::OnClickMoveable()

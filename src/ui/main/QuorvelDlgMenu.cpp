@@ -20,10 +20,11 @@ void CQuorvelDlg::CreateMenu()
             QMenu* menu = open.empty() ? m_pMenuBar->addMenu(QString()) : open.back()->addMenu(QString());
             if (open.empty())
                 m_pMenus[topLevel++] = menu;
-            else
+            else if (entry.text == ELanguageText::FrmMain_ID_MEN_RECENT)
                 m_pRecentMenu = menu;
             if (entry.text == ELanguageText::Count)
                 menu->setTitle(QString::fromLatin1(kHelpMenuTitle));
+            m_PopupMenus.push_back(menu);
             open.push_back(menu);
             break;
         }
@@ -35,6 +36,9 @@ void CQuorvelDlg::CreateMenu()
             break;
         case MenuEntryKind::Command: {
             QAction* action = open.back()->addAction(QString());
+            // The capo's frets are named by their numbers in every language.
+            if (entry.command > ID_MEN_CAPONONE && entry.command <= ID_MEN_CAPOLAST)
+                action->setText(QString::number(entry.command - ID_MEN_CAPONONE));
             action->setData(entry.command);
             action->setCheckable(entry.checkable);
             // Keys work whether or not a menu is open.
@@ -189,6 +193,17 @@ void CQuorvelDlg::OnCommand(int id)
     case ID_MEN_OPTIONS:
         OnOptions();
         break;
+    case ID_MEN_USENAME:
+        OnUseFoundName();
+        break;
+    case ID_MEN_INTERVALS:
+        OnShowIntervals();
+        break;
+    case ID_MEN_SPELLSHARPS:
+    case ID_MEN_SPELLFLATS:
+    case ID_MEN_SPELLGERMAN:
+        SetNoteSpelling(static_cast<NoteSpelling>(id - ID_MEN_SPELLSHARPS));
+        break;
     case IDC_BTNPlayNotes:
     case IDC_BTNPlayChord:
         // The keys press the buttons, so they do what a click does and nothing while greyed.
@@ -196,6 +211,8 @@ void CQuorvelDlg::OnCommand(int id)
             button->click();
         break;
     default:
+        if (id >= ID_MEN_CAPONONE && id <= ID_MEN_CAPOLAST)
+            SetCapo(id - ID_MEN_CAPONONE);
         break;
     }
 }

@@ -61,7 +61,7 @@ bool CQuorvelDlg::SendProgramChange(int program)
 midi::CPlaySnapshot CQuorvelDlg::TakePlaySnapshot() const
 {
     // The worker plays this copy, so the user may go on editing the shape while it sounds.
-    return midi::MakePlaySnapshot(ShapeView(m_Shape), m_nMIDIInterval, m_nMIDITone, m_nMIDIBaseTone);
+    return midi::MakePlaySnapshot(ShapeView(m_Shape), m_nMIDIInterval, m_nMIDITone, m_nMIDIBaseTone, m_nCapo);
 }
 
 void CQuorvelDlg::OnPlayNotes()

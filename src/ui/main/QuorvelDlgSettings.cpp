@@ -59,6 +59,9 @@ void CQuorvelDlg::LoadSettings()
     OnEditMode();
     if (settings.m_bStripedNotes)
         OnShowNotesStriped();
+    SetCommandChecked(ID_MEN_INTERVALS, settings.m_bShowIntervals);
+    SetNoteSpelling(static_cast<NoteSpelling>(settings.m_nNoteSpelling));
+    SetCapo(settings.m_nCapo);
 
     m_bSpecifyChordDir = settings.m_bSpecifyChordDir;
     m_strChordDir = FromUtf8(settings.m_strChordDir);
@@ -132,6 +135,9 @@ void CQuorvelDlg::SaveSettings()
     for (const QString& file : RecentFiles())
         settings.m_Recent.push_back(ToUtf8(file));
     settings.m_nVisibleTabs = m_nVisibleTabs;
+    settings.m_bShowIntervals = IsCommandChecked(ID_MEN_INTERVALS);
+    settings.m_nNoteSpelling = static_cast<int>(m_eSpelling);
+    settings.m_nCapo = m_nCapo;
     settings.m_strFolderHomeBase = ToUtf8(m_strProgramDir);
     settings.m_strFolderAppDir = ToUtf8(m_strStorageDir);
     // The choices of this run are lost when the folder cannot be written; there is no one left

@@ -11,6 +11,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QMenu>
+#include <QToolButton>
 #include "ui/controls/ShadeButtonST.h"
 #include "ui/main/FretboardGrid.h"
 
@@ -67,24 +68,21 @@ void CQuorvelDlg::ApplyLanguageTexts(const QString& languageFile)
 
     // Menu titles and commands. A command removed from the menu (licence, readme) is skipped;
     // check marks stay as they are.
-    size_t topLevel = 0;
-    int depth = 0;
+    size_t popup = 0;
     for (const MenuEntry& entry : kMainMenu) {
         switch (entry.kind) {
         case MenuEntryKind::Popup: {
-            // Only the Recent popup is nested.
-            QMenu* menu = depth == 0 ? m_pMenus[topLevel++] : m_pRecentMenu;
+            QMenu* menu = m_PopupMenus[popup++];
             if (entry.text != Count)
                 menu->setTitle(text(entry.text));
-            ++depth;
             break;
         }
         case MenuEntryKind::EndPopup:
-            --depth;
-            break;
         case MenuEntryKind::Separator:
             break;
         case MenuEntryKind::Command:
+            if (entry.text == Count)
+                break;
             if (QAction* action = GetCommand(entry.command)) {
                 const bool checked = action->isChecked();
                 action->setText(text(entry.text));
@@ -106,4 +104,9 @@ void CQuorvelDlg::ApplyLanguageTexts(const QString& languageFile)
     m_sTNoMIDIDevice = text(FrmMain_m_sTNoMIDIDevice);
     m_sTPlaybackFailed = text(FrmMain_m_sTPlaybackFailed);
     m_sTBtnOk = text(FrmMain_m_sTBtnOk);
+    m_sTSoundsAs = text(FrmMain_m_sTSoundsAs);
+    m_sTCapoLine = text(FrmMain_m_sTCapoLine);
+    m_BTNFoundNames->setToolTip(text(FrmMain_m_sTOtherNames));
+    // The name label's "sounds" text is in the language just applied.
+    ShowFoundName();
 }

@@ -1,0 +1,152 @@
+#include "ui/main/QuorvelDlg.h"
+
+#include "model/ShapeSounding.h"
+#include "resources/CommandIds.h"
+#include "resources/MainTemplate.h"
+#include "settings/ProgramSettings.h"
+
+#include <QAction>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QToolButton>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+QString FromUtf8(const std::string& text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// The names a reading gives, best first: a scale has one name, a chord its alternatives.
+QStringList NamesOf(const SoundingNames& names, NoteSpelling spelling)
+{
+    QStringList list;
+    if (names.IsScale())
+        list.append(FromUtf8(names.scale.Text(spelling)));
+    for (const std::string& name : names.Names(spelling))
+        list.append(FromUtf8(name));
+    return list;
+}
+
+} // namespace
+
+void CQuorvelDlg::CreateNameControls()
+{
+    using namespace MainTemplate;
+    m_LBLFoundName = new QLabel(m_pClient);
+    m_LBLFoundName->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_LBLFoundName->setGeometry(ToPixels(kFoundName));
+    m_LBLFoundName->setTextFormat(Qt::PlainText);
+    Register(m_LBLFoundName, IDC_LBLFoundName);
+    QFont bold = m_LBLFoundName->font();
+    bold.setBold(true);
+    m_LBLFoundName->setFont(bold);
+
+    m_BTNFoundNames = new QToolButton(m_pClient);
+    m_BTNFoundNames->setGeometry(ToPixels(kFoundNames));
+    m_BTNFoundNames->setArrowType(Qt::DownArrow);
+    m_BTNFoundNames->setPopupMode(QToolButton::InstantPopup);
+    m_BTNFoundNames->setAutoRaise(true);
+    m_BTNFoundNames->setMenu(new QMenu(m_BTNFoundNames));
+    m_BTNFoundNames->hide();
+    Register(m_BTNFoundNames, IDC_BTNFoundNames);
+}
+
+SoundingNames CQuorvelDlg::NamesOfWhatSounds(const ShapeView& view) const
+{
+    return NameSounding(SoundingNotesOf(view, m_nCapo));
+}
+
+NoteDisplay CQuorvelDlg::DisplayOfNotes(const SoundingNames* names) const
+{
+    return {.spelling = m_eSpelling, .capo = m_nCapo, .names = names};
+}
+
+QStringList CQuorvelDlg::FoundNames() const
+{
+    // The shape is named as fingered: that is the name its file keeps, whatever capo the player
+    // uses today.
+    return NamesOf(NameSounding(SoundingNotesOf(ShapeView(m_Shape))), m_eSpelling);
+}
+
+void CQuorvelDlg::ShowFoundName()
+{
+    if (m_LBLFoundName == nullptr)
+        return;
+    const QStringList names = FoundNames();
+    QString shown = names.value(0);
+    if (m_nCapo > 0 && !names.isEmpty()) {
+        const QStringList sounding = NamesOf(NamesOfWhatSounds(ShapeView(m_Shape)), m_eSpelling);
+        shown = m_sTSoundsAs.arg(names.front(), sounding.value(0));
+    }
+    // A long name is cut with an ellipsis; the tooltip always holds it whole.
+    const QFontMetrics metrics(m_LBLFoundName->font());
+    m_LBLFoundName->setText(metrics.elidedText(shown, Qt::ElideRight, m_LBLFoundName->width()));
+    QStringList tip{shown};
+    tip.append(names.mid(1));
+    m_LBLFoundName->setToolTip(names.isEmpty() ? QString() : tip.join(QLatin1Char('\n')));
+
+    QMenu* menu = m_BTNFoundNames->menu();
+    menu->clear();
+    for (const QString& name : names) {
+        QAction* action = menu->addAction(name);
+        // Choosing a name puts it into the chord-name field, which only edit mode shows.
+        action->setEnabled(m_bEditMode);
+        connect(action, &QAction::triggered, this, [this, name] { UseFoundName(name); });
+    }
+    m_BTNFoundNames->setVisible(names.size() > 1);
+    SetCommandEnabled(ID_MEN_USENAME, m_bEditMode && !names.isEmpty());
+}
+
+void CQuorvelDlg::UseFoundName(const QString& name)
+{
+    if (!m_bEditMode || name.isEmpty() || m_EDTChordName->text() == name)
+        return;
+    // The same path as typing: the field holds the name until the shape is saved, and leaving
+    // it unsaved is asked about.
+    m_EDTChordName->setText(name);
+    m_LBLChordNameView->setText(name);
+    m_bModified = true;
+}
+
+void CQuorvelDlg::OnUseFoundName()
+{
+    UseFoundName(FoundNames().value(0));
+}
+
+void CQuorvelDlg::OnShowIntervals()
+{
+    SetCommandChecked(ID_MEN_INTERVALS, !IsCommandChecked(ID_MEN_INTERVALS));
+    UpdateGrid();
+}
+
+void CQuorvelDlg::SetNoteSpelling(NoteSpelling spelling)
+{
+    m_eSpelling = spelling;
+    const int chosen = ID_MEN_SPELLSHARPS + static_cast<int>(spelling);
+    for (int id = ID_MEN_SPELLSHARPS; id <= ID_MEN_SPELLGERMAN; ++id)
+        SetCommandChecked(id, id == chosen);
+    UpdateGrid();
+    ShowContainedNotes();
+}
+
+void CQuorvelDlg::SetCapo(int fret)
+{
+    m_nCapo = fret >= 0 && fret <= kMaxCapo ? fret : 0;
+    for (int id = ID_MEN_CAPONONE; id <= ID_MEN_CAPOLAST; ++id)
+        SetCommandChecked(id, id == ID_MEN_CAPONONE + m_nCapo);
+    UpdateGrid();
+    ShowContainedNotes();
+}
+
+std::string CQuorvelDlg::CapoLine() const
+{
+    if (m_nCapo <= 0)
+        return {};
+    return m_sTCapoLine.arg(m_nCapo).toUtf8().toStdString();
+}
