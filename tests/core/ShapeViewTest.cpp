@@ -1,5 +1,8 @@
 #include "model/ShapeView.h"
 
+#include "model/ChordNamer.h"
+#include "model/ShapeSounding.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -86,6 +89,75 @@ TEST(ShapeView, CellTextAddsTheNoteOrPitchToMarkedCellsOnly)
     EXPECT_EQ(view.CellText(4, 3, ShapeView::NoteLabel::Note), "3 C");
     EXPECT_EQ(view.CellText(4, 3, ShapeView::NoteLabel::Pitch), "3 C'");
     EXPECT_EQ(view.CellText(4, 4, ShapeView::NoteLabel::Note), "");
+}
+
+TEST(ShapeView, NamesFollowTheSpellingAndTheCapo)
+{
+    // x13331: A# major, its notes listed from its base note.
+    const ShapeView view(Shape({{0, 1, "1"}, {1, 3, "3"}, {2, 3, "3"}, {3, 3, "3"}, {4, 1, "1"}}, "A#", false));
+    struct Case {
+        NoteSpelling spelling;
+        int capo;
+        const char* note;
+        const char* pitch;
+        const char* notes;
+        const char* pitches;
+    };
+    const Case cases[] = {
+        {NoteSpelling::Sharps, 0, "1 A#", "1 A#", "A# - D - F", "A# - F' - A#' - D'' - F''"},
+        {NoteSpelling::Flats, 0, "1 Bb", "1 Bb", "Bb - D - F", "Bb - F' - Bb' - D'' - F''"},
+        {NoteSpelling::German, 0, "1 B", "1 B", "B - D - F", "B - F' - B' - D'' - F''"},
+        {NoteSpelling::German, 1, "1 H", "1 H", "H - D# - F#", "H - F#' - H' - D#'' - F#''"},
+        {NoteSpelling::Sharps, 2, "1 C", "1 C'", "C - E - G", "C' - G' - C'' - E'' - G''"},
+    };
+    for (const Case& c : cases) {
+        const NoteDisplay display{.spelling = c.spelling, .capo = c.capo};
+        EXPECT_EQ(view.CellText(4, 1, ShapeView::NoteLabel::Note, display), c.note);
+        EXPECT_EQ(view.CellText(4, 1, ShapeView::NoteLabel::Pitch, display), c.pitch);
+        EXPECT_EQ(view.ContainedNotesText(display), c.notes);
+        EXPECT_EQ(view.ContainedPitchesText(display), c.pitches);
+    }
+    // The default display is today's text, byte for byte.
+    EXPECT_EQ(view.ContainedNotesText(), "A# - D - F");
+    EXPECT_EQ(view.CellText(0, 1, ShapeView::NoteLabel::Pitch), "1 F''");
+    // A capo on fret 11 over the 24th fret of the e string: a pitch past the neck still has a name.
+    const ShapeView high(Shape({{0, 24, "4"}}, "E", false));
+    EXPECT_EQ(high.CellText(0, 24, ShapeView::NoteLabel::Pitch, {.capo = 11}), "4 D#'''''");
+    EXPECT_EQ(SpelledPitchName(-1, NoteSpelling::Sharps), "");
+}
+
+TEST(ShapeView, IntervalLabelsCountFromTheNamedRoot)
+{
+    // x32010 sounds C E G; with a capo on fret 2 it sounds D F# A, and the intervals stay.
+    const ShapeView view(OpenCMajor());
+    for (int capo : {0, 2}) {
+        const SoundingNames names = NameSounding(SoundingNotesOf(view, capo));
+        ASSERT_EQ(names.Root(), capo) << capo;
+        const NoteDisplay display{.capo = capo, .names = &names};
+        EXPECT_EQ(view.CellText(4, 3, ShapeView::NoteLabel::Interval, display), "3 R");
+        EXPECT_EQ(view.CellText(3, 2, ShapeView::NoteLabel::Interval, display), "2 3");
+        EXPECT_EQ(view.CellText(2, 0, ShapeView::NoteLabel::Interval, display), "0 5");
+        EXPECT_TRUE(view.IsRootCell(1, 1, display));
+        EXPECT_FALSE(view.IsRootCell(0, 0, display));
+        EXPECT_FALSE(view.IsRootCell(5, 8, display)) << "an unmarked cell is no root cell";
+    }
+    // Nothing named: the note name stays, and no cell is the root.
+    const ShapeView single(Shape({{4, 3, "3"}}, "C", false));
+    const SoundingNames none = NameSounding(SoundingNotesOf(single));
+    EXPECT_EQ(single.CellText(4, 3, ShapeView::NoteLabel::Interval, {.names = &none}), "3 C");
+    EXPECT_EQ(single.CellText(4, 3, ShapeView::NoteLabel::Interval), "3 C");
+    EXPECT_FALSE(single.IsRootCell(4, 3, {.names = &none}));
+}
+
+TEST(ShapeView, CapoRaisesWhatTheNamerHears)
+{
+    // The G shape 320003 with a capo on fret 2 sounds A.
+    const ShapeView view(
+        Shape({{5, 3, "3"}, {4, 2, "2"}, {3, 0, "0"}, {2, 0, "0"}, {1, 0, "0"}, {0, 3, "4"}}, "G", false));
+    EXPECT_EQ(NameSounding(SoundingNotesOf(view)).Names().front(), "G");
+    const SoundingNotes raised = SoundingNotesOf(view, 2);
+    EXPECT_EQ(NameSounding(raised).Names().front(), "A");
+    EXPECT_EQ(raised.pitches.size(), 6u);
 }
 
 TEST(ShapeView, EmptyViewIsAFreshNeck)

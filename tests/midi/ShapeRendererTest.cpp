@@ -119,6 +119,15 @@ TEST(ShapeRenderer, SnapshotOfAChordFileHoldsItsSoundingCells)
     EXPECT_EQ(snapshot.m_nMIDITone, 4);
     EXPECT_EQ(snapshot.m_nMIDIBaseTone, 2);
 
+    // A capo raises every pitch played, in the same order; the cells coloured stay those fingered.
+    const CPlaySnapshot capo = MakePlaySnapshot(ShapeView(shape), 300, 4, 2, 3);
+    for (size_t k = 0; k < expected.m_List.m_nPitch.size(); ++k) {
+        const int pitch = expected.m_List.m_nPitch[k];
+        EXPECT_EQ(capo.m_List.m_nPitch[k], pitch < 0 ? -1 : pitch + 3) << k;
+    }
+    EXPECT_EQ(capo.m_List.m_nString, expected.m_List.m_nString);
+    EXPECT_EQ(capo.m_List.m_nFret, expected.m_List.m_nFret);
+
     ASSERT_TRUE(shape.LoadXmlFile(QUORVEL_TEST_DATA "/midi/e-minor-pentatonic.vquor"));
     EXPECT_TRUE(MakePlaySnapshot(ShapeView(shape), 500, 3, 0).m_bIsScale);
 }

@@ -28,6 +28,11 @@ first() { "$tool" name "$@" | head -n 1; }
 # Drop D tuning: the low string sounds D.
 [ "$(first --frets 000232 --tuning E,B,G,D,A,D)" = D ] || fail "drop D"
 
+# With a capo the fingered shape is named as it sounds.
+[ "$(first --frets 320003 --capo 2)" = A ] || fail "G shape with capo 2 is not A"
+[ "$(first --frets 320003 --capo 0)" = G ] || fail "capo 0"
+"$tool" name --frets x32010 --capo 3 --json | check_json "d['names'][0] == 'D#' and d['notes'] == ['D#', 'G', 'A#'] and d['intervals'] == ['R', '3', '5']"
+
 # Nothing to name: no output, success.
 out=$("$tool" name --frets x3xxxx) || fail "a single note is not an error"
 [ -z "$out" ] || fail "a single note gives no name"
@@ -53,5 +58,6 @@ set +e
 "$tool" name --frets x32 > /dev/null 2>&1; [ $? -eq 2 ] || fail "short --frets is a usage error"
 "$tool" name "$work/e-shape.vquor" --frets x32010 > /dev/null 2>&1; [ $? -eq 2 ] || fail "FILE and --frets together"
 "$tool" name "$work/missing.vquor" > /dev/null 2>&1; [ $? -eq 1 ] || fail "a missing file exits 1"
+"$tool" name --frets x32010 --capo 12 > /dev/null 2>&1; [ $? -eq 2 ] || fail "capo 12 is a usage error"
 set -e
 echo "name: all checks passed"

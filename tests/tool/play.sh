@@ -44,6 +44,12 @@ cmp -s "$work/c.wav" "$work/c0.wav" && fail "--instrument made no difference"
 expect_exit 0 "moved and higher" "$tool" play "$data/e-major.vquor" --wav "$work/cb.wav" --chord --base G --tone 4 --base-tone 2
 cmp -s "$work/c.wav" "$work/cb.wav" && fail "--base/--tone made no difference"
 
+# A capo on fret 2 sounds every note two semitones higher: the same notes as a base tone of 2.
+expect_exit 0 "capo" "$tool" play "$data/e-major.vquor" --wav "$work/capo.wav" --chord --capo 2
+expect_exit 0 "base tone 2" "$tool" play "$data/e-major.vquor" --wav "$work/bt2.wav" --chord --base-tone 2
+cmp -s "$work/capo.wav" "$work/bt2.wav" || fail "--capo 2 does not sound two semitones higher"
+cmp -s "$work/c.wav" "$work/capo.wav" && fail "--capo made no difference"
+
 # A scale: up and down (12 pitches each way) and no chord; Play chord on a scale is silent.
 expect_exit 0 "play scale" "$tool" play "$data/e-minor-pentatonic.vquor" --wav "$work/s.wav"
 [ "$(size_of "$work/s.wav")" -eq "$(bytes_for_ms 8500)" ] || fail "scale length $(size_of "$work/s.wav")"
@@ -60,6 +66,7 @@ expect_exit 2 "instrument 128" "$tool" play "$data/e-major.vquor" --wav "$work/x
 expect_exit 2 "tone 13" "$tool" play "$data/e-major.vquor" --wav "$work/x.wav" --tone 13
 expect_exit 2 "base-tone 12" "$tool" play "$data/e-major.vquor" --wav "$work/x.wav" --base-tone 12
 expect_exit 2 "base H" "$tool" play "$data/e-major.vquor" --wav "$work/x.wav" --base H
+expect_exit 2 "capo 12" "$tool" play "$data/e-major.vquor" --wav "$work/x.wav" --capo 12
 expect_exit 2 "interval text" "$tool" play "$data/e-major.vquor" --wav "$work/x.wav" --interval fast
 
 # Files that cannot be read or written; nothing is left behind and an old file stays as it was.

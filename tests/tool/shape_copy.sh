@@ -32,6 +32,18 @@ check cmajor-tab.txt --layout tab --notes --striped
 printf 'D - maj\r\n\r\nE |05|\r\nB |07|\r\nG |07|\r\nD |07|\r\nA |05|\r\nE |--|\r\n' | cmp - "$work/moved.txt" \
     || fail "moved tab chord"
 
+# A capo is named in a first line before the unchanged text; capo 0 changes nothing.
+for layout in horizontal vertical tab; do
+    "$tool" copy "$work/c.vquor" --layout $layout > "$work/plain.txt"
+    "$tool" copy "$work/c.vquor" --layout $layout --capo 0 | cmp - "$work/plain.txt" || fail "copy --capo 0 --layout $layout"
+    { printf 'Capo 3\r\n'; cat "$work/plain.txt"; } > "$work/expected.txt"
+    "$tool" copy "$work/c.vquor" --layout $layout --capo 3 | cmp - "$work/expected.txt" || fail "copy --capo 3 --layout $layout"
+done
+for bad in 12 -1 x; do
+    set +e; "$tool" copy "$work/c.vquor" --layout tab --capo "$bad" >/dev/null 2>&1; rc=$?; set -e
+    [ $rc -eq 2 ] || fail "copy --capo $bad exited $rc"
+done
+
 # A scale has no tab chord: nothing is printed.
 "$tool" make "$work/scale.vquor" --scale --mark 5,0,1
 [ -z "$("$tool" copy "$work/scale.vquor" --layout tab 2>/dev/null)" ] || fail "tab copy of a scale printed text"

@@ -52,6 +52,8 @@ void CQuorvelDlg::CreateNameControls()
     m_BTNFoundNames->setArrowType(Qt::DownArrow);
     m_BTNFoundNames->setPopupMode(QToolButton::InstantPopup);
     m_BTNFoundNames->setAutoRaise(true);
+    // The arrow itself says that a list opens; Qt's extra menu mark would draw a second one.
+    m_BTNFoundNames->setStyleSheet(QStringLiteral("QToolButton::menu-indicator { image: none; }"));
     m_BTNFoundNames->setMenu(new QMenu(m_BTNFoundNames));
     m_BTNFoundNames->hide();
     Register(m_BTNFoundNames, IDC_BTNFoundNames);
