@@ -58,6 +58,10 @@ _quorvel_tool()
             COMPREPLY=($(compgen -W '65001 -1 1250 1251 1252 1253 1254 1255 1256 1257 1258 874 932 936 949 950' -- "$cur"))
             return
             ;;
+        --capo)
+            COMPREPLY=($(compgen -W '0 1 2 3 4 5 6 7 8 9 10 11' -- "$cur"))
+            return
+            ;;
         --wav)
             _filedir wav
             return

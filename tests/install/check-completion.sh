@@ -47,4 +47,5 @@ expect "c.vquor folder g.vquor " show ""
 expect "c.vquor folder g.vquor notes.txt " convert c.vquor ""
 expect "folder " list ""
 expect "" make out.vquor --name ""
+expect "1 10 11 " copy c.vquor --capo 1
 echo "ok"
