@@ -29,6 +29,7 @@ enum CommandId : int {
     ID_MEN_LANGUAGE = 32807,
     ID_MEN_CHECKUPDATE = 32808,
     ID_MEN_REFRESHCHORDS = 32809,
+    ID_MEN_FINDVOICINGS = 32830,
     // The recent-file entries of File > Recent.
     ID_FILE_MRU_FIRST = 57617,
     ID_FILE_MRU_LAST = 57631,

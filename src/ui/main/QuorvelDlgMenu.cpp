@@ -189,6 +189,9 @@ void CQuorvelDlg::OnCommand(int id)
     case ID_MEN_OPTIONS:
         OnOptions();
         break;
+    case ID_MEN_FINDVOICINGS:
+        OnFindVoicings();
+        break;
     case IDC_BTNPlayNotes:
     case IDC_BTNPlayChord:
         // The keys press the buttons, so they do what a click does and nothing while greyed.

@@ -106,4 +106,5 @@ void CQuorvelDlg::ApplyLanguageTexts(const QString& languageFile)
     m_sTNoMIDIDevice = text(FrmMain_m_sTNoMIDIDevice);
     m_sTPlaybackFailed = text(FrmMain_m_sTPlaybackFailed);
     m_sTBtnOk = text(FrmMain_m_sTBtnOk);
+    UpdateVoicingsTexts();
 }
