@@ -4,10 +4,12 @@
 #include "model/ChordName.h"
 #include "model/VoicingShape.h"
 #include "resources/DialogControlIds.h"
+#include "settings/ProgramSettings.h"
 #include "ui/dialogs/VoicingsDlg.h"
 
 #include <QCheckBox>
 #include <QFile>
+#include <QHeaderView>
 #include <QLabel>
 #include <QSpinBox>
 #include <QTest>
@@ -382,4 +384,45 @@ TEST_F(VoicingsDlgTest, TheKeyboardReachesEveryControlInOrderAndEscapeCloses)
     QTest::keyClick(&Dlg(), Qt::Key_F, Qt::ControlModifier);
     EXPECT_TRUE(dialog.isVisible());
     EXPECT_EQ(Find<QLineEdit>(kEDTChordName)->text(), "Dm");
+}
+
+// Every text fits its control in each shipped language, with the language chosen as a user does
+// (the settings file names it). QUORVEL_SCREENSHOT_DIR, when set, receives a picture of each.
+TEST_F(VoicingsDlgTest, EveryTextFitsInEnglishAndFrench)
+{
+    const std::filesystem::path shipped = std::filesystem::path(QUORVEL_SOURCE_DIR) / "data" / "lang";
+    for (const auto& file : std::filesystem::directory_iterator(shipped))
+        std::filesystem::copy_file(file.path(), m_Folders.ProgramDir().toStdString() + file.path().filename().string(),
+                                   std::filesystem::copy_options::overwrite_existing);
+    m_Folders.WriteChord("Blank.vquor", "", "C", false);
+    for (const char* language : {"English", "Fran\xC3\xA7" "ais", "Deutsch"}) {
+        SCOPED_TRACE(language);
+        CProgramSettings settings;
+        settings.m_strLanguageName = language;
+        settings.m_bLanguageUnset = false;
+        std::filesystem::create_directories(std::filesystem::path(m_Folders.SettingsFile()).parent_path());
+        ASSERT_TRUE(SaveProgramSettings(m_Folders.SettingsFile(), settings));
+        Start();
+        CVoicingsDlg& dialog = Open();
+        Type("Am7");
+        List()->setCurrentItem(List()->topLevelItem(0));
+        if (std::string(language) != "English") {
+            EXPECT_NE(dialog.windowTitle(), "Find voicings");
+        }
+        for (QWidget* control : dialog.findChildren<QWidget*>()) {
+            if (!control->objectName().startsWith("IDC_") || control->objectName() == QStringLiteral("IDC_%1").arg(kLBLStatus))
+                continue;
+            if (qobject_cast<QLabel*>(control) || qobject_cast<QAbstractButton*>(control)) {
+                EXPECT_LE(control->sizeHint().width(), control->width()) << control->objectName().toStdString();
+            }
+        }
+        for (int column = 0; column < 3; ++column) {
+            EXPECT_LE(List()->header()->sectionSizeHint(column), List()->viewport()->width());
+        }
+        if (const char* dir = std::getenv("QUORVEL_SCREENSHOT_DIR")) {
+            dialog.grab().save(QStringLiteral("%1/voicings-%2.png").arg(dir, QString::fromUtf8(language).left(2)));
+            Dlg().grab().save(QStringLiteral("%1/window-%2.png").arg(dir, QString::fromUtf8(language).left(2)));
+        }
+        m_pDlg.reset();
+    }
 }

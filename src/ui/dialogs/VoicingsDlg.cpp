@@ -23,7 +23,7 @@ enum Column { kColumnFrets, kColumnFingers, kColumnDifficulty, kColumnCount };
 } // namespace
 
 CVoicingsDlg::CVoicingsDlg(QWidget* parent)
-    : CTemplateDialog(parent, 320, 262)
+    : CTemplateDialog(parent, 320, 266)
 {
     CreateControls();
     ConnectControls();
@@ -60,7 +60,7 @@ void CVoicingsDlg::CreateControls()
         SetControlId(control, nId);
         // Enter belongs to the name field and the list, never to a button.
         control->setAutoDefault(false);
-        Place(control, x, 240, 62, 16);
+        Place(control, x, 244, 70, 16);
         return control;
     };
 
@@ -79,9 +79,9 @@ void CVoicingsDlg::CreateControls()
     m_SPNFewestStrings = spin(kSPNFewestStrings, 100, 64, 3, kStringCount, defaults.fewestStrings);
     m_LBLStringsTo = label(kLBLStringsTo, 140, 66, 18);
     m_SPNMostStrings = spin(kSPNMostStrings, 160, 64, 3, kStringCount, defaults.mostStrings);
-    m_CHKOpenStrings = check(kCHKOpenStrings, 6, 84, 92, defaults.openStrings);
-    m_CHKInversions = check(kCHKInversions, 100, 84, 214, defaults.inversions);
-    m_LBLStatus = label(kLBLStatus, 6, 102, 308);
+    m_CHKOpenStrings = check(kCHKOpenStrings, 6, 84, 308, defaults.openStrings);
+    m_CHKInversions = check(kCHKInversions, 6, 98, 308, defaults.inversions);
+    m_LBLStatus = label(kLBLStatus, 6, 116, 308);
     m_LBLStatus->setWordWrap(true);
 
     m_LSTVoicings = new QTreeWidget(this);
@@ -91,12 +91,12 @@ void CVoicingsDlg::CreateControls()
     m_LSTVoicings->setUniformRowHeights(true);
     m_LSTVoicings->setSelectionMode(QAbstractItemView::SingleSelection);
     m_LSTVoicings->setAllColumnsShowFocus(true);
-    Place(m_LSTVoicings, 6, 118, 308, 116);
+    Place(m_LSTVoicings, 6, 132, 308, 106);
 
     m_BTNPlayNotes = button(kBTNPlayNotes, 6);
-    m_BTNPlayChord = button(kBTNPlayChord, 72);
-    m_BTNKeep = button(kBTNKeep, 138);
-    m_BTNClose = button(kClose, 252);
+    m_BTNPlayChord = button(kBTNPlayChord, 80);
+    m_BTNKeep = button(kBTNKeep, 154);
+    m_BTNClose = button(kClose, 244);
     for (CShadeButtonST* control : {m_BTNPlayNotes, m_BTNPlayChord, m_BTNKeep, m_BTNClose})
         ApplyStandardShade(control);
     m_LBLChordName->setBuddy(m_EDTChordName);
@@ -257,6 +257,9 @@ void CVoicingsDlg::FillList()
                 m_sTDifficultyVal[static_cast<size_t>(difficulty)]}));
         }
         m_LSTVoicings->addTopLevelItems(items);
+        // Frets of two digits are written with commas: the columns grow to the widest text.
+        m_LSTVoicings->resizeColumnToContents(kColumnFrets);
+        m_LSTVoicings->resizeColumnToContents(kColumnFingers);
     }
     if (m_NameError)
         m_LBLStatus->setText(ReasonText());
