@@ -1,6 +1,9 @@
 #include "library/UserChordList.h"
 
+#include "model/Notes.h"
+
 #include <filesystem>
+#include <set>
 
 namespace fs = std::filesystem;
 
@@ -11,6 +14,33 @@ bool SameFolder(const std::string& a, const std::string& b)
     std::error_code error;
     const bool same = fs::equivalent(a, b, error);
     return !error && same;
+}
+
+// Past this many chords of one name the folder is not usable as it stands (or cannot be read).
+constexpr int kMaxKeptNumber = 9999;
+
+// Display names compared as the chord box finds them: ASCII letters without case.
+std::string Folded(std::string text)
+{
+    for (char& c : text) {
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
+    }
+    return text;
+}
+
+std::string FileNameSafe(const std::string& stem)
+{
+    std::string safe;
+    for (const char c : stem) {
+        const bool reserved = c == '/' || c == '\\' || c == ':' || c == '*' || c == '?' || c == '"' || c == '<' ||
+                              c == '>' || c == '|' || static_cast<unsigned char>(c) < 0x20;
+        safe += reserved ? '-' : c;
+    }
+    // A name of dots alone would name the folder itself or its parent.
+    if (safe.find_first_not_of(". ") == std::string::npos)
+        safe = "Chord" + safe;
+    return safe;
 }
 
 } // namespace
@@ -36,4 +66,37 @@ bool IsEntryInFolder(const ChordListEntry& entry, const std::string& strFolder)
     const fs::path parent = fs::path(entry.strPath).lexically_normal().parent_path();
     // "a/b/" normalizes to "a/b/" with an empty last part; compare without it.
     return parent == (folder.has_filename() ? folder : folder.parent_path());
+}
+
+KeptChordPlace ChooseKeptChordPlace(const std::string& strFolder, const std::string& strFileStem,
+                                    const std::string& strChordName, bool bMoveable,
+                                    const std::vector<ChordListEntry>& listed)
+{
+    std::set<std::string> shown;
+    for (const ChordListEntry& entry : listed)
+        shown.insert(Folded(entry.strDisplay));
+    const auto nameShown = [&](const std::string& name) {
+        if (!bMoveable)
+            return shown.count(Folded(name)) > 0;
+        for (int note = 0; note < kNoteCount; ++note) {
+            if (shown.count(Folded(NoteName(note) + name)))
+                return true;
+        }
+        return false;
+    };
+    std::string folder = strFolder;
+    if (!folder.empty() && folder.back() != '/')
+        folder += '/';
+    const std::string stem = FileNameSafe(strFileStem);
+    for (int n = 1; n <= kMaxKeptNumber; ++n) {
+        const std::string number = n == 1 ? std::string() : " (" + std::to_string(n) + ")";
+        KeptChordPlace place {folder + stem + number + ".vquor", strChordName + number};
+        std::error_code error;
+        // A path that cannot be examined is not taken either: only a name known to be free is.
+        const fs::file_status status = fs::symlink_status(place.strPath, error);
+        const bool fileTaken = status.type() != fs::file_type::not_found;
+        if (!fileTaken && !nameShown(place.strName))
+            return place;
+    }
+    return {};
 }

@@ -19,3 +19,20 @@ std::vector<ChordListEntry> BuildChordListWithUserFolder(CChordLibrary& chosenLi
 // True when the entry's chord file lies directly in the folder (the user's own folder, to mark its
 // entries).
 bool IsEntryInFolder(const ChordListEntry& entry, const std::string& strFolder);
+
+// Where a kept chord goes and the name it is stored under.
+struct KeptChordPlace {
+    std::string strPath;   // the new file in the folder
+    std::string strName;   // the chord name to store in it
+};
+
+// A file name and a chord name for a shape kept in strFolder that take nothing away from what is
+// there: "Cmaj7.vquor" named "Cmaj7" (a moveable shape stores the chord type alone, "maj7", and is
+// listed at every base note), or, when a file of that name exists or the chord list already shows
+// an entry under one of the shape's names, " (2)", " (3)" ... added to both, so that no file is
+// overwritten and every entry of the list still opens its own shape. strFileStem is the chord's
+// full name; characters a file name cannot hold become "-". `listed` is the whole chord list
+// (every base note). Both are empty when no free name can be found.
+KeptChordPlace ChooseKeptChordPlace(const std::string& strFolder, const std::string& strFileStem,
+                                    const std::string& strChordName, bool bMoveable,
+                                    const std::vector<ChordListEntry>& listed);

@@ -29,6 +29,7 @@ enum CommandId : int {
     ID_MEN_LANGUAGE = 32807,
     ID_MEN_CHECKUPDATE = 32808,
     ID_MEN_REFRESHCHORDS = 32809,
+    ID_MEN_FINDVOICINGS = 32830,
     // Naming what is on the fretboard, the note spelling and the capo.
     ID_MEN_USENAME = 32840,
     ID_MEN_INTERVALS = 32841,

@@ -87,3 +87,26 @@ constexpr int kCancel = 2;
 constexpr int kLBLCurrentLanguage = 1501;
 constexpr int kCBBLanguage = 1502;
 } // namespace LanguageControlIds
+
+namespace VoicingsControlIds {
+constexpr int kClose = 2;
+constexpr int kLBLChordName = 1520;
+constexpr int kEDTChordName = 1521;
+constexpr int kLBLLowestFret = 1522;
+constexpr int kSPNLowestFret = 1523;
+constexpr int kLBLHighestFret = 1524;
+constexpr int kSPNHighestFret = 1525;
+constexpr int kLBLStretch = 1526;
+constexpr int kSPNStretch = 1527;
+constexpr int kLBLStrings = 1528;
+constexpr int kSPNFewestStrings = 1529;
+constexpr int kLBLStringsTo = 1530;
+constexpr int kSPNMostStrings = 1531;
+constexpr int kCHKOpenStrings = 1532;
+constexpr int kCHKInversions = 1533;
+constexpr int kLBLStatus = 1534;
+constexpr int kLSTVoicings = 1535;
+constexpr int kBTNPlayNotes = 1536;
+constexpr int kBTNPlayChord = 1537;
+constexpr int kBTNKeep = 1538;
+} // namespace VoicingsControlIds

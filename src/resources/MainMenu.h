@@ -52,6 +52,7 @@ inline constexpr MenuEntry kMainMenu[] = {
     {MenuEntryKind::Command, ID_MEN_COPYTABCHORD, ELanguageText::FrmMain_ID_MEN_COPYTABCHORD, false},
     {MenuEntryKind::Separator, 0, ELanguageText::Count, false},
     {MenuEntryKind::Command, ID_MEN_USENAME, ELanguageText::FrmMain_ID_MEN_USENAME, false},
+    {MenuEntryKind::Command, ID_MEN_FINDVOICINGS, ELanguageText::FrmMain_ID_MEN_FINDVOICINGS, false},
     {MenuEntryKind::EndPopup, 0, ELanguageText::Count, false},
 
     {MenuEntryKind::Popup, 0, ELanguageText::FrmMain_ID_MEN_VIEW, false},
@@ -109,6 +110,7 @@ inline constexpr Accelerator kMainAccelerators[] = {
     {ID_MEN_COPYVERT, "Alt+C"},
     {ID_MEN_COPYTABCHORD, "Ctrl+T"},
     {ID_MEN_USENAME, "Ctrl+Shift+N"},
+    {ID_MEN_FINDVOICINGS, "Ctrl+F"},
     {ID_MEN_NOTES, "Ctrl+W"},
     {ID_MEN_NOTESSTRIPED, "Ctrl+D"},
     {ID_MEN_EDITMODE, "Ctrl+E"},

@@ -1,6 +1,8 @@
 // quorvel-tool list: the chord list of a folder, as the window's chord box shows it.
 #include "library/ChordFolderIndex.h"
 #include "library/ChordLibrary.h"
+#include "library/UserChordList.h"
+#include "settings/StorageFolders.h"
 #include "tool/ToolArguments.h"
 #include "tool/ToolCommands.h"
 #include "tool/ToolListOptions.h"
@@ -63,10 +65,11 @@ std::string JsonString(const std::string& text)
 int RunListCommand(const std::vector<std::string>& args)
 {
     const std::string usage =
-        "list DIR [--base NOTE|All] [--type N] [--difficulty N] [--filter TEXT] [--charset N] [--json] [--no-index]";
+        "list DIR [--base NOTE|All] [--type N] [--difficulty N] [--filter TEXT] [--charset N] [--json] [--no-index] [--user]";
     std::vector<ToolArguments::OptionRule> rules = ListFilterOptionRules();
     rules.push_back({"json", false});
     rules.push_back({"no-index", false});
+    rules.push_back({"user", false});
     ToolArguments arguments(args, rules);
     arguments.RequirePositional(1, 1, usage);
     const ChordListFilter filter = ListFilterOptions(arguments);
@@ -81,9 +84,14 @@ int RunListCommand(const std::vector<std::string>& args)
     // The window's index of the folder serves here too, and is brought up to date; --no-index reads
     // every file and leaves the index alone.
     CChordLibrary library;
+    CChordLibrary userLibrary;
     if (!arguments.Has("no-index"))
         library.SetIndexFolder(CChordFolderIndex::DefaultIndexDir());
-    const auto entries = library.BuildList(folder, filter);
+    // --user adds the user's own chord folder, as the window lists it beside the chosen folder.
+    const bool withUser = arguments.Has("user");
+    const std::string userFolder = withUser ? UserChordDir() : std::string();
+    const auto entries = withUser ? BuildChordListWithUserFolder(library, folder, userLibrary, userFolder, filter)
+                                  : library.BuildList(folder, filter);
     const auto order = CChordLibrary::ComboOrder(entries);
 
     if (arguments.Has("json")) {
@@ -91,8 +99,10 @@ int RunListCommand(const std::vector<std::string>& args)
         for (size_t i = 0; i < order.size(); ++i) {
             const auto& entry = entries[static_cast<size_t>(order[i])];
             std::cout << (i ? ",\n " : "\n ") << "{\"display\": " << JsonString(entry.strDisplay)
-                      << ", \"path\": " << JsonString(entry.strPath) << ", \"base\": " << JsonString(entry.strBaseNote)
-                      << "}";
+                      << ", \"path\": " << JsonString(entry.strPath) << ", \"base\": " << JsonString(entry.strBaseNote);
+            if (withUser)
+                std::cout << ", \"own\": " << (IsEntryInFolder(entry, userFolder) ? "true" : "false");
+            std::cout << "}";
         }
         std::cout << (order.empty() ? "]\n" : "\n]\n");
     } else {

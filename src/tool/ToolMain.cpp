@@ -36,7 +36,7 @@ const std::vector<ToolCommand>& ToolCommandTable()
         {"play", "play FILE --wav OUT [--capo N] [...]  render Play (--chord: Play chord) to a WAV file", RunPlayCommand},
         {"ports", "ports                      list the MIDI outputs by number and name", RunPortsCommand},
 #endif
-        {"list", "list DIR [--base NOTE|All] [--type N] [--difficulty N] [--filter TEXT] [--charset N] [--json] [--no-index]  the chord list of a folder",
+        {"list", "list DIR [--base NOTE|All] [--type N] [--difficulty N] [--filter TEXT] [--charset N] [--json] [--no-index] [--user]  the chord list of a folder (--user: with your own chord folder)",
          RunListCommand},
 #ifdef QUORVEL_HAVE_RENDER
         {"sheet", "sheet DIR OUT.pdf [--base NOTE|All] [--type N] [--difficulty N] [--filter TEXT] [--page a4|letter]  "

@@ -1,5 +1,7 @@
 #include "tool/ToolShapeFiles.h"
 
+#include "model/VoicingShape.h"
+
 #include "util/TextEncoding.h"
 #include "i18n/LanguageKeys.h"
 #include "model/ChordShape.h"
@@ -136,7 +138,12 @@ void ApplyFretsOption(CChordShape& shape, const std::string& fretsText, const st
     std::array<std::string, 6> fingers;
     if (fingersText)
         fingers = SixEntries("fingers", *fingersText);
+    // The lists run from the low E string up; the shape's rows from the high e down.
+    std::array<int, kStringCount> rowFrets {};
+    std::array<std::string, kStringCount> rowTexts;
     for (size_t i = 0; i < 6; ++i) {
+        const size_t row = 5 - i;
+        rowFrets[row] = -1;
         if (frets[i] == "x" || frets[i] == "X" || frets[i] == "-1")
             continue;
         const int fret = IntInRange("a fret in --frets", frets[i], 0, CChordShape::kFretCount - 1);
@@ -144,8 +151,10 @@ void ApplyFretsOption(CChordShape& shape, const std::string& fretsText, const st
         if (text.empty())
             throw ToolArguments::UsageError("--fingers has no text for the played string " + std::to_string(i + 1) +
                                             " (counted from the low E string)");
-        shape.SetMark(static_cast<int>(5 - i), fret, text);
+        rowFrets[row] = fret;
+        rowTexts[row] = std::move(text);
     }
+    PlaceStringMarks(shape, rowFrets, rowTexts);
 }
 
 DiagramOptions DiagramOptionsFrom(const ToolArguments& args)

@@ -71,3 +71,43 @@ TEST(UserChordList, ListsTheChosenFolderAndTheUsersOwnFolderTogether)
     EXPECT_EQ(BuildChordListWithUserFolder(chosenLibrary, chosen, userLibrary, root.Dir() + "library", atA).size(), 2u);
     EXPECT_EQ(BuildChordListWithUserFolder(chosenLibrary, chosen, userLibrary, "", atA).size(), 2u);
 }
+
+TEST(KeptChordPlace, NumbersFileAndNameTogetherUntilNeitherIsTaken)
+{
+    CTempFolder folder;
+    const std::vector<ChordListEntry> listed = {{"Cmaj7", "/lib/open-Cmaj7.vquor", ""},
+                                                {"Dm7 (E shape)", "/lib/E-shape-m7.vquor", "D"},
+                                                {"G/B", "/lib/open-G-over-B.vquor", ""}};
+    struct Case {
+        const char* what;
+        std::vector<std::string> existing;
+        std::string stem;
+        std::string name;
+        bool moveable;
+        std::string file;
+        std::string stored;
+    };
+    const std::vector<Case> cases = {
+        {"free", {}, "Am7", "Am7", false, "Am7.vquor", "Am7"},
+        {"file there", {"Am7.vquor"}, "Am7", "Am7", false, "Am7 (2).vquor", "Am7 (2)"},
+        {"two files there", {"Am7.vquor", "Am7 (2).vquor"}, "Am7", "Am7", false, "Am7 (3).vquor", "Am7 (3)"},
+        {"fixed name listed, any case", {}, "CMAJ7", "CMAJ7", false, "CMAJ7 (2).vquor", "CMAJ7 (2)"},
+        // A moveable "maj7" is listed as Cmaj7 at C: taken by the fixed chord.
+        {"moveable name listed at one base note", {}, "Gmaj7", "maj7", true, "Gmaj7 (2).vquor", "maj7 (2)"},
+        {"moveable name free", {}, "Am7b5", "m7b5", true, "Am7b5.vquor", "m7b5"},
+        {"slash in the name", {}, "G/B", "G/B", false, "G-B (2).vquor", "G/B (2)"},
+        {"six-nine", {}, "C6/9", "C6/9", false, "C6-9.vquor", "C6/9"},
+        {"only dots", {}, "..", "..", false, "Chord...vquor", ".."},
+    };
+    for (const Case& c : cases) {
+        CTempFolder here;
+        for (const std::string& name : c.existing)
+            WriteChord(here.Path(name), "x", "C", false);
+        const KeptChordPlace place = ChooseKeptChordPlace(here.Dir(), c.stem, c.name, c.moveable, listed);
+        EXPECT_EQ(place.strPath, here.Path(c.file)) << c.what;
+        EXPECT_EQ(place.strName, c.stored) << c.what;
+    }
+    // A link whose target is missing still holds its name: writing there would go through it.
+    fs::create_symlink(folder.Path("elsewhere.vquor"), folder.Path("Am.vquor"));
+    EXPECT_EQ(ChooseKeptChordPlace(folder.Dir(), "Am", "Am", false, {}).strPath, folder.Path("Am (2).vquor"));
+}

@@ -82,6 +82,24 @@ for damage in truncate flip foreign; do
   [ "$("$tool" list "$chords")" = "$full" ] || fail "list after a $damage index differs"
 done
 
+# --user lists the user's own chord folder with the folder, mixed into the sorted list, and only
+# with the option; JSON says which entries are the user's.
+export XDG_DATA_HOME="$tmp/data"
+own="$XDG_DATA_HOME/Vantory/Quorvel/Chords"
+[ "$("$tool" list "$chords" --user --base A)" = "$at_a" ] || fail "--user without an own folder differs"
+mkdir -p "$own"
+"$tool" make "$own/mine.vquor" --name "m7 (mine)" --base C --moveable --frets x,3,5,3,4,3 --fingers x,1,3,1,2,1
+at_a_own=$("$tool" list "$chords" --user --base A)
+grep -qxF "Am7 (mine)${tab}${own}/mine.vquor${tab}A" <<<"$at_a_own" || fail "own entry missing: $at_a_own"
+[ "$(grep -vxF "Am7 (mine)${tab}${own}/mine.vquor${tab}A" <<<"$at_a_own")" = "$at_a" ] || fail "--user changed the folder's entries"
+cut -f1 <<<"$at_a_own" | LC_ALL=C sort -f -c || fail "list with --user is not sorted"
+[ "$("$tool" list "$chords" --base A)" = "$at_a" ] || fail "the own folder is listed without --user"
+json=$("$tool" list "$chords" --user --base A --filter m7 --json)
+grep -qF "{\"display\": \"Am7 (mine)\", \"path\": \"${own}/mine.vquor\", \"base\": \"A\", \"own\": true}" <<<"$json" \
+  || fail "own entry json: $json"
+grep -qF "\"own\": false}" <<<"$json" || fail "library entry json: $json"
+unset XDG_DATA_HOME
+
 # Usage errors exit with 2.
 for args in "" "$tmp --base H" "$tmp --type x" "$tmp --charset" "$tmp $tmp" "$tmp --bogus 1"; do
   set +e

@@ -41,7 +41,7 @@ class CFretboardGrid;
 class CShadeButtonST;
 class QWidget;
 class CWindowPrompt;
-class CFontSettings;
+class CVoicingsDlg;
 namespace midi {
 class CMIDIPortSource;
 }
@@ -65,6 +65,7 @@ class CMIDIPortSource;
 //   QuorvelDlgPlayback.cpp  the MIDI device and the Play buttons
 //   QuorvelDlgClipboard.cpp the three copy commands
 //   QuorvelDlgSettings.cpp  the settings file and the language of the window
+//   QuorvelDlgVoicings.cpp  the voicing finder: showing, playing and keeping a found voicing
 //   QuorvelDlgNames.cpp     the name of what sounds, intervals, note spelling and the capo
 class CQuorvelDlg : public QDialog {
     Q_OBJECT
@@ -203,6 +204,17 @@ public:
     void CloseMIDIDevice();
     midi::CMIDIOutDevice& MIDIOut() { return *m_pMIDIOut; }
     midi::CMIDIPlayer* Player() { return m_pPlayer.get(); }
+
+    // --- voicing finder (QuorvelDlgVoicings.cpp)
+    // Edit > Find voicings: opens the finder beside the window (made on first use).
+    void OnFindVoicings();
+    CVoicingsDlg* VoicingsDialog() const { return m_pVoicingsDlg; }
+    // Shows the finder's chosen voicing on the fretboard as a new, unsaved shape; false when
+    // nothing is chosen or the user kept the shape on view (save prompt cancelled).
+    bool ShowChosenVoicing();
+    void OnPlayVoicing(bool chord);
+    // Saves the chosen voicing into the user's own chord folder and lists it; the path, or empty.
+    QString OnKeepVoicing();
 
     // --- settings and language
     void LoadSettings();
@@ -354,6 +366,9 @@ private:
     // QuorvelDlgPlayback.cpp
     void ConnectPlayback();
     midi::CPlaySnapshot TakePlaySnapshot() const;
+    // QuorvelDlgVoicings.cpp
+    void UpdateVoicingsTexts();
+    std::array<int, kStringCount> ShapeTuningNotes() const;
 
     QString m_strProgramDirOverride;
     bool m_bClosed = false;
@@ -370,6 +385,7 @@ private:
     std::unique_ptr<midi::CMIDIPlayer> m_pPlayer;
 
     QWidget* m_pClient = nullptr; // the client area below the menu bar
+    CVoicingsDlg* m_pVoicingsDlg = nullptr; // a child of the window, made on first use
     CFretboardGrid* m_pGrid = nullptr;
     QMenuBar* m_pMenuBar = nullptr;
     QMenu* m_pRecentMenu = nullptr;

@@ -193,6 +193,9 @@ void CQuorvelDlg::OnCommand(int id)
     case ID_MEN_OPTIONS:
         OnOptions();
         break;
+    case ID_MEN_FINDVOICINGS:
+        OnFindVoicings();
+        break;
     case ID_MEN_USENAME:
         OnUseFoundName();
         break;

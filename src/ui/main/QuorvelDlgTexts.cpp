@@ -104,6 +104,7 @@ void CQuorvelDlg::ApplyLanguageTexts(const QString& languageFile)
     m_sTNoMIDIDevice = text(FrmMain_m_sTNoMIDIDevice);
     m_sTPlaybackFailed = text(FrmMain_m_sTPlaybackFailed);
     m_sTBtnOk = text(FrmMain_m_sTBtnOk);
+    UpdateVoicingsTexts();
     m_sTSoundsAs = text(FrmMain_m_sTSoundsAs);
     m_sTCapoLine = text(FrmMain_m_sTCapoLine);
     m_BTNFoundNames->setToolTip(text(FrmMain_m_sTOtherNames));

@@ -1,0 +1,121 @@
+#include "ui/main/QuorvelDlg.h"
+
+#include "library/UserChordList.h"
+#include "model/VoicingShape.h"
+#include "settings/StorageFolders.h"
+#include "ui/controls/ShadeButtonST.h"
+#include "ui/dialogs/VoicingsDlg.h"
+#include "ui/main/WindowPrompt.h"
+#include "util/TextEncoding.h"
+
+#include <QComboBox>
+
+namespace {
+
+std::string ToUtf8(const QString& text)
+{
+    return text.toUtf8().toStdString();
+}
+
+} // namespace
+
+std::array<int, kStringCount> CQuorvelDlg::ShapeTuningNotes() const
+{
+    std::array<int, kStringCount> tuning = kStandardTuning;
+    for (int s = 0; s < kStringCount; ++s) {
+        // A string whose tuning cell names no note is searched as standard tuning has it.
+        if (const int note = m_Shape.NoteAt(s, 0); note >= 0)
+            tuning[static_cast<size_t>(s)] = note;
+    }
+    return tuning;
+}
+
+void CQuorvelDlg::OnFindVoicings()
+{
+    if (!m_pVoicingsDlg) {
+        m_pVoicingsDlg = new CVoicingsDlg(this);
+        connect(m_pVoicingsDlg, &CVoicingsDlg::voicingChosen, this, [this] { ShowChosenVoicing(); });
+        connect(m_pVoicingsDlg, &CVoicingsDlg::playRequested, this, [this](bool chord) { OnPlayVoicing(chord); });
+        connect(m_pVoicingsDlg, &CVoicingsDlg::keepRequested, this, [this] { OnKeepVoicing(); });
+        UpdateVoicingsTexts();
+    }
+    // The voicings lie on the strings as the shape on view is tuned.
+    m_pVoicingsDlg->SetTuning(ShapeTuningNotes());
+    m_pVoicingsDlg->show();
+    m_pVoicingsDlg->raise();
+    m_pVoicingsDlg->activateWindow();
+}
+
+void CQuorvelDlg::UpdateVoicingsTexts()
+{
+    if (m_pVoicingsDlg)
+        m_pVoicingsDlg->ApplyTexts(m_strLanguageFile, m_pFontSettings.get());
+}
+
+bool CQuorvelDlg::ShowChosenVoicing()
+{
+    const Voicing* voicing = m_pVoicingsDlg ? m_pVoicingsDlg->CurrentVoicing() : nullptr;
+    if (!voicing || !m_pVoicingsDlg->Chord() || !QuerySave())
+        return false;
+    // Shown like a chord picked from the list, but with no file behind it: Save asks for one.
+    CChordShape shape = VoicingChordShape(*voicing, *m_pVoicingsDlg->Chord(), m_Shape, VisibleTabs());
+    shape.Table().SetCharset(ResolveCharset(m_nCharset));
+    m_Shape = shape;
+    m_bUpdating = true;
+    ShowShapeAttributes();
+    m_bUpdating = false;
+    Refresh();
+    m_strFileName.clear();
+    UpdateCaption();
+    m_CBBAvailableChord->setCurrentIndex(-1);
+    m_bModified = false;
+    return true;
+}
+
+void CQuorvelDlg::OnPlayVoicing(bool chord)
+{
+    if (!ShowChosenVoicing())
+        return;
+    // The window's own buttons play it, so the dialog sounds exactly as they do and not while
+    // they are greyed by a playback still running.
+    OnCommand(chord ? IDC_BTNPlayChord : IDC_BTNPlayNotes);
+}
+
+QString CQuorvelDlg::OnKeepVoicing()
+{
+    const Voicing* voicing = m_pVoicingsDlg ? m_pVoicingsDlg->CurrentVoicing() : nullptr;
+    if (!voicing || !m_pVoicingsDlg->Chord())
+        return {};
+    const ChordName& chord = *m_pVoicingsDlg->Chord();
+    CChordShape shape = VoicingChordShape(*voicing, chord, m_Shape, VisibleTabs());
+    shape.Table().SetCharset(ResolveCharset(m_nCharset));
+
+    const std::string folder = UserChordDir();
+    KeptChordPlace place;
+    if (!folder.empty() && CreateUserChordDir()) {
+        // The new name must differ from every name the chord list shows, at any base note.
+        FinishChordList();
+        ChordListFilter everything;
+        everything.nCharset = m_nCharset;
+        const std::string chosen =
+            CChordLibrary::ChooseFolder(m_bSpecifyChordDir, ToUtf8(m_strChordDir), ToUtf8(m_strDefaultChordDir));
+        const auto listed = BuildChordListWithUserFolder(m_Library, chosen, m_UserLibrary, folder, everything);
+        place = ChooseKeptChordPlace(folder, chord.Text(), shape.GetChordName(), shape.IsMoveable(), listed);
+    }
+    if (!place.strPath.empty()) {
+        shape.SetChordName(place.strName);
+        if (!(m_bSaveBinary ? shape.SaveBinaryFile(place.strPath) : shape.SaveXmlFile(place.strPath)))
+            place.strPath.clear();
+    }
+    if (place.strPath.empty()) {
+        Prompt().ShowError(m_pVoicingsDlg, m_sTError,
+                           QStringLiteral("%1\n\n%2").arg(m_pVoicingsDlg->NotKeptText(), QString::fromUtf8(folder)));
+        return {};
+    }
+    const QString path = QString::fromUtf8(place.strPath);
+    m_pVoicingsDlg->ShowKept(path);
+    // The list is made again with the new entry in it; the shape on view stays.
+    const std::string display = shape.IsMoveable() ? NoteName(chord.root) + place.strName : place.strName;
+    UpdateChordList(QString::fromUtf8(display), false);
+    return path;
+}
