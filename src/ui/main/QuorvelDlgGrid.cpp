@@ -132,6 +132,7 @@ void CQuorvelDlg::OnTuningEdited(int string, const QString& text)
         return;
     m_Shape.SetTuning(string, ToUtf8(text));
     m_bModified = true;
+    FollowShapeTuning();
 }
 
 void CQuorvelDlg::OnClickMoveable()
@@ -163,6 +164,7 @@ void CQuorvelDlg::Refresh()
 {
     UpdateGrid();
     ShowContainedNotes();
+    FollowShapeTuning();
 }
 
 int CQuorvelDlg::VisibleTabs() const
