@@ -109,4 +109,5 @@ constexpr int kLSTVoicings = 1535;
 constexpr int kBTNPlayNotes = 1536;
 constexpr int kBTNPlayChord = 1537;
 constexpr int kBTNKeep = 1538;
+constexpr int kLBLPreview = 1539;
 } // namespace VoicingsControlIds

@@ -183,6 +183,8 @@ TEST_F(VoicingsDlgTest, ChoosingShowsTheVoicingOnTheGridAtItsPositionOnTheShapes
         }
     };
     expectShown(*first);
+    // Drawn beside the list as a chord diagram.
+    EXPECT_FALSE(Find<QLabel>(kLBLPreview)->pixmap().isNull());
     // Without open strings the voicing is a moveable shape stored under its chord type.
     EXPECT_EQ(Dlg().m_Shape.GetChordName(), "m7");
     EXPECT_TRUE(Dlg().m_CHKMoveable->isChecked());
@@ -210,6 +212,11 @@ TEST_F(VoicingsDlgTest, ChoosingShowsTheVoicingOnTheGridAtItsPositionOnTheShapes
     EXPECT_EQ(m_pPrompt->m_Asked.size(), 1);
     EXPECT_EQ(Dlg().m_Shape.GetMark(0, 0), "7");
     EXPECT_TRUE(Dlg().m_bModified);
+
+    // A new list chooses nothing and draws nothing.
+    Type("Am");
+    EXPECT_EQ(List()->currentItem(), nullptr);
+    EXPECT_TRUE(Find<QLabel>(kLBLPreview)->pixmap().isNull());
 }
 
 TEST_F(VoicingsDlgTest, VoicingsLieOnTheTuningOfTheShapeOnView)
@@ -228,9 +235,10 @@ TEST_F(VoicingsDlgTest, VoicingsLieOnTheTuningOfTheShapeOnView)
     ASSERT_GT(List()->topLevelItemCount(), 0);
     EXPECT_FALSE(lowStringOpen()) << "the open low E is no note of D5";
 
-    // Drop D: the low string sounds D, so D5 can use it open.
-    Dlg().m_Shape.SetTuning(5, "D");
-    CVoicingsDlg& dialog = Open();
+    // Drop D, typed into the grid's tuning while the finder is open: the low string sounds D, so
+    // D5 can use it open.
+    CVoicingsDlg& dialog = *Dlg().VoicingsDialog();
+    Dlg().OnTuningEdited(5, "D");
     EXPECT_EQ(dialog.Filter().tuning[5], 2);
     EXPECT_TRUE(lowStringOpen());
     QTest::keyClick(Find<QLineEdit>(kEDTChordName), Qt::Key_Return);

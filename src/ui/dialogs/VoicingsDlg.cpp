@@ -1,5 +1,10 @@
 #include "ui/dialogs/VoicingsDlg.h"
 
+#include "model/DiagramWriter.h"
+#include "model/ShapeView.h"
+#include "model/VoicingShape.h"
+#include "render/DiagramRenderer.h"
+#include "resources/ControlIds.h"
 #include "resources/DialogControlIds.h"
 #include "ui/controls/FontSettings.h"
 #include "ui/controls/ShadeButtonST.h"
@@ -12,6 +17,9 @@
 #include <QSpinBox>
 #include <QTreeWidget>
 
+#include <QPixmap>
+
+#include <algorithm>
 #include <variant>
 
 namespace {
@@ -91,7 +99,15 @@ void CVoicingsDlg::CreateControls()
     m_LSTVoicings->setUniformRowHeights(true);
     m_LSTVoicings->setSelectionMode(QAbstractItemView::SingleSelection);
     m_LSTVoicings->setAllColumnsShowFocus(true);
-    Place(m_LSTVoicings, 6, 132, 308, 106);
+    Place(m_LSTVoicings, 6, 132, 220, 106);
+    m_LBLPreview = new QLabel(this);
+    SetControlId(m_LBLPreview, kLBLPreview);
+    m_LBLPreview->setAlignment(Qt::AlignCenter);
+    m_LBLPreview->setAutoFillBackground(true);
+    QPalette white = m_LBLPreview->palette();
+    white.setColor(QPalette::Window, Qt::white);
+    m_LBLPreview->setPalette(white);
+    Place(m_LBLPreview, 230, 132, 84, 106);
 
     m_BTNPlayNotes = button(kBTNPlayNotes, 6);
     m_BTNPlayChord = button(kBTNPlayChord, 80);
@@ -285,6 +301,36 @@ void CVoicingsDlg::UpdateButtons()
     m_BTNPlayNotes->setEnabled(chosen);
     m_BTNPlayChord->setEnabled(chosen);
     m_BTNKeep->setEnabled(chosen);
+    UpdatePreview();
+}
+
+void CVoicingsDlg::UpdatePreview()
+{
+    const Voicing* voicing = CurrentVoicing();
+    if (!voicing || !m_Chord) {
+        m_LBLPreview->clear();
+        return;
+    }
+    CChordShape tuning;
+    for (int s = 0; s < kStringCount; ++s)
+        tuning.SetTuning(s, NoteName(m_Tuning[static_cast<size_t>(s)]));
+    // The diagram picks the frets it shows itself; the tab position does not matter here.
+    const CChordShape shape = VoicingChordShape(*voicing, *m_Chord, tuning, kMaxVisibleTabs);
+    const std::string svg = CDiagramWriter::Write(ShapeView(shape), m_Chord->Text(), DiagramOptions {});
+    // As large as the box allows, in the screen's own pixels.
+    const auto [naturalWidth, naturalHeight] = CDiagramRenderer::NaturalSize(svg);
+    if (naturalWidth <= 0 || naturalHeight <= 0)
+        return;
+    const QSize box = m_LBLPreview->size() - QSize(8, 8);
+    const double scale = std::min(box.width() / naturalWidth, box.height() / naturalHeight);
+    const qreal ratio = devicePixelRatioF();
+    const int width = std::max(1, static_cast<int>(naturalWidth * scale * ratio));
+    QPixmap picture;
+    const std::string png = CDiagramRenderer::RenderPng(svg, width);
+    if (picture.loadFromData(reinterpret_cast<const uchar*>(png.data()), static_cast<uint>(png.size()), "PNG")) {
+        picture.setDevicePixelRatio(ratio);
+        m_LBLPreview->setPixmap(picture);
+    }
 }
 
 void CVoicingsDlg::ShowKept(const QString& strPath)

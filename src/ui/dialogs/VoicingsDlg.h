@@ -60,6 +60,8 @@ private:
     void ConnectControls();
     void FillList();
     void UpdateButtons();
+    // Draws the chosen voicing as a chord diagram beside the list.
+    void UpdatePreview();
     QString ReasonText() const;
 
     std::array<int, kStringCount> m_Tuning = kStandardTuning;
@@ -97,6 +99,7 @@ private:
     QCheckBox* m_CHKInversions = nullptr;
     QLabel* m_LBLStatus = nullptr;
     QTreeWidget* m_LSTVoicings = nullptr;
+    QLabel* m_LBLPreview = nullptr;
     CShadeButtonST* m_BTNPlayNotes = nullptr;
     CShadeButtonST* m_BTNPlayChord = nullptr;
     CShadeButtonST* m_BTNKeep = nullptr;

@@ -368,6 +368,8 @@ private:
     midi::CPlaySnapshot TakePlaySnapshot() const;
     // QuorvelDlgVoicings.cpp
     void UpdateVoicingsTexts();
+    // The open voicing finder searches the strings as the shape on view is tuned.
+    void FollowShapeTuning();
     std::array<int, kStringCount> ShapeTuningNotes() const;
 
     QString m_strProgramDirOverride;

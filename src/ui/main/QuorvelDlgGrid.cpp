@@ -142,6 +142,7 @@ void CQuorvelDlg::OnTuningEdited(int string, const QString& text)
     m_Shape.SetTuning(string, ToUtf8(text));
     m_bModified = true;
     ShowFoundName();
+    FollowShapeTuning();
 }
 
 void CQuorvelDlg::OnClickMoveable()
@@ -173,6 +174,7 @@ void CQuorvelDlg::Refresh()
 {
     UpdateGrid();
     ShowContainedNotes();
+    FollowShapeTuning();
 }
 
 int CQuorvelDlg::VisibleTabs() const

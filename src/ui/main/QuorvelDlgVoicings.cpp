@@ -39,11 +39,16 @@ void CQuorvelDlg::OnFindVoicings()
         connect(m_pVoicingsDlg, &CVoicingsDlg::keepRequested, this, [this] { OnKeepVoicing(); });
         UpdateVoicingsTexts();
     }
-    // The voicings lie on the strings as the shape on view is tuned.
-    m_pVoicingsDlg->SetTuning(ShapeTuningNotes());
+    FollowShapeTuning();
     m_pVoicingsDlg->show();
     m_pVoicingsDlg->raise();
     m_pVoicingsDlg->activateWindow();
+}
+
+void CQuorvelDlg::FollowShapeTuning()
+{
+    if (m_pVoicingsDlg)
+        m_pVoicingsDlg->SetTuning(ShapeTuningNotes());
 }
 
 void CQuorvelDlg::UpdateVoicingsTexts()
