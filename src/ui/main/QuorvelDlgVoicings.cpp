@@ -9,12 +9,33 @@
 #include "util/TextEncoding.h"
 
 #include <QComboBox>
+#include <QScreen>
+
+#include <algorithm>
 
 namespace {
 
 std::string ToUtf8(const QString& text)
 {
     return text.toUtf8().toStdString();
+}
+
+// The finder opens beside the window, so that the fretboard stays in view while voicings are
+// chosen: on its right, or on its left when the screen has no room there.
+void PlaceBesideWindow(QWidget* dialog)
+{
+    const QWidget* window = dialog->parentWidget();
+    const QScreen* screen = window->screen();
+    if (!screen)
+        return;
+    const QRect room = screen->availableGeometry();
+    const QRect frame = window->frameGeometry();
+    constexpr int kGap = 8;
+    QPoint position(frame.right() + kGap, frame.top());
+    if (position.x() + dialog->width() > room.right())
+        position.setX(std::max(room.left(), frame.left() - kGap - dialog->width()));
+    position.setY(std::clamp(position.y(), room.top(), std::max(room.top(), room.bottom() - dialog->height())));
+    dialog->move(position);
 }
 
 } // namespace
@@ -38,6 +59,7 @@ void CQuorvelDlg::OnFindVoicings()
         connect(m_pVoicingsDlg, &CVoicingsDlg::playRequested, this, [this](bool chord) { OnPlayVoicing(chord); });
         connect(m_pVoicingsDlg, &CVoicingsDlg::keepRequested, this, [this] { OnKeepVoicing(); });
         UpdateVoicingsTexts();
+        PlaceBesideWindow(m_pVoicingsDlg);
     }
     FollowShapeTuning();
     m_pVoicingsDlg->show();
