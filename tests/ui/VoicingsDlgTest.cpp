@@ -311,10 +311,15 @@ TEST_F(VoicingsDlgTest, KeepSavesIntoTheOwnChordFolderWithAFreeNameAndTheListSho
         }
     }
 
+    // Choosing it showed it; kept, it is that file now.
+    EXPECT_EQ(Dlg().m_strFileName.toStdString(), first);
+    EXPECT_EQ(Dlg().m_EDTChordName->text(), "maj7 (2)");
+
     // Keeping it again overwrites nothing.
     const QByteArray before = [&] { QFile f(QString::fromStdString(first)); f.open(QIODevice::ReadOnly); return f.readAll(); }();
     Dlg().OnKeepVoicing();
     ASSERT_TRUE(std::filesystem::exists(own + "Cmaj7 (3).vquor"));
+    EXPECT_EQ(Dlg().m_strFileName.toStdString(), first);
     QFile again(QString::fromStdString(first));
     ASSERT_TRUE(again.open(QIODevice::ReadOnly));
     EXPECT_EQ(again.readAll(), before);
@@ -350,6 +355,9 @@ TEST_F(VoicingsDlgTest, KeepingAShapeWithOpenStringsOrASlashBassKeepsItWhereItIs
         List()->setCurrentItem(List()->topLevelItem(0));
         const QString path = Dlg().OnKeepVoicing();
         EXPECT_EQ(path.toStdString(), m_Folders.OwnChordDir() + c.file);
+        // The voicing on view is now the kept file.
+        EXPECT_EQ(Dlg().m_strFileName, path);
+        EXPECT_TRUE(Dlg().windowTitle().endsWith(QString::fromUtf8(c.file)));
         CChordShape saved;
         ASSERT_NE(saved.LoadChordFile(path.toStdString()), ChordFileForm::None);
         EXPECT_EQ(saved.GetChordName(), c.stored);
