@@ -18,6 +18,7 @@
 #include <QRegularExpression>
 
 #include <filesystem>
+#include <fstream>
 #include <set>
 
 namespace {
@@ -441,4 +442,32 @@ TEST_F(VoicingsDlgTest, EveryTextFitsInEnglishAndFrench)
         }
         m_pDlg.reset();
     }
+}
+
+TEST_F(VoicingsDlgTest, KeepSaysSoWhenTheOwnFolderCannotBeMade)
+{
+    Start();
+    Open();
+    Type("Em");
+    List()->setCurrentItem(List()->topLevelItem(0));
+    // The data folder is a file: nothing can be made under it.
+    const std::string blocker = m_Folders.Files().Path("data-file");
+    { std::ofstream(blocker) << "not a folder"; }
+    setenv("XDG_DATA_HOME", blocker.c_str(), 1);
+    EXPECT_TRUE(Dlg().OnKeepVoicing().isEmpty());
+    ASSERT_EQ(m_pPrompt->m_Errors.size(), 1);
+    EXPECT_TRUE(m_pPrompt->m_Errors[0].startsWith("The voicing could not be kept in your own chord folder:"));
+    EXPECT_TRUE(Dlg().m_strFileName.isEmpty());
+}
+
+TEST_F(VoicingsDlgTest, TheOpenFinderFollowsTheWindowsLanguage)
+{
+    Start();
+    CVoicingsDlg& dialog = Open();
+    Type("Cfoo");
+    Dlg().ApplyLanguageTexts(QString::fromUtf8(QUORVEL_SOURCE_DIR "/data/lang/Quorvel_Francais.ini"));
+    EXPECT_EQ(dialog.windowTitle(), QString::fromUtf8("Chercher des doigt\xC3\xA9s"));
+    EXPECT_EQ(Find<QPushButton>(kBTNKeep)->text(), "Garder");
+    EXPECT_EQ(Find<QLabel>(kLBLStatus)->text(),
+              QString::fromUtf8("\xC2\xAB foo \xC2\xBB n'est pas un type d'accord (comme m, 7, maj7, m7b5, sus4, add9)."));
 }
