@@ -21,7 +21,8 @@ const std::vector<ToolCommand>& ToolCommandTable()
         {"name", "name --frets LIST [--tuning N0,..,N5] | name FILE [--base NOTE]  [--json]  chord or scale names, best first",
          RunNameCommand},
         {"voicings", "voicings NAME [--tuning N0,..,N5] [--lowest-fret N] [--highest-fret N] [--stretch N] [--inversions] "
-                     "[--limit N] [--json]  every playable voicing of a chord name, best first",
+                     "[--limit N] [--json] [--keep N]  every playable voicing of a chord name, best first "
+                     "(--keep: save the Nth into your own chord folder)",
          RunVoicingsCommand},
         {"copy", "copy FILE --layout horizontal|vertical|tab [--notes] [--striped] [--base NOTE]  the copied text",
          RunCopyCommand},
