@@ -3,6 +3,12 @@
 #include "model/ChordShape.h"
 #include "model/Notes.h"
 #include "model/VoicingFinder.h"
+#include "model/VoicingShape.h"
+#include "library/ChordLibrary.h"
+#include "library/UserChordList.h"
+#include "settings/ProgramSettings.h"
+#include "settings/StorageFolders.h"
+#include "util/TextEncoding.h"
 #include "tool/JsonWriter.h"
 #include "tool/ToolCommands.h"
 #include "tool/ToolShapeFiles.h"
@@ -15,7 +21,7 @@ namespace {
 
 constexpr const char* kUsage =
     "quorvel-tool voicings NAME [--tuning N0,N1,N2,N3,N4,N5] [--lowest-fret N] [--highest-fret N] [--stretch N] "
-    "[--inversions] [--limit N] [--json]";
+    "[--inversions] [--limit N] [--json] [--keep N]";
 
 constexpr int kHighestFret = CChordShape::kFretCount - 1;
 
@@ -61,12 +67,46 @@ void PrintJson(const ChordName& chord, const std::vector<Voicing>& voicings, siz
     std::cout << json.Text();
 }
 
+// --keep N: what the window's Keep does with the Nth voicing, under the user's settings (the
+// visible frets, the saving form, the charset and the chord folder the window lists).
+int KeepVoicing(const Voicing& voicing, const ChordName& chord, const CChordShape& tuning)
+{
+    CProgramSettings settings;
+    const std::string settingsFile = PerUserConfigDir().empty()
+                                         ? std::string()
+                                         : PerUserConfigDir() + "Vantory/Quorvel/" + kSettingsFileName;
+    LoadProgramSettings(settingsFile, settings);
+    const std::string folder = UserChordDir();
+    if (folder.empty() || !CreateUserChordDir()) {
+        std::cerr << "quorvel-tool voicings: your own chord folder " << folder << " cannot be made\n";
+        return kExitFileError;
+    }
+    CChordShape shape = VoicingChordShape(voicing, chord, tuning, settings.m_nVisibleTabs);
+    shape.Table().SetCharset(ResolveCharset(settings.m_nCharset));
+    ChordListFilter everything;
+    everything.nCharset = settings.m_nCharset;
+    CChordLibrary library;
+    CChordLibrary userLibrary;
+    const std::string chosen =
+        CChordLibrary::ChooseFolder(settings.m_bSpecifyChordDir, settings.m_strChordDir, FindProgramDir(nullptr) + "Chords/");
+    const auto listed = BuildChordListWithUserFolder(library, chosen, userLibrary, folder, everything);
+    const KeptChordPlace place = ChooseKeptChordPlace(folder, chord.Text(), shape.GetChordName(), shape.IsMoveable(), listed);
+    shape.SetChordName(place.strName);
+    if (place.strPath.empty() ||
+        !(settings.m_bSaveBinary ? shape.SaveBinaryFile(place.strPath) : shape.SaveXmlFile(place.strPath))) {
+        std::cerr << "quorvel-tool voicings: the voicing cannot be kept in " << folder << '\n';
+        return kExitFileError;
+    }
+    std::cout << place.strPath << '\n';
+    return kExitOk;
+}
+
 } // namespace
 
 int RunVoicingsCommand(const std::vector<std::string>& arguments)
 {
     const ToolArguments args(arguments, {{"tuning"}, {"lowest-fret"}, {"highest-fret"}, {"stretch"},
-                                         {"inversions", false}, {"limit"}, {"json", false}});
+                                         {"inversions", false}, {"limit"}, {"json", false}, {"keep"}});
     args.RequirePositional(1, 1, kUsage);
 
     const auto read = ParseChordName(args.Positional()[0]);
@@ -94,6 +134,12 @@ int RunVoicingsCommand(const std::vector<std::string>& arguments)
         limit = static_cast<size_t>(IntInRange("--limit", *value, 1, std::numeric_limits<int>::max()));
 
     const std::vector<Voicing> voicings = FindVoicings(VoicingChordOf(chord), filter);
+    if (auto keep = args.Value("keep")) {
+        if (voicings.empty())
+            throw ToolArguments::UsageError("--keep: no voicing of " + chord.Text() + " fits the options");
+        const int n = IntInRange("--keep", *keep, 1, static_cast<int>(voicings.size()));
+        return KeepVoicing(voicings[static_cast<size_t>(n - 1)], chord, tuning);
+    }
     if (args.Has("json")) {
         PrintJson(chord, voicings, limit);
         return kExitOk;

@@ -22,7 +22,8 @@ const std::vector<ToolCommand>& ToolCommandTable()
                  "scale names, best first (with a capo: of what sounds)",
          RunNameCommand},
         {"voicings", "voicings NAME [--tuning N0,..,N5] [--lowest-fret N] [--highest-fret N] [--stretch N] [--inversions] "
-                     "[--limit N] [--json]  every playable voicing of a chord name, best first",
+                     "[--limit N] [--json] [--keep N]  every playable voicing of a chord name, best first "
+                     "(--keep: save the Nth into your own chord folder)",
          RunVoicingsCommand},
         {"copy", "copy FILE --layout horizontal|vertical|tab [--notes] [--striped] [--base NOTE] [--capo N]  the "
                  "copied text",

@@ -52,6 +52,33 @@ first=$("$tool" voicings F#m7b5 --limit 1)
 "$tool" make "$work/v.vquor" --frets "${first% *}" --fingers "${first#* }" --name F#m7b5 --base F#
 [ "$("$tool" name "$work/v.vquor" | head -n1)" = "F#m7b5" ] || fail "F#m7b5 voicing $first is not named F#m7b5"
 
+# --keep N saves the Nth voicing into the user's own chord folder, as the window keeps it, and never
+# over a file that is there. The library beside the program has a fixed "Cmaj7", which a moveable
+# "maj7" would repeat at C: the kept one is numbered in its file and its chord name, and the second
+# keep gets the next number.
+export XDG_DATA_HOME="$work/data" XDG_CONFIG_HOME="$work/config"
+own="$XDG_DATA_HOME/Vantory/Quorvel/Chords"
+second=$("$tool" voicings Cmaj7 --lowest-fret 1 --limit 2 | tail -n 1)
+kept=$("$tool" voicings Cmaj7 --lowest-fret 1 --keep 2)
+[ "$kept" = "$own/Cmaj7 (2).vquor" ] || fail "kept as $kept"
+shown=$("$tool" show "$kept")
+grep -q "^name: *maj7 (2)$" <<<"$shown" || fail "kept name: $shown"
+grep -q "^moveable: *yes" <<<"$shown" || fail "kept shape is not moveable: $shown"
+grep -q "^stored base note: *C$" <<<"$shown" || fail "kept base note: $shown"
+"$tool" make "$work/same.vquor" --frets "${second% *}" --fingers "${second#* }"
+[ "$("$tool" show "$work/same.vquor" | sed -n '/^marks:/,$p')" = "$(sed -n '/^marks:/,$p' <<<"$shown")" ] \
+  || fail "kept marks differ from make --frets ${second}"
+again=$("$tool" voicings Cmaj7 --lowest-fret 1 --keep 2)
+[ "$again" = "$own/Cmaj7 (3).vquor" ] || fail "kept again as $again"
+grep -q "^name: *maj7 (3)$" <<<"$("$tool" show "$again")" || fail "second keep's name"
+[ "$("$tool" list "$work" --user --base D --filter maj7 | cut -f1)" = "$(printf 'Dmaj7 (2)\nDmaj7 (3)')" ] \
+  || fail "kept voicings are not listed at D"
+set +e
+"$tool" voicings Cmaj7 --keep 100000 >/dev/null 2>&1; rc=$?
+set -e
+[ "$rc" -eq 2 ] || fail "--keep past the last voicing: exit $rc"
+unset XDG_DATA_HOME XDG_CONFIG_HOME
+
 # Usage errors: exit 2 with the reason.
 set +e
 "$tool" voicings Cxyz 2>"$work/err"; rc=$?

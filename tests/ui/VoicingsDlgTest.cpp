@@ -18,6 +18,7 @@
 #include <QRegularExpression>
 
 #include <filesystem>
+#include <fstream>
 #include <set>
 
 namespace {
@@ -311,10 +312,15 @@ TEST_F(VoicingsDlgTest, KeepSavesIntoTheOwnChordFolderWithAFreeNameAndTheListSho
         }
     }
 
+    // Choosing it showed it; kept, it is that file now.
+    EXPECT_EQ(Dlg().m_strFileName.toStdString(), first);
+    EXPECT_EQ(Dlg().m_EDTChordName->text(), "maj7 (2)");
+
     // Keeping it again overwrites nothing.
     const QByteArray before = [&] { QFile f(QString::fromStdString(first)); f.open(QIODevice::ReadOnly); return f.readAll(); }();
     Dlg().OnKeepVoicing();
     ASSERT_TRUE(std::filesystem::exists(own + "Cmaj7 (3).vquor"));
+    EXPECT_EQ(Dlg().m_strFileName.toStdString(), first);
     QFile again(QString::fromStdString(first));
     ASSERT_TRUE(again.open(QIODevice::ReadOnly));
     EXPECT_EQ(again.readAll(), before);
@@ -350,6 +356,9 @@ TEST_F(VoicingsDlgTest, KeepingAShapeWithOpenStringsOrASlashBassKeepsItWhereItIs
         List()->setCurrentItem(List()->topLevelItem(0));
         const QString path = Dlg().OnKeepVoicing();
         EXPECT_EQ(path.toStdString(), m_Folders.OwnChordDir() + c.file);
+        // The voicing on view is now the kept file.
+        EXPECT_EQ(Dlg().m_strFileName, path);
+        EXPECT_TRUE(Dlg().windowTitle().endsWith(QString::fromUtf8(c.file)));
         CChordShape saved;
         ASSERT_NE(saved.LoadChordFile(path.toStdString()), ChordFileForm::None);
         EXPECT_EQ(saved.GetChordName(), c.stored);
@@ -433,4 +442,32 @@ TEST_F(VoicingsDlgTest, EveryTextFitsInEnglishAndFrench)
         }
         m_pDlg.reset();
     }
+}
+
+TEST_F(VoicingsDlgTest, KeepSaysSoWhenTheOwnFolderCannotBeMade)
+{
+    Start();
+    Open();
+    Type("Em");
+    List()->setCurrentItem(List()->topLevelItem(0));
+    // The data folder is a file: nothing can be made under it.
+    const std::string blocker = m_Folders.Files().Path("data-file");
+    { std::ofstream(blocker) << "not a folder"; }
+    setenv("XDG_DATA_HOME", blocker.c_str(), 1);
+    EXPECT_TRUE(Dlg().OnKeepVoicing().isEmpty());
+    ASSERT_EQ(m_pPrompt->m_Errors.size(), 1);
+    EXPECT_TRUE(m_pPrompt->m_Errors[0].startsWith("The voicing could not be kept in your own chord folder:"));
+    EXPECT_TRUE(Dlg().m_strFileName.isEmpty());
+}
+
+TEST_F(VoicingsDlgTest, TheOpenFinderFollowsTheWindowsLanguage)
+{
+    Start();
+    CVoicingsDlg& dialog = Open();
+    Type("Cfoo");
+    Dlg().ApplyLanguageTexts(QString::fromUtf8(QUORVEL_SOURCE_DIR "/data/lang/Quorvel_Francais.ini"));
+    EXPECT_EQ(dialog.windowTitle(), QString::fromUtf8("Chercher des doigt\xC3\xA9s"));
+    EXPECT_EQ(Find<QPushButton>(kBTNKeep)->text(), "Garder");
+    EXPECT_EQ(Find<QLabel>(kLBLStatus)->text(),
+              QString::fromUtf8("\xC2\xAB foo \xC2\xBB n'est pas un type d'accord (comme m, 7, maj7, m7b5, sus4, add9)."));
 }

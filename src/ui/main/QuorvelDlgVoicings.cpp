@@ -9,12 +9,48 @@
 #include "util/TextEncoding.h"
 
 #include <QComboBox>
+#include <QLineEdit>
+#include <QLabel>
+#include <QScreen>
+
+#include <algorithm>
 
 namespace {
 
 std::string ToUtf8(const QString& text)
 {
     return text.toUtf8().toStdString();
+}
+
+bool SameMarksAndTuning(const CChordShape& a, const CChordShape& b)
+{
+    for (int s = 0; s < kStringCount; ++s) {
+        if (a.TuningName(s) != b.TuningName(s))
+            return false;
+        for (int f = 0; f < kFretCount; ++f) {
+            if (a.GetMark(s, f) != b.GetMark(s, f))
+                return false;
+        }
+    }
+    return true;
+}
+
+// The finder opens beside the window, so that the fretboard stays in view while voicings are
+// chosen: on its right, or on its left when the screen has no room there.
+void PlaceBesideWindow(QWidget* dialog)
+{
+    const QWidget* window = dialog->parentWidget();
+    const QScreen* screen = window->screen();
+    if (!screen)
+        return;
+    const QRect room = screen->availableGeometry();
+    const QRect frame = window->frameGeometry();
+    constexpr int kGap = 8;
+    QPoint position(frame.right() + kGap, frame.top());
+    if (position.x() + dialog->width() > room.right())
+        position.setX(std::max(room.left(), frame.left() - kGap - dialog->width()));
+    position.setY(std::clamp(position.y(), room.top(), std::max(room.top(), room.bottom() - dialog->height())));
+    dialog->move(position);
 }
 
 } // namespace
@@ -38,6 +74,7 @@ void CQuorvelDlg::OnFindVoicings()
         connect(m_pVoicingsDlg, &CVoicingsDlg::playRequested, this, [this](bool chord) { OnPlayVoicing(chord); });
         connect(m_pVoicingsDlg, &CVoicingsDlg::keepRequested, this, [this] { OnKeepVoicing(); });
         UpdateVoicingsTexts();
+        PlaceBesideWindow(m_pVoicingsDlg);
     }
     FollowShapeTuning();
     m_pVoicingsDlg->show();
@@ -119,6 +156,15 @@ QString CQuorvelDlg::OnKeepVoicing()
     }
     const QString path = QString::fromUtf8(place.strPath);
     m_pVoicingsDlg->ShowKept(path);
+    // The voicing still on view, unchanged, is now that file: the caption names it and Save
+    // writes there.
+    if (!m_bModified && m_strFileName.isEmpty() && SameMarksAndTuning(m_Shape, shape)) {
+        m_Shape.SetChordName(place.strName);
+        m_EDTChordName->setText(QString::fromUtf8(place.strName));
+        ShowShapeLabels();
+        m_strFileName = path;
+        UpdateCaption();
+    }
     // The list is made again with the new entry in it; the shape on view stays.
     const std::string display = shape.IsMoveable() ? NoteName(chord.root) + place.strName : place.strName;
     UpdateChordList(QString::fromUtf8(display), false);
