@@ -18,8 +18,10 @@ namespace {
 constexpr const char* kUsage = "quorvel-tool diagram FILE OUT [--base NOTE] [--labels fingers|notes|intervals] "
                                "[--left-handed] [--size PX] [--charset N]";
 
+#ifdef QUORVEL_HAVE_RENDER
 // A PNG is this wide unless --size says otherwise.
 constexpr int kDefaultPngWidth = 400;
+#endif
 constexpr int kMinSize = 16;
 constexpr int kMaxSize = 10000;
 
