@@ -4,6 +4,7 @@
 #include "ui/controls/ClickEdit.h"
 #include "ui/controls/ColorStatic.h"
 #include "ui/controls/DialogUnits.h"
+#include "ui/controls/ElidedLabel.h"
 #include "ui/controls/FontSettings.h"
 #include "ui/controls/ShadeButtonST.h"
 #include "UrlRecordingTest.h"
@@ -12,9 +13,11 @@
 #include <QApplication>
 #include <QEnterEvent>
 #include <QFontMetrics>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QSignalSpy>
 #include <QTest>
+#include <QToolTip>
 
 #include <gtest/gtest.h>
 
@@ -463,4 +466,29 @@ TEST(ResourcePicturesTest, PicturesRenderAtTheScreenSize)
     for (const Case c : {Case{72, 16}, Case{96, 16}, Case{120, 20}, Case{144, 24}, Case{192, 32}})
         EXPECT_EQ(CResourcePictures::ButtonPictureSize(c.dpi), c.size) << c.dpi;
     EXPECT_EQ(CResourcePictures::ScaleForDpi(107, 144), 160);
+}
+
+// A caption too long for its place ends in "…" and tells the whole text in its tooltip; one that
+// fits, and a wrapped one, are drawn as they are.
+TEST(ElidedLabelTest, LongTextEndsInAnEllipsisAndShowsWholeInTheTooltip)
+{
+    CElidedLabel label(QStringLiteral("Fondamentale :"));
+    label.resize(label.fontMetrics().horizontalAdvance(QStringLiteral("Fondam")), 20);
+    label.setToolTip(QStringLiteral("C, D, E"));
+    label.show();
+    ASSERT_TRUE(label.IsElided());
+    EXPECT_TRUE(label.ShownText().endsWith(QChar(0x2026))) << label.ShownText().toStdString();
+    EXPECT_EQ(label.text(), "Fondamentale :");
+    QHelpEvent help(QEvent::ToolTip, QPoint(2, 2), label.mapToGlobal(QPoint(2, 2)));
+    QApplication::sendEvent(&label, &help);
+    EXPECT_EQ(QToolTip::text(), "Fondamentale :\nC, D, E");
+    QToolTip::hideText();
+
+    label.resize(label.fontMetrics().horizontalAdvance(label.text()) + 4, 20);
+    EXPECT_FALSE(label.IsElided());
+    EXPECT_EQ(label.ShownText(), label.text());
+
+    label.resize(30, 60);
+    label.setWordWrap(true);
+    EXPECT_FALSE(label.IsElided());
 }

@@ -1,6 +1,7 @@
 #include "MainWindowFixture.h"
 #include "ui/main/FretboardGrid.h"
 
+#include "ui/controls/ElidedLabel.h"
 #include "ui/main/EtchedLine.h"
 
 
@@ -85,4 +86,16 @@ TEST_F(MainWindowTest, ColumnCountOutsideTheGridIsReadAsTheNearestOne)
         for (int i = 0; i < kFretLabelCount; ++i)
             EXPECT_EQ(Dlg().Grid().FretLabel(i)->isHidden(), i > test.shownColumns - 2) << "fret label " << i;
     }
+}
+
+// Captions hold translated texts of any length: one longer than its place is shortened with "…"
+// rather than cut off or run into the buttons beside it.
+TEST_F(MainWindowTest, LongCaptionIsShortenedVisibly)
+{
+    auto* caption = dynamic_cast<CElidedLabel*>(Dlg().m_LBLBaseNoteFilter);
+    ASSERT_NE(caption, nullptr);
+    caption->setText(QStringLiteral("Fondamentale de l'accord :"));
+    EXPECT_TRUE(caption->IsElided());
+    EXPECT_LE(caption->fontMetrics().horizontalAdvance(caption->ShownText()), caption->contentsRect().width());
+    EXPECT_NE(dynamic_cast<CElidedLabel*>(Dlg().m_LBLChordNameView), nullptr);
 }

@@ -5,6 +5,7 @@
 #include "resources/ResourcePictures.h"
 #include "ui/controls/ColorStatic.h"
 #include "ui/controls/DialogUnits.h"
+#include "ui/controls/ElidedLabel.h"
 #include "ui/controls/FontSettings.h"
 #include "ui/controls/ShadeButtonST.h"
 #include "ui/main/EtchedLine.h"
@@ -92,7 +93,7 @@ void CQuorvelDlg::CreateControls()
         Register(control, id);
     };
     const auto label = [&](const DluRect& rect, int id, Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop) {
-        auto* result = new QLabel(client);
+        auto* result = new CElidedLabel(client);
         result->setAlignment(alignment);
         place(result, rect, id);
         return result;
