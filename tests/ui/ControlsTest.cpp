@@ -271,6 +271,27 @@ TEST(ButtonSTTest, ShowsColouredPictureOnlyUnderTheMouse)
     EXPECT_GT(saturation(), 100);
 }
 
+// A disabled button must not look like an enabled one away from the mouse: its picture is paler.
+TEST(ButtonSTTest, DisabledPictureIsPaler)
+{
+    CShadeButtonST button;
+    button.resize(40, 24);
+    button.show();
+    button.ApplyShade(CShadeButtonST::kShadeSoftBump);
+    button.SetPictures(CResourcePictures::LoadPicture(ResourceIds::kBitmapArrowLeft), Qt::white, {}, {}, true);
+    const auto darkest = [&button] {
+        const QImage shot = button.grab().toImage();
+        int least = 255;
+        for (int y = 0; y < shot.height(); ++y)
+            for (int x = 0; x < shot.width(); ++x)
+                least = std::min(least, Level(QColor(shot.pixel(x, y))));
+        return least;
+    };
+    const int enabled = darkest();
+    button.setEnabled(false);
+    EXPECT_GT(darkest(), enabled + 40);
+}
+
 TEST(ButtonSTTest, TipTextAndFastClicks)
 {
     CButtonST button(QStringLiteral("Next"));

@@ -9,6 +9,8 @@
 namespace {
 
 constexpr int kPictureMargin = 3;
+// A disabled button's picture is drawn this much opaque, paler than an enabled one.
+constexpr qreal kDisabledPictureOpacity = 0.35;
 
 } // namespace
 
@@ -211,7 +213,13 @@ void CButtonST::DrawThePicture(QPainter& painter, const QRect& rect, bool presse
     }
     if (pressed)
         target.translate(m_nPressedOffset, m_nPressedOffset);
+    // The grey picture alone is what an enabled button shows away from the mouse, so a disabled
+    // button draws it faded as well; otherwise a greyed-out step arrow looks as if it worked.
+    const qreal opacity = painter.opacity();
+    if (!isEnabled())
+        painter.setOpacity(opacity * kDisabledPictureOpacity);
     painter.drawImage(target.topLeft(), picture);
+    painter.setOpacity(opacity);
 }
 
 void CButtonST::DrawTheText(QPainter& painter, const QRect& rect, bool pressed)
