@@ -83,6 +83,9 @@ TEST_F(MainWindowViewsTest, ViewsMoveCellsButNotWhatTheyEdit)
         for (int c = 0; c < kMaxVisibleTabs; ++c)
             drawn[s][c] = grid.CellEdit(s, c)->geometry();
     const QRect tabPosDrawn = Dlg().m_EDTTabPos->geometry();
+    const QImage pointingLeft = grid.TabBack()->GetPictureIn();
+    const QImage pointingRight = grid.TabForward()->GetPictureIn();
+    ASSERT_NE(pointingLeft, pointingRight);
 
     for (const View& view : kViews) {
         SCOPED_TRACE(view.name);
@@ -104,6 +107,8 @@ TEST_F(MainWindowViewsTest, ViewsMoveCellsButNotWhatTheyEdit)
         EXPECT_EQ(Dlg().m_EDTTabPos->x(), view.leftHanded ? width - tabPosDrawn.right() - 1 : tabPosDrawn.x());
         // The arrow towards the nut moves towards it, wherever the nut is.
         EXPECT_EQ(grid.TabBack()->x() > grid.TabForward()->x(), view.leftHanded);
+        EXPECT_EQ(grid.TabBack()->GetPictureIn(), view.leftHanded ? pointingRight : pointingLeft);
+        EXPECT_EQ(grid.TabForward()->GetPictureIn(), view.leftHanded ? pointingLeft : pointingRight);
         grid.TabBack()->click();
         EXPECT_EQ(Dlg().GetTabPos(), 1);
         grid.TabForward()->click();
