@@ -288,6 +288,13 @@ TEST_F(MainWindowViewsTest, ScreenshotsOfTheViews)
                                   .arg(QString::fromUtf8(dir), QString::fromUtf8(language).left(2),
                                        QString::fromUtf8(view.name), scale.isEmpty() ? QString() : "-" + scale));
         }
+        // The widest grid, where the window is as wide as the fret area needs.
+        Dlg().m_nVisibleTabs = kMaxVisibleTabs;
+        Dlg().LayoutFretArea();
+        QCoreApplication::processEvents();
+        Dlg().grab().save(QStringLiteral("%1/views-%2-both-12-frets%3.png")
+                              .arg(QString::fromUtf8(dir), QString::fromUtf8(language).left(2),
+                                   scale.isEmpty() ? QString() : "-" + scale));
         AnswerExportWith(std::string(dir) + "/diagram.png");
         Dlg().OnCommand(ID_MEN_EXPORTDIAGRAM);
         m_pDlg.reset();
