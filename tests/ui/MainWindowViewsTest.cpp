@@ -125,6 +125,13 @@ TEST_F(MainWindowViewsTest, ViewsMoveCellsButNotWhatTheyEdit)
         found->clear();
         EXPECT_EQ(Dlg().m_Shape.GetMark(5, 5), "");
 
+        // Tab goes on to the string shown below.
+        QWidget* next = grid.CellEdit(view.flipped ? 5 : 0, 5);
+        do
+            next = next->nextInFocusChain();
+        while (!next->isVisible() || !(next->focusPolicy() & Qt::TabFocus));
+        EXPECT_EQ(next, grid.TuningEdit(view.flipped ? 4 : 1));
+
         Dlg().OnCopyHorizontally();
         EXPECT_EQ(QGuiApplication::clipboard()->text(), copied);
     }

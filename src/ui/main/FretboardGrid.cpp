@@ -235,6 +235,18 @@ void CFretboardGrid::SetView(bool leftHanded, bool flipped)
     m_bFlipped = flipped;
     ApplyArrowPictures();
     Arrange();
+    // Tab walks a string from its name along its frets, then the string shown below it.
+    QWidget* previous = nullptr;
+    for (int row = 0; row < kStringCount; ++row) {
+        const auto si = static_cast<size_t>(m_bFlipped ? kStringCount - 1 - row : row);
+        std::vector<QWidget*> line {m_EDTTuning[si]};
+        line.insert(line.end(), m_EDTCell[si].begin(), m_EDTCell[si].end());
+        for (QWidget* control : line) {
+            if (previous != nullptr)
+                setTabOrder(previous, control);
+            previous = control;
+        }
+    }
     update();
 }
 
