@@ -4,6 +4,7 @@
 #include "model/DiagramWriter.h"
 #include "model/FingeringText.h"
 #include "model/ShapeView.h"
+#include "render/DiagramRenderer.h"
 #include "settings/ProgramSettings.h"
 
 #include <QClipboard>
@@ -204,7 +205,9 @@ TEST_F(MainWindowViewsTest, DiagramIsAPictureByItsSuffixAndAFailedExportKeepsThe
     const std::string png = m_Folders.Files().Path("Am.PNG");
     AnswerExportWith(png);
     Dlg().OnCommand(ID_MEN_EXPORTDIAGRAM);
-    EXPECT_EQ(ReadFile(png).substr(0, 8), "\x89PNG\r\n\x1a\n");
+    const std::string bytes = ReadFile(png);
+    EXPECT_EQ(bytes.substr(0, 8), "\x89PNG\r\n\x1a\n");
+    EXPECT_EQ(QImage::fromData(QByteArray::fromStdString(bytes)).width(), CDiagramRenderer::kDefaultWidth);
     EXPECT_TRUE(m_pPrompt->m_Errors.isEmpty());
 
     for (const char* name : {"locked.svg", "locked.png"}) {

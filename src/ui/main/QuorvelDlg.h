@@ -162,8 +162,6 @@ public:
     std::function<QString(const QStringList& filters, const QString& suggested)> m_GetExportFileName;
     // Runs the print dialog on the printer; false when the user cancels. Tests answer in its place.
     std::function<bool(QPrinter& printer)> m_RunPrintDialog;
-    // The width of an exported PNG diagram, in pixels.
-    static constexpr int kDiagramPictureWidth = 400;
 
     // --- texts
     void ApplyLanguageTexts(const QString& languageFile);

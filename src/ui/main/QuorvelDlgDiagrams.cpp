@@ -129,7 +129,7 @@ bool CQuorvelDlg::ExportDiagram(const QString& path)
     const std::string svg = DiagramOfShape();
     // The suffix decides the form; anything but a PNG is written as the SVG text itself.
     if (path.endsWith(QStringLiteral(".png"), Qt::CaseInsensitive)) {
-        const std::string png = CDiagramRenderer::RenderPng(svg, kDiagramPictureWidth);
+        const std::string png = CDiagramRenderer::RenderPng(svg, CDiagramRenderer::kDefaultWidth);
         return !png.empty() && WriteFileAtomically(ToUtf8(path), png);
     }
     return WriteFileAtomically(ToUtf8(path), svg);
