@@ -5,9 +5,12 @@
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <string_view>
 #include <system_error>
 
 #if !defined(_WIN32)
+#include <dirent.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #endif
 
@@ -44,23 +47,11 @@ bool PassesFilter(const std::string& name, const std::string& filter)
     return false;
 }
 
-// Size (0 unless a regular file) and time in whole seconds of a listed file. A folder of
-// thousands of chord files is listed before every chord list, so both come from one status query
-// where the system offers one.
-void SizeAndTime(const fs::path& path, std::uint32_t& size, std::int64_t& time)
+#if !defined(_WIN32)
+// Size (0 unless a regular file) and time in whole seconds from one status record.
+void SizeAndTime(const struct stat& status, std::uint32_t& size, std::int64_t& time)
 {
     size = 0;
-    time = 0;
-#if defined(_WIN32)
-    std::error_code error;
-    const std::uintmax_t bytes = fs::file_size(path, error);
-    if (!error)
-        size = bytes > 0xFFFFFFFFu ? 0xFFFFFFFFu : static_cast<std::uint32_t>(bytes);
-    time = GetFileTimeValue(path);
-#else
-    struct stat status {};
-    if (::stat(path.c_str(), &status) != 0)
-        return;
     if (S_ISREG(status.st_mode)) {
         const auto bytes = static_cast<std::uintmax_t>(status.st_size);
         size = bytes > 0xFFFFFFFFu ? 0xFFFFFFFFu : static_cast<std::uint32_t>(bytes);
@@ -69,8 +60,8 @@ void SizeAndTime(const fs::path& path, std::uint32_t& size, std::int64_t& time)
     const std::chrono::nanoseconds modified =
         std::chrono::seconds(status.st_mtim.tv_sec) + std::chrono::nanoseconds(status.st_mtim.tv_nsec);
     time = std::chrono::duration_cast<std::chrono::seconds>(modified).count();
-#endif
 }
+#endif
 
 } // namespace
 
@@ -95,21 +86,8 @@ bool CFileFinder::FindFirst(std::string& path, std::uint32_t& size, std::int64_t
     m_bOpen = false;
     if (m_strCurrentFolder.empty())
         return false;
-    std::error_code error;
-    fs::directory_iterator it(PathFromUtf8(m_strCurrentFolder), error);
-    if (error)
+    if (!ListFolder())
         return false;
-    for (; it != fs::directory_iterator(); it.increment(error)) {
-        if (error)
-            break;
-        Entry entry;
-        entry.name = PathToUtf8(it->path().filename());
-        std::error_code entryError;
-        entry.bFolder = it->is_directory(entryError);
-        if (!entry.bFolder && m_Options.m_bFileStatus)
-            SizeAndTime(it->path(), entry.nSize, entry.nTime);
-        m_Entries.push_back(std::move(entry));
-    }
     std::sort(m_Entries.begin(), m_Entries.end(),
               [](const Entry& a, const Entry& b) { return a.name < b.name; });
     m_bOpen = true;
@@ -131,6 +109,62 @@ bool CFileFinder::FindNext(std::string& path, std::uint32_t& size, std::int64_t&
     }
     Report(m_Entries[m_nNext++], path, size, time);
     return true;
+}
+
+// A folder of thousands of chord files is listed before every chord list, so the listing asks
+// the system as little as it can: the folder is read through its own handle, the kind of each
+// entry comes with its name where the file system gives it, and size and time come from one
+// status query relative to that handle, only when the caller wants them.
+bool CFileFinder::ListFolder()
+{
+#if defined(_WIN32)
+    std::error_code error;
+    fs::directory_iterator it(PathFromUtf8(m_strCurrentFolder), error);
+    if (error)
+        return false;
+    for (; it != fs::directory_iterator(); it.increment(error)) {
+        if (error)
+            break;
+        Entry entry;
+        entry.name = PathToUtf8(it->path().filename());
+        std::error_code entryError;
+        entry.bFolder = it->is_directory(entryError);
+        if (!entry.bFolder && m_Options.m_bFileStatus) {
+            const std::uintmax_t bytes = fs::file_size(it->path(), entryError);
+            if (!entryError)
+                entry.nSize = bytes > 0xFFFFFFFFu ? 0xFFFFFFFFu : static_cast<std::uint32_t>(bytes);
+            entry.nTime = GetFileTimeValue(it->path());
+        }
+        m_Entries.push_back(std::move(entry));
+    }
+    return true;
+#else
+    DIR* folder = ::opendir(m_strCurrentFolder.c_str());
+    if (folder == nullptr)
+        return false;
+    const int folderHandle = ::dirfd(folder);
+    while (const dirent* item = ::readdir(folder)) {
+        const std::string_view name(item->d_name);
+        if (name == "." || name == "..")
+            continue;
+        Entry entry;
+        entry.name = name;
+        // A link counts as what it points to, as the chord folder scan opens what it points to.
+        const bool kindKnown = item->d_type != DT_UNKNOWN && item->d_type != DT_LNK;
+        entry.bFolder = item->d_type == DT_DIR;
+        if (!kindKnown || (!entry.bFolder && m_Options.m_bFileStatus)) {
+            struct stat status {};
+            if (::fstatat(folderHandle, item->d_name, &status, 0) == 0) {
+                entry.bFolder = S_ISDIR(status.st_mode);
+                if (!entry.bFolder && m_Options.m_bFileStatus)
+                    SizeAndTime(status, entry.nSize, entry.nTime);
+            }
+        }
+        m_Entries.push_back(std::move(entry));
+    }
+    ::closedir(folder);
+    return true;
+#endif
 }
 
 void CFileFinder::Report(const Entry& entry, std::string& path, std::uint32_t& size, std::int64_t& time) const

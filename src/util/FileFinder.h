@@ -36,6 +36,7 @@ private:
         std::int64_t nTime = 0;
     };
 
+    bool ListFolder();
     void Report(const Entry& entry, std::string& path, std::uint32_t& size, std::int64_t& time) const;
 
     CFileFinderOptions m_Options;

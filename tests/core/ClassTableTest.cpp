@@ -218,7 +218,8 @@ TEST(ClassTable, CopyHoldsEveryCellOfTheSizeButNotTheCharset)
     EXPECT_EQ(assigned.GetText(8, 8), "");
     EXPECT_EQ(assigned.GetText(1, 0), "b");
 
-    assigned = assigned;   // self-assignment keeps the content
+    CClassTable& same = assigned;   // through a second name, as self-assignment happens in real code
+    assigned = same;                // self-assignment keeps the content
     EXPECT_EQ(assigned.GetText(1, 0), "b");
 }
 

@@ -174,7 +174,7 @@ TEST(DiagramWriter, BarreIsOneBarOverItsStrings)
     const auto partial = Elements(Svg(Chord("A", {"x", "0", "2", "2", "2", "0"}, {"", "0", "1", "1", "1", "0"})));
     ASSERT_EQ(OfClass(partial, "barre").size(), 1u);
     const auto partialStrings = OfClass(partial, "string");
-    const Element& bar = OfClass(partial, "barre")[0];
+    const Element bar = OfClass(partial, "barre").at(0);
     EXPECT_LT(bar.Number("x"), partialStrings[3].Number("x1"));
     EXPECT_GT(bar.Number("x"), partialStrings[4].Number("x1"));
     EXPECT_GT(bar.Number("x") + bar.Number("width"), partialStrings[1].Number("x1"));

@@ -66,13 +66,18 @@ PY
 expect 0 diagram "$work/scale.vquor" "$work/scale.svg" --labels intervals
 check_svg "$work/scale.svg" "c.count('dot root') == 3 and c.count('dot') == 9 and texts('fret-number') == ['5', '6', '7', '8'] and sorted(set(texts('label'))) == ['4', '5', 'R', 'b3', 'b7']"
 
-# PNG: 400 pixels wide unless --size says otherwise, proportions kept.
-expect 0 diagram "$work/c.vquor" "$work/c.png"
-read -r w h < <(png_size "$work/c.png")
-[ "$w" -eq 400 ] && [ "$h" -gt 400 ] || fail "default PNG is ${w}x${h}"
-expect 0 diagram "$work/scale.vquor" "$work/scale.PNG" --size 150
-read -r w h < <(png_size "$work/scale.PNG")
-[ "$w" -eq 150 ] && [ "$h" -lt 150 ] || fail "PNG of --size 150 is ${w}x${h}"
+if [ "${QUORVEL_HAVE_RENDER:-1}" = 1 ]; then
+    # PNG: 400 pixels wide unless --size says otherwise, proportions kept.
+    expect 0 diagram "$work/c.vquor" "$work/c.png"
+    read -r w h < <(png_size "$work/c.png")
+    [ "$w" -eq 400 ] && [ "$h" -gt 400 ] || fail "default PNG is ${w}x${h}"
+    expect 0 diagram "$work/scale.vquor" "$work/scale.PNG" --size 150
+    read -r w h < <(png_size "$work/scale.PNG")
+    [ "$w" -eq 150 ] && [ "$h" -lt 150 ] || fail "PNG of --size 150 is ${w}x${h}"
+else
+    # A tool built without Qt draws SVG only and says so.
+    expect 2 diagram "$work/c.vquor" "$work/c.png"
+fi
 
 # Errors: usage 2, unreadable input 1; neither touches an existing OUT.
 printf 'old' > "$work/old.svg"
@@ -83,7 +88,7 @@ expect 2 diagram "$work/c.vquor" "$work/old.svg" --size 0
 expect 2 diagram "$work/c.vquor" "$work/old.svg" --size 20000
 expect 2 diagram "$work/c.vquor" "$work/old.svg" --base H
 expect 1 diagram "$work/junk.vquor" "$work/old.svg"
-expect 1 diagram "$work/missing.vquor" "$work/old.png"
+expect 1 diagram "$work/missing.vquor" "$work/old.svg"
 expect 1 diagram "$work/c.vquor" "$work/no/such/folder/c.svg"
 [ "$(cat "$work/old.svg")" = old ] || fail "a failed command changed the old file"
 [ ! -e "$work/old.png" ] || fail "a failed command wrote a PNG"

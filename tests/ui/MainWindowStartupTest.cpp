@@ -4,6 +4,8 @@
 #include "settings/ProgramSettings.h"
 
 #include <QComboBox>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -111,6 +113,46 @@ TEST_F(WiredWindowTest, ChoicesComeBackAtTheNextStart)
     EXPECT_TRUE(Dlg().IsCommandChecked(ID_MEN_DEACTIVATE));
     EXPECT_EQ(Dlg().m_nMIDIInterval, 750);
     EXPECT_EQ(Dlg().frameGeometry().topLeft(), position);
+    // The stored rectangle is the window's own, never smaller than the window can be.
+    CProgramSettings stored;
+    ASSERT_TRUE(LoadProgramSettings(m_Folders.SettingsFile(), stored));
+    const std::optional<SWinRect> rect = ParseWinPos(stored.m_strWinPos);
+    ASSERT_TRUE(rect.has_value());
+    EXPECT_EQ(QPoint(rect->m_nLeft, rect->m_nTop), position);
+    EXPECT_GE(rect->m_nRight - rect->m_nLeft, Dlg().minimumSizeHint().width());
+    EXPECT_GE(rect->m_nBottom - rect->m_nTop, Dlg().minimumSizeHint().height());
+}
+
+// A window closed on a screen that is gone comes back on one.
+TEST_F(WiredWindowTest, WindowComesBackOnAScreen)
+{
+    Start();
+    Dlg().move(9000, 7000);
+    StartAgain();
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    EXPECT_TRUE(area.contains(Dlg().frameGeometry().topLeft())) << Dlg().frameGeometry().x() << ","
+                                                                  << Dlg().frameGeometry().y();
+}
+
+// More visible frets widen the window; it moves left rather than running off the screen.
+TEST_F(WiredWindowTest, WiderWindowStaysOnTheScreen)
+{
+    Start();
+    Dlg().show();
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    Dlg().move(area.right() - Dlg().frameGeometry().width() - 5, area.top() + 10);
+    Dlg().m_nVisibleTabs = 12;
+    Dlg().LayoutFretArea();
+    const QRect frame = Dlg().frameGeometry();
+    EXPECT_TRUE(area.contains(frame.topLeft()));
+    if (frame.width() <= area.width()) {
+        EXPECT_LE(frame.right(), area.right());
+    } else {
+        EXPECT_EQ(frame.left(), area.left());
+    }
+    Dlg().m_nVisibleTabs = 3;
+    Dlg().LayoutFretArea();
+    EXPECT_LT(Dlg().frameGeometry().width(), frame.width());
 }
 
 TEST_F(WiredWindowTest, CancelledCloseKeepsTheWindowAndWritesNothing)

@@ -246,6 +246,8 @@ public:
     // --- settings and language
     void LoadSettings();
     void SaveSettings();
+    // Moves the window back inside the available area of the screen it is mostly on.
+    void KeepOnScreen();
     void LoadLanguage(const std::string& languageName);
     QString SettingsFilePath() const;
     // Tests run the window on a program folder of their own.

@@ -241,5 +241,11 @@ void CQuorvelDlg::LayoutFretArea()
     // The client area is sized here and nowhere else, so its size handling follows at once,
     // whether or not the window is shown yet.
     OnSize(m_pClient->width(), m_pClient->height());
+    // More visible frets widen the window; its right edge, with the close box, must stay
+    // reachable.
+    if (isVisible()) {
+        adjustSize();
+        KeepOnScreen();
+    }
     update();
 }

@@ -8,7 +8,11 @@
 #include "ui/main/WindowPrompt.h"
 
 #include <QAction>
+#include <QGuiApplication>
 #include <QRect>
+#include <QScreen>
+
+#include <algorithm>
 
 namespace {
 
@@ -95,6 +99,7 @@ void CQuorvelDlg::LoadSettings()
         LoadLanguage(settings.m_strLanguageName);
     }
 
+    // Start-up brings the window back onto a screen once its size is known (KeepOnScreen).
     if (const std::optional<SWinRect> rect = ParseWinPos(settings.m_strWinPos))
         move(rect->m_nLeft, rect->m_nTop);
 
@@ -133,7 +138,10 @@ void CQuorvelDlg::SaveSettings()
     settings.m_bLanguageUnset = m_bLanguageUnset;
     settings.m_strLanguageName = m_bLanguageUnset ? std::string() : ToUtf8(m_strLanguageName);
     // A minimized window is stored where it will be restored to.
-    const QRect frame = isMinimized() ? normalGeometry() : frameGeometry();
+    // Never smaller than the window can be: a window closed before it was ever laid out (or
+    // while minimized) must not store a rectangle that would come back as a speck.
+    QRect frame = isMinimized() ? normalGeometry() : frameGeometry();
+    frame.setSize(frame.size().expandedTo(minimumSizeHint()));
     settings.m_strWinPos = FormatWinPos({frame.left(), frame.top(), frame.left() + frame.width(), frame.top() + frame.height()});
     for (const QString& file : RecentFiles())
         settings.m_Recent.push_back(ToUtf8(file));
@@ -150,6 +158,33 @@ void CQuorvelDlg::SaveSettings()
     const QString path = SettingsFilePath();
     if (!path.isEmpty() && !m_bKeepSettingsFile)
         SaveProgramSettings(ToUtf8(path), settings);
+}
+
+void CQuorvelDlg::KeepOnScreen()
+{
+    const QRect frame = frameGeometry();
+    // The screen holding most of the window; the primary one when the window is on none.
+    QScreen* target = nullptr;
+    int best = 0;
+    for (QScreen* screen : QGuiApplication::screens()) {
+        const QRect shared = screen->availableGeometry().intersected(frame);
+        const int area = shared.isEmpty() ? 0 : shared.width() * shared.height();
+        if (area > best) {
+            best = area;
+            target = screen;
+        }
+    }
+    if (target == nullptr)
+        target = QGuiApplication::primaryScreen();
+    if (target == nullptr)
+        return;
+    const QRect area = target->availableGeometry();
+    // A window wider or taller than the screen keeps its top left corner, and so its menu and
+    // its title bar, on the screen.
+    const int left = std::clamp(frame.left(), area.left(), std::max(area.left(), area.right() + 1 - frame.width()));
+    const int top = std::clamp(frame.top(), area.top(), std::max(area.top(), area.bottom() + 1 - frame.height()));
+    if (left != frame.left() || top != frame.top())
+        move(left, top);
 }
 
 void CQuorvelDlg::LoadLanguage(const std::string& languageName)

@@ -90,6 +90,10 @@ void CQuorvelDlg::OnInitDialog()
 
     LoadSettings();
     LayoutFretArea();
+    // The stored position may lie on a screen that is gone (a laptop off its dock), or the
+    // window may have grown since; both are only known once the window has its size.
+    adjustSize();
+    KeepOnScreen();
     m_Shape.Table().SetCharset(ResolveCharset(m_nCharset));
 
     OnFileNew();
