@@ -16,4 +16,6 @@ public:
     static std::pair<double, double> NaturalSize(const std::string& svg);
 
     static constexpr int kMaxWidth = 10000;
+    // The width of a PNG diagram when none is asked for, on the command line and in the window.
+    static constexpr int kDefaultWidth = 400;
 };

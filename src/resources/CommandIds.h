@@ -38,6 +38,12 @@ enum CommandId : int {
     ID_MEN_SPELLGERMAN = 32844,
     ID_MEN_CAPONONE = 32850,    // ID_MEN_CAPONONE + n: the capo on fret n
     ID_MEN_CAPOLAST = 32861,
+    // The fretboard's views, the diagram of the shape and the chord sheet of the list.
+    ID_MEN_LEFTHANDED = 32870,
+    ID_MEN_FLIPSTRINGS = 32871,
+    ID_MEN_EXPORTDIAGRAM = 32872,
+    ID_MEN_PRINTSHEET = 32873,
+    ID_MEN_EXPORTSHEET = 32874,
     // The recent-file entries of File > Recent.
     ID_FILE_MRU_FIRST = 57617,
     ID_FILE_MRU_LAST = 57631,

@@ -92,6 +92,8 @@ const Field kFields[] = {
     {.key = kNoteSpelling, .member = &S::m_nNoteSpelling, .low = 0, .high = 2, .outOfRange = OutOfRange::Default},
     // A capo the menu does not offer would silently transpose everything: it reads as none.
     {.key = kCapo, .member = &S::m_nCapo, .low = 0, .high = kMaxCapo, .outOfRange = OutOfRange::Default},
+    {.key = kLeftHanded, .member = &S::m_bLeftHanded},
+    {.key = kFlippedStrings, .member = &S::m_bFlippedStrings},
     {.key = kFolderHomeBase, .member = &S::m_strFolderHomeBase, .use = Use::WriteOnly},
     {.key = kFolderAppDir, .member = &S::m_strFolderAppDir, .use = Use::WriteOnly},
 };

@@ -62,6 +62,8 @@ struct CProgramSettings {
     bool m_bShowIntervals = {};             // ShowIntervals: cells name their interval from the root
     int m_nNoteSpelling = {};               // NoteSpelling: 0 sharps, 1 flats, 2 German (display only)
     int m_nCapo = {};                       // Capo: the fret a capo sits on, 0 none .. 11
+    bool m_bLeftHanded = {};                // LeftHanded: the fretboard mirrored, nut on the right
+    bool m_bFlippedStrings = {};            // FlippedStrings: the low E string on top
     std::string m_strFolderHomeBase;        // FolderHomeBase: program folder, written only
     std::string m_strFolderAppDir;          // FolderAppDir: storage folder, written only
 

@@ -33,6 +33,8 @@ inline constexpr const char* kVisibleTabs = "VisibleTabs";
 inline constexpr const char* kShowIntervals = "ShowIntervals";
 inline constexpr const char* kNoteSpelling = "NoteSpelling";
 inline constexpr const char* kCapo = "Capo";
+inline constexpr const char* kLeftHanded = "LeftHanded";
+inline constexpr const char* kFlippedStrings = "FlippedStrings";
 inline constexpr const char* kFolderHomeBase = "FolderHomeBase";
 inline constexpr const char* kFolderAppDir = "FolderAppDir";
 

@@ -18,10 +18,7 @@ namespace {
 constexpr const char* kUsage = "quorvel-tool diagram FILE OUT [--base NOTE] [--labels fingers|notes|intervals] "
                                "[--left-handed] [--size PX] [--charset N]";
 
-#ifdef QUORVEL_HAVE_RENDER
-// A PNG is this wide unless --size says otherwise.
-constexpr int kDefaultPngWidth = 400;
-#endif
+// The widths --size accepts; without it a PNG has the renderer's default width.
 constexpr int kMinSize = 16;
 constexpr int kMaxSize = 10000;
 
@@ -71,7 +68,7 @@ int RunDiagramCommand(const std::vector<std::string>& arguments)
 #ifdef QUORVEL_HAVE_RENDER
     if (png) {
         const COffscreenGuiSession session;
-        bytes = CDiagramRenderer::RenderPng(bytes, size.value_or(kDefaultPngWidth));
+        bytes = CDiagramRenderer::RenderPng(bytes, size.value_or(CDiagramRenderer::kDefaultWidth));
         if (bytes.empty()) {
             std::cerr << "quorvel-tool diagram: the picture could not be made\n";
             return kExitFileError;

@@ -45,6 +45,8 @@ CProgramSettings FullRecord(const std::string& recentDir)
     s.m_bShowIntervals = true;
     s.m_nNoteSpelling = 2;
     s.m_nCapo = 3;
+    s.m_bLeftHanded = true;
+    s.m_bFlippedStrings = true;
     s.m_strFolderHomeBase = "/opt/quorvel/lib/quorvel/";
     s.m_strFolderAppDir = "/home/ana/.config/Vantory/Quorvel/";
     return s;

@@ -32,6 +32,7 @@ CFretboardGrid::CFretboardGrid(QWidget* client, const ToPixels& toPixels, const 
     const int top = toPixels(kTabBack).top();
     const auto place = [&](QWidget* control, const DluRect& rect, int id) {
         control->setGeometry(toPixels(rect).translated(0, -top));
+        m_DrawnRect.insert(control, control->geometry());
         registrar(control, id);
         return control;
     };
@@ -167,14 +168,105 @@ void CFretboardGrid::Arrange()
 {
     for (int k = 2; k < kFretLineCount; ++k)
         m_STCFretLine[static_cast<size_t>(k)]->setVisible(k <= m_nVisibleFrets);
-    const QRect right = m_STCFretLine[static_cast<size_t>(m_nVisibleFrets)]->geometry();
-    for (CEtchedLine* line : m_STCStringLine) {
-        QRect rect = line->geometry();
-        rect.setWidth(right.left() - rect.left() + 30);
-        line->setGeometry(rect);
+    // The right-handed drawing first: the string lines reach 30 pixels past the last visible fret
+    // line, and the arrows follow it.
+    const QRect last = Drawn(m_STCFretLine[static_cast<size_t>(m_nVisibleFrets)]);
+    QRect back = Drawn(m_BTNTabBack);
+    back.moveLeft(last.left() + 5);
+    QRect forward = Drawn(m_BTNTabForward);
+    forward.moveLeft(back.right() + 1 + 5);
+    m_nRightEdge = forward.right() + 1;
+
+    // Then the view: flipped, each string's controls take the row of the string opposite it;
+    // left-handed, every rectangle is mirrored across the grid's width.
+    const auto put = [this](QWidget* control, QRect rect, const QWidget* rowOf = nullptr) {
+        if (rowOf != nullptr)
+            rect.moveTop(Drawn(rowOf).top());
+        control->setGeometry(InView(rect));
+    };
+    for (int s = 0; s < kStringCount; ++s) {
+        const auto si = static_cast<size_t>(s);
+        const auto row = static_cast<size_t>(m_bFlipped ? kStringCount - 1 - s : s);
+        QRect line = Drawn(m_STCStringLine[si]);
+        line.setWidth(last.left() - line.left() + 30);
+        put(m_STCStringLine[si], line, m_STCStringLine[row]);
+        put(m_LBLString[si], Drawn(m_LBLString[si]), m_LBLString[row]);
+        put(m_EDTTuning[si], Drawn(m_EDTTuning[si]), m_EDTTuning[row]);
+        // Mirrored, the string names read towards the nut.
+        m_EDTTuning[si]->setAlignment((m_bLeftHanded ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
+        for (size_t c = 0; c < static_cast<size_t>(kMaxVisibleTabs); ++c) {
+            put(m_EDTCell[si][c], Drawn(m_EDTCell[si][c]), m_EDTCell[row][c]);
+            put(m_LBLCell[si][c], Drawn(m_LBLCell[si][c]), m_LBLCell[row][c]);
+        }
     }
-    m_BTNTabBack->move(right.left() + 5, m_BTNTabBack->y());
-    m_BTNTabForward->move(m_BTNTabBack->geometry().right() + 1 + 5, m_BTNTabForward->y());
+    for (QLabel* label : m_LBLFret)
+        put(label, Drawn(label));
+    for (CEtchedLine* line : m_STCFretLine)
+        put(line, Drawn(line));
+    put(m_BTNTabBack, back);
+    put(m_BTNTabForward, forward);
+    for (QWidget* control : m_FretAreaControls)
+        put(control, Drawn(control));
+}
+
+void CFretboardGrid::AddToFretArea(QWidget* control)
+{
+    m_DrawnRect.insert(control, control->geometry());
+    m_FretAreaControls.push_back(control);
+    Arrange();
+}
+
+QRect CFretboardGrid::InView(const QRect& drawn) const
+{
+    if (!m_bLeftHanded)
+        return drawn;
+    return {width() - drawn.left() - drawn.width(), drawn.top(), drawn.width(), drawn.height()};
+}
+
+void CFretboardGrid::SetWidth(int width)
+{
+    resize(width, height());
+    Arrange();
+}
+
+void CFretboardGrid::SetView(bool leftHanded, bool flipped)
+{
+    m_bLeftHanded = leftHanded;
+    m_bFlipped = flipped;
+    ApplyArrowPictures();
+    Arrange();
+    // Tab walks a string from its name along its frets, then the string shown below it.
+    QWidget* previous = nullptr;
+    for (int row = 0; row < kStringCount; ++row) {
+        const auto si = static_cast<size_t>(m_bFlipped ? kStringCount - 1 - row : row);
+        std::vector<QWidget*> line {m_EDTTuning[si]};
+        line.insert(line.end(), m_EDTCell[si].begin(), m_EDTCell[si].end());
+        for (QWidget* control : line) {
+            if (previous != nullptr)
+                setTabOrder(previous, control);
+            previous = control;
+        }
+    }
+    update();
+}
+
+void CFretboardGrid::SetArrowPictures(const QImage& pointingLeft, const QImage& pointingRight)
+{
+    m_imgArrowLeft = pointingLeft;
+    m_imgArrowRight = pointingRight;
+    ApplyArrowPictures();
+}
+
+void CFretboardGrid::ApplyArrowPictures()
+{
+    // Mirrored, the back arrow stands right of the forward one, and the nut it moves towards is
+    // on the right: both pictures keep pointing where their button goes.
+    const QImage& back = m_bLeftHanded ? m_imgArrowRight : m_imgArrowLeft;
+    const QImage& forward = m_bLeftHanded ? m_imgArrowLeft : m_imgArrowRight;
+    if (!back.isNull())
+        m_BTNTabBack->SetPictures(back, QColor(Qt::white), QImage(), QColor(), true);
+    if (!forward.isNull())
+        m_BTNTabForward->SetPictures(forward, QColor(Qt::white), QImage(), QColor(), true);
 }
 
 bool CFretboardGrid::IsRootShown(int string, int column) const
@@ -182,11 +274,6 @@ bool CFretboardGrid::IsRootShown(int string, int column) const
     if (string < 0 || string >= kStringCount || column < 0 || column >= m_nVisibleFrets)
         return false;
     return m_bRootShown[static_cast<size_t>(string)][static_cast<size_t>(column)];
-}
-
-int CFretboardGrid::RightEdge() const
-{
-    return m_BTNTabForward->geometry().right() + 1;
 }
 
 void CFretboardGrid::SetEditMode(bool on)

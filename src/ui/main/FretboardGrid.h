@@ -5,12 +5,15 @@
 
 #include <QColor>
 #include <QFont>
+#include <QHash>
+#include <QImage>
 #include <QRect>
 #include <QString>
 #include <QWidget>
 
 #include <array>
 #include <functional>
+#include <vector>
 
 class CColorStatic;
 class CEtchedLine;
@@ -31,8 +34,12 @@ struct DluRect;
 //
 // The controls stand at the window's drawn layout, in the window's client coordinates: the grid
 // spans the client area's full width from the top of the fret numbers to the bottom of the fret
-// lines, so only its vertical offset differs from the drawn positions. A mirrored (left-handed)
-// layout would place the columns from the right in Arrange.
+// lines, so only its vertical offset differs from the drawn positions.
+//
+// Two views change where the controls stand, never what they mean: left-handed mirrors the fret
+// area across the grid's width (nut and string names on the right, frets counting leftwards),
+// flipped puts the low E string on top. Every control keeps its string, fret and number, so
+// editing, colouring and everything the window reads from the grid work the same in each view.
 class CFretboardGrid : public QWidget {
     Q_OBJECT
 
@@ -54,6 +61,17 @@ public:
     void SetEditMode(bool on);
     void SetFonts(const QFont& normal, const QFont& bold);
     void SetCellColours(QColor background, QColor text, QColor playing);
+    // The tab arrows' pictures. The arrow pointing towards the nut moves the tab position
+    // towards it, so the left-handed view swaps the pictures along with the buttons' places.
+    void SetArrowPictures(const QImage& pointingLeft, const QImage& pointingRight);
+    // Left-handed: the fret area mirrored; flipped: the low E string on top.
+    void SetView(bool leftHanded, bool flipped);
+    bool IsLeftHanded() const { return m_bLeftHanded; }
+    bool IsFlipped() const { return m_bFlipped; }
+    // A control of the window that belongs to the fret area (the tab position above the first
+    // column): from its present place, it is mirrored along with the grid. It must share the
+    // grid's parent, whose coordinates differ from the grid's only vertically.
+    void AddToFretArea(QWidget* control);
     // Colours the label of a sounding cell; frets outside the visible columns are ignored.
     void ColourCell(int string, int fret, bool sounding);
 
@@ -64,9 +82,11 @@ public:
 
     int TabPos() const { return m_nTabPos; }
     int VisibleFrets() const { return m_nVisibleFrets; }
-    // The right edge of the rightmost control (the forward arrow, or the last fret line when the
-    // arrows are hidden), in the client area's coordinates.
-    int RightEdge() const;
+    // The width the fret area needs: the right edge of its rightmost control (the forward arrow)
+    // in the right-handed drawing. The left-handed view uses the same width from the right.
+    int RightEdge() const { return m_nRightEdge; }
+    // The grid spans the client area's width; the left-handed view mirrors across it.
+    void SetWidth(int width);
 
     // The controls, for the window's texts and pictures.
     QLineEdit* CellEdit(int string, int column) const;
@@ -88,6 +108,11 @@ signals:
 
 private:
     void Arrange();
+    void ApplyArrowPictures();
+    // Where a rectangle of the right-handed drawing stands in the view shown.
+    QRect InView(const QRect& drawn) const;
+    // The control's rectangle in the drawn layout, before any view moved it.
+    QRect Drawn(const QWidget* control) const { return m_DrawnRect.value(control); }
     void OnCellEdited(int string, int column);
     QString MarkFromCellText(const QString& text, int string, int column) const;
     bool ClearCells(const std::vector<QLineEdit*>& cells, bool& changed);
@@ -104,6 +129,13 @@ private:
     // The note name the grid appended to each cell's mark (" D"), empty when it appended none.
     std::array<std::array<QString, kMaxVisibleTabs>, kStringCount> m_strAppendedNote;
 
+    QHash<const QWidget*, QRect> m_DrawnRect;
+    std::vector<QWidget*> m_FretAreaControls;
+    QImage m_imgArrowLeft;
+    QImage m_imgArrowRight;
+    bool m_bLeftHanded = false;
+    bool m_bFlipped = false;
+    int m_nRightEdge = 0;
     int m_nTabPos = 0;
     int m_nVisibleFrets = 6;
     bool m_bEditMode = false;

@@ -149,6 +149,9 @@ void CQuorvelDlg::CreateControls()
 
     m_LBLTabPos = label(kTabPosCaption, IDC_LBLTabPos);
     m_EDTTabPos = edit(kTabPosEdit, IDC_EDTTabPos, Qt::AlignHCenter);
+    // The tab position stands above the grid's first column and follows it in the mirrored view.
+    m_pGrid->AddToFretArea(m_LBLTabPos);
+    m_pGrid->AddToFretArea(m_EDTTabPos);
 
     m_LBLDifficulty = label(kDifficultyCaption, IDC_LBLDifficulty);
     m_CBBDifficulty = new QComboBox(client);
@@ -194,7 +197,7 @@ void CQuorvelDlg::OnSize(int cx, int cy)
     m_BTNPlayNotes->move(cx / 2 - 5 - m_BTNPlayNotes->width(), m_BTNPlayNotes->y());
     m_BTNPlayChord->move(cx / 2 + 5, m_BTNPlayChord->y());
     m_BTNOptions->move(cx - 5 - m_BTNOptions->width(), m_BTNOptions->y());
-    m_pGrid->resize(cx, m_pGrid->height());
+    m_pGrid->SetWidth(cx);
     m_pClient->update();
 }
 

@@ -42,6 +42,9 @@ class CShadeButtonST;
 class QWidget;
 class CWindowPrompt;
 class CVoicingsDlg;
+class CChordSheet;
+class QPrinter;
+struct DiagramOptions;
 namespace midi {
 class CMIDIPortSource;
 }
@@ -67,6 +70,7 @@ class CMIDIPortSource;
 //   QuorvelDlgSettings.cpp  the settings file and the language of the window
 //   QuorvelDlgVoicings.cpp  the voicing finder: showing, playing and keeping a found voicing
 //   QuorvelDlgNames.cpp     the name of what sounds, intervals, note spelling and the capo
+//   QuorvelDlgDiagrams.cpp  the left-handed and flipped views, the diagram, the chord sheet
 class CQuorvelDlg : public QDialog {
     Q_OBJECT
 
@@ -138,6 +142,27 @@ public:
     // The first line of the copy texts with a capo on ("Capo 2"); empty without one.
     std::string CapoLine() const;
 
+    // --- views of the fretboard, the diagram and the chord sheet (QuorvelDlgDiagrams.cpp)
+    void OnLeftHanded();
+    void OnFlipStrings();
+    // Edit > Export diagram: asks for a file and writes the shape on view to it.
+    void OnExportDiagram();
+    // Writes the shape on view as a diagram, a PNG picture when the file is named so, else SVG;
+    // false when it could not be written (an old file is then left as it was).
+    bool ExportDiagram(const QString& path);
+    // The shape on view as diagram SVG: its live name (the stored one when nothing can be
+    // named), the grid's labels, mirrored in the left-handed view.
+    std::string DiagramOfShape() const;
+    void OnPrintChordSheet();
+    void OnExportChordSheet();
+    // Writes every entry of the chord list as a PDF chord sheet; false when it could not.
+    bool ExportChordSheet(const QString& path);
+    // Asks for the file an export goes to (the filters, the first one chosen, and a suggested
+    // name); empty when the user cancels. Tests answer in place of the dialog.
+    std::function<QString(const QStringList& filters, const QString& suggested)> m_GetExportFileName;
+    // Runs the print dialog on the printer; false when the user cancels. Tests answer in its place.
+    std::function<bool(QPrinter& printer)> m_RunPrintDialog;
+
     // --- texts
     void ApplyLanguageTexts(const QString& languageFile);
     void OnLanguage();
@@ -189,6 +214,8 @@ public:
     // window from showing; this waits for that list and shows it.
     void FinishChordList();
     CClassTable m_ChordList;
+    // The entries the chord box lists, in scan order (the chord sheet draws them all).
+    std::vector<ChordListEntry> m_ChordListEntries;
     // The engine behind the list, with its cache of the folder's files. Declared before the
     // start-up worker that scans with it, so that the worker is joined before it goes away.
     CChordLibrary m_Library;
@@ -284,6 +311,12 @@ public:
     QString m_sTBtnOk;
     QString m_sTSoundsAs;
     QString m_sTCapoLine;
+    QString m_sTSvgFilter;
+    QString m_sTPngFilter;
+    QString m_sTPdfFilter;
+    QString m_sTDiagramNotSaved;
+    QString m_sTSheetNotSaved;
+    QString m_sTSheetNotPrinted;
 
     // --- controls (ids in resources/ControlIds.h)
     QLabel* m_LBLBaseNoteFilter = nullptr;
@@ -348,6 +381,14 @@ private:
     // What sounds, named (raised by the capo); and the display of notes that goes with it.
     SoundingNames NamesOfWhatSounds(const ShapeView& view) const;
     NoteDisplay DisplayOfNotes(const SoundingNames* names) const;
+    // QuorvelDlgDiagrams.cpp
+    void ApplyFretboardView();
+    DiagramOptions DiagramOptionsOfView() const;
+    QString DiagramName() const;
+    QString AskExportFileName(const QStringList& filters, const QString& suggested);
+    bool RunPrintDialog(QPrinter& printer);
+    QString ChordSheetTitle() const;
+    CChordSheet ChordSheetOfList() const;
     // QuorvelDlgStartup.cpp
     void ApplyButtonPictures();
     void ColourCellLabels();

@@ -115,6 +115,7 @@ void CQuorvelDlg::ShowChordList(const std::vector<ChordListEntry>& entries, cons
         return;
     m_CBBAvailableChord->clear();
     CChordLibrary::FillChordListTable(entries, m_ChordList);
+    m_ChordListEntries = entries;
     // The box shows the names sorted; the table keeps the scan order.
     // Entries of the user's own folder say so in their tooltip, with the file they come from.
     const std::string userFolder = UserChordDir();

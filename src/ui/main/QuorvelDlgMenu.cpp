@@ -202,6 +202,21 @@ void CQuorvelDlg::OnCommand(int id)
     case ID_MEN_INTERVALS:
         OnShowIntervals();
         break;
+    case ID_MEN_LEFTHANDED:
+        OnLeftHanded();
+        break;
+    case ID_MEN_FLIPSTRINGS:
+        OnFlipStrings();
+        break;
+    case ID_MEN_EXPORTDIAGRAM:
+        OnExportDiagram();
+        break;
+    case ID_MEN_PRINTSHEET:
+        OnPrintChordSheet();
+        break;
+    case ID_MEN_EXPORTSHEET:
+        OnExportChordSheet();
+        break;
     case ID_MEN_SPELLSHARPS:
     case ID_MEN_SPELLFLATS:
     case ID_MEN_SPELLGERMAN:

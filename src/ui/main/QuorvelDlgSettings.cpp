@@ -66,6 +66,9 @@ void CQuorvelDlg::LoadSettings()
     SetCommandChecked(ID_MEN_INTERVALS, settings.m_bShowIntervals);
     SetNoteSpelling(static_cast<NoteSpelling>(settings.m_nNoteSpelling));
     SetCapo(settings.m_nCapo);
+    SetCommandChecked(ID_MEN_LEFTHANDED, settings.m_bLeftHanded);
+    SetCommandChecked(ID_MEN_FLIPSTRINGS, settings.m_bFlippedStrings);
+    ApplyFretboardView();
 
     m_bSpecifyChordDir = settings.m_bSpecifyChordDir;
     m_strChordDir = FromUtf8(settings.m_strChordDir);
@@ -146,6 +149,8 @@ void CQuorvelDlg::SaveSettings()
     settings.m_bShowIntervals = IsCommandChecked(ID_MEN_INTERVALS);
     settings.m_nNoteSpelling = static_cast<int>(m_eSpelling);
     settings.m_nCapo = m_nCapo;
+    settings.m_bLeftHanded = IsCommandChecked(ID_MEN_LEFTHANDED);
+    settings.m_bFlippedStrings = IsCommandChecked(ID_MEN_FLIPSTRINGS);
     settings.m_strFolderHomeBase = ToUtf8(m_strProgramDir);
     settings.m_strFolderAppDir = ToUtf8(m_strStorageDir);
     // The choices of this run are lost when the folder cannot be written; there is no one left

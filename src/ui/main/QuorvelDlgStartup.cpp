@@ -79,6 +79,12 @@ void CQuorvelDlg::OnInitDialog()
 
     if (!m_GetFileName)
         m_GetFileName = [this](bool save) { return AskChordFileName(save); };
+    if (!m_GetExportFileName)
+        m_GetExportFileName = [this](const QStringList& filters, const QString& suggested) {
+            return AskExportFileName(filters, suggested);
+        };
+    if (!m_RunPrintDialog)
+        m_RunPrintDialog = [this](QPrinter& printer) { return RunPrintDialog(printer); };
     ConnectChordList();
     setAcceptDrops(true);
 
@@ -155,9 +161,10 @@ void CQuorvelDlg::ApplyButtonPictures()
                             true);
     };
     give(m_BTNChordBack, ResourceIds::kBitmapArrowLeft);
-    give(m_pGrid->TabBack(), ResourceIds::kBitmapArrowLeft);
     give(m_BTNChordForward, ResourceIds::kBitmapArrowRight);
-    give(m_pGrid->TabForward(), ResourceIds::kBitmapArrowRight);
+    // The grid gives its arrows the picture that points the way each one moves in its view.
+    m_pGrid->SetArrowPictures(CResourcePictures::LoadPicture(ResourceIds::kBitmapArrowLeft, size),
+                              CResourcePictures::LoadPicture(ResourceIds::kBitmapArrowRight, size));
     give(m_BTNPlayNotes, ResourceIds::kBitmapPlay);
     give(m_BTNPlayChord, ResourceIds::kBitmapPlay);
     for (CShadeButtonST* button :

@@ -107,6 +107,12 @@ void CQuorvelDlg::ApplyLanguageTexts(const QString& languageFile)
     UpdateVoicingsTexts();
     m_sTSoundsAs = text(FrmMain_m_sTSoundsAs);
     m_sTCapoLine = text(FrmMain_m_sTCapoLine);
+    m_sTSvgFilter = text(FrmMain_m_sTSvgFilter);
+    m_sTPngFilter = text(FrmMain_m_sTPngFilter);
+    m_sTPdfFilter = text(FrmMain_m_sTPdfFilter);
+    m_sTDiagramNotSaved = text(FrmMain_m_sTDiagramNotSaved);
+    m_sTSheetNotSaved = text(FrmMain_m_sTSheetNotSaved);
+    m_sTSheetNotPrinted = text(FrmMain_m_sTSheetNotPrinted);
     m_BTNFoundNames->setToolTip(text(FrmMain_m_sTOtherNames));
     // The name label's "sounds" text is in the language just applied.
     ShowFoundName();

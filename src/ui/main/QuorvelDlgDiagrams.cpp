@@ -1,0 +1,187 @@
+#include "ui/main/QuorvelDlg.h"
+
+#include "library/ChordListDiagrams.h"
+#include "model/DiagramWriter.h"
+#include "render/ChordSheet.h"
+#include "render/DiagramRenderer.h"
+#include "resources/CommandIds.h"
+#include "util/AtomicFileWriter.h"
+#include "util/FileHelpers.h"
+#include "ui/main/FretboardGrid.h"
+#include "ui/main/WindowPrompt.h"
+
+#include <QFileDialog>
+#include <QLocale>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPrintDialog>
+#include <QPrinter>
+
+namespace {
+
+std::string ToUtf8(const QString& text)
+{
+    return text.toUtf8().toStdString();
+}
+
+// The suffix a file-dialog filter such as "PNG picture (*.png)" stands for.
+QString FilterSuffix(const QString& filter)
+{
+    return filter.section(QStringLiteral("(*."), 1, 1).section(QLatin1Char(')'), 0, 0);
+}
+
+// Sheets follow the paper of the user's country: Letter where US measures are used, else A4.
+bool UsesLetterPaper()
+{
+    return QLocale().measurementSystem() == QLocale::ImperialUSSystem;
+}
+
+} // namespace
+
+void CQuorvelDlg::OnLeftHanded()
+{
+    SetCommandChecked(ID_MEN_LEFTHANDED, !IsCommandChecked(ID_MEN_LEFTHANDED));
+    ApplyFretboardView();
+}
+
+void CQuorvelDlg::OnFlipStrings()
+{
+    SetCommandChecked(ID_MEN_FLIPSTRINGS, !IsCommandChecked(ID_MEN_FLIPSTRINGS));
+    ApplyFretboardView();
+}
+
+void CQuorvelDlg::ApplyFretboardView()
+{
+    m_pGrid->SetView(IsCommandChecked(ID_MEN_LEFTHANDED), IsCommandChecked(ID_MEN_FLIPSTRINGS));
+    update();
+}
+
+DiagramOptions CQuorvelDlg::DiagramOptionsOfView() const
+{
+    DiagramOptions options;
+    switch (GridNoteLabel()) {
+    case ShapeView::NoteLabel::Interval:
+        options.labels = DiagramLabels::Intervals;
+        break;
+    case ShapeView::NoteLabel::Note:
+    case ShapeView::NoteLabel::Pitch:
+        options.labels = DiagramLabels::Notes;
+        break;
+    case ShapeView::NoteLabel::None:
+        options.labels = DiagramLabels::Fingers;
+        break;
+    }
+    options.leftHanded = IsCommandChecked(ID_MEN_LEFTHANDED);
+    return options;
+}
+
+QString CQuorvelDlg::DiagramName() const
+{
+    // What the marks sound is the name the user sees beside the grid; a shape that cannot be
+    // named keeps the name it was stored under.
+    const QString found = FoundNames().value(0);
+    return found.isEmpty() ? QString::fromUtf8(CDiagramWriter::ShapeName(m_Shape)) : found;
+}
+
+std::string CQuorvelDlg::DiagramOfShape() const
+{
+    return CDiagramWriter::Write(ShapeView(m_Shape), ToUtf8(DiagramName()), DiagramOptionsOfView());
+}
+
+QString CQuorvelDlg::AskExportFileName(const QStringList& filters, const QString& suggested)
+{
+    QFileDialog dialog(this);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setNameFilters(filters);
+    // A name typed without a suffix takes the one of the filter chosen.
+    dialog.setDefaultSuffix(FilterSuffix(filters.value(0)));
+    connect(&dialog, &QFileDialog::filterSelected, &dialog,
+            [&dialog](const QString& filter) { dialog.setDefaultSuffix(FilterSuffix(filter)); });
+    dialog.selectFile(suggested);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().front();
+}
+
+bool CQuorvelDlg::RunPrintDialog(QPrinter& printer)
+{
+    QPrintDialog dialog(&printer, this);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+void CQuorvelDlg::OnExportDiagram()
+{
+    QString suggested = DiagramName();
+    // A slash chord's name would name a folder.
+    suggested.replace(QLatin1Char('/'), QLatin1Char('-'));
+    if (suggested.isEmpty())
+        suggested = QStringLiteral("diagram");
+    const QString path = m_GetExportFileName({m_sTSvgFilter, m_sTPngFilter}, suggested + QStringLiteral(".svg"));
+    if (path.isEmpty())
+        return;
+    if (!ExportDiagram(path))
+        Prompt().ShowError(this, m_sTError, QStringLiteral("%1\n\n%2").arg(path, m_sTDiagramNotSaved));
+}
+
+bool CQuorvelDlg::ExportDiagram(const QString& path)
+{
+    const std::string svg = DiagramOfShape();
+    // The suffix decides the form; anything but a PNG is written as the SVG text itself.
+    if (path.endsWith(QStringLiteral(".png"), Qt::CaseInsensitive)) {
+        const std::string png = CDiagramRenderer::RenderPng(svg, CDiagramRenderer::kDefaultWidth);
+        return !png.empty() && WriteFileAtomically(ToUtf8(path), png);
+    }
+    return WriteFileAtomically(ToUtf8(path), svg);
+}
+
+QString CQuorvelDlg::ChordSheetTitle() const
+{
+    // The folder the list comes from, and the base note it is narrowed to, as on the command line.
+    std::string folder = CChordLibrary::ChooseFolder(m_bSpecifyChordDir, ToUtf8(m_strChordDir), ToUtf8(m_strDefaultChordDir));
+    while (folder.size() > 1 && folder.back() == '/')
+        folder.pop_back();
+    QString title = QString::fromUtf8(GetFileNamePart(folder));
+    if (!m_strBaseNote.isEmpty())
+        title += QStringLiteral(" - ") + m_strBaseNote;
+    return title;
+}
+
+CChordSheet CQuorvelDlg::ChordSheetOfList() const
+{
+    // Every entry the chord box lists, in its order, drawn as the grid shows shapes.
+    return CChordSheet(ChordListDiagrams(m_ChordListEntries, CChordLibrary::ComboOrder(m_ChordListEntries),
+                                         m_nCharset, DiagramOptionsOfView()),
+                       ToUtf8(ChordSheetTitle()));
+}
+
+void CQuorvelDlg::OnPrintChordSheet()
+{
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPageSize(QPageSize(UsesLetterPaper() ? QPageSize::Letter : QPageSize::A4));
+    printer.setPageOrientation(QPageLayout::Portrait);
+    printer.setDocName(ChordSheetTitle());
+    if (!m_RunPrintDialog(printer))
+        return;
+    if (!ChordSheetOfList().Paint(printer))
+        Prompt().ShowError(this, m_sTError, m_sTSheetNotPrinted);
+}
+
+void CQuorvelDlg::OnExportChordSheet()
+{
+    QString suggested = ChordSheetTitle();
+    suggested.replace(QLatin1Char('/'), QLatin1Char('-'));
+    if (suggested.isEmpty())
+        suggested = QStringLiteral("chords");
+    const QString path = m_GetExportFileName({m_sTPdfFilter}, suggested + QStringLiteral(".pdf"));
+    if (path.isEmpty())
+        return;
+    if (!ExportChordSheet(path))
+        Prompt().ShowError(this, m_sTError, QStringLiteral("%1\n\n%2").arg(path, m_sTSheetNotSaved));
+}
+
+bool CQuorvelDlg::ExportChordSheet(const QString& path)
+{
+    const std::string pdf = ChordSheetOfList().RenderPdf(UsesLetterPaper() ? SheetPage::Letter : SheetPage::A4);
+    return !pdf.empty() && WriteFileAtomically(ToUtf8(path), pdf);
+}
