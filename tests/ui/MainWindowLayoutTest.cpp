@@ -99,3 +99,24 @@ TEST_F(MainWindowTest, LongCaptionIsShortenedVisibly)
     EXPECT_LE(caption->fontMetrics().horizontalAdvance(caption->ShownText()), caption->contentsRect().width());
     EXPECT_NE(dynamic_cast<CElidedLabel*>(Dlg().m_LBLChordNameView), nullptr);
 }
+
+// At 1.5x a logical pixel is one and a half device pixels: every string line must still be drawn
+// one device pixel thick wherever it lies, or some strings look twice as heavy as others. CTest
+// runs this once more with QT_SCALE_FACTOR=1.5 (ui.lines-at-1.5x).
+TEST(EtchedLineTest, StrokeIsOneDevicePixelWhereverTheLineLies)
+{
+    QWidget parent;
+    parent.resize(60, 20);
+    CEtchedLine line(Qt::Horizontal, &parent);
+    parent.show();
+    const QColor shadow = line.palette().color(QPalette::Mid);
+    for (int offset = 0; offset < 4; ++offset) {
+        SCOPED_TRACE(offset);
+        line.setGeometry(0, offset, 40, 2);
+        const QImage image = parent.grab().toImage();
+        int shadowRows = 0;
+        for (int y = 0; y < image.height(); ++y)
+            shadowRows += image.pixel(10, y) == shadow.rgb() ? 1 : 0;
+        EXPECT_EQ(shadowRows, 1) << "at a pixel ratio of " << image.devicePixelRatio();
+    }
+}
