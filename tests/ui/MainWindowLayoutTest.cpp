@@ -120,3 +120,27 @@ TEST(EtchedLineTest, StrokeIsOneDevicePixelWhereverTheLineLies)
         EXPECT_EQ(shadowRows, 1) << "at a pixel ratio of " << image.devicePixelRatio();
     }
 }
+
+// A larger font chosen in Options spreads the whole window, as the dialogs do: the captions keep
+// room for their texts and the string names stay on their lines.
+TEST_F(MainWindowTest, LargerFontRelaysTheWindow)
+{
+    const int widthBefore = Dlg().m_STCFrame->parentWidget()->width();
+    QFont larger = Dlg().font();
+    larger.setPointSizeF(larger.pointSizeF() * 1.6);
+    Dlg().setFont(larger);
+    Dlg().RelayoutControls();
+
+    EXPECT_GT(Dlg().m_STCFrame->parentWidget()->width(), widthBefore * 3 / 2);
+    for (QLabel* caption : {Dlg().m_LBLBaseNoteFilter, Dlg().m_LBLChordName, Dlg().m_LBLContainedNotes}) {
+        auto* elided = dynamic_cast<CElidedLabel*>(caption);
+        ASSERT_NE(elided, nullptr);
+        EXPECT_FALSE(elided->IsElided()) << caption->text().toStdString();
+    }
+    for (int s = 0; s < 6; ++s) {
+        SCOPED_TRACE(s);
+        const QRect name = Dlg().Grid().StringLabel(s)->geometry();
+        const QRect line = Dlg().Grid().StringLine(s)->geometry();
+        EXPECT_LE(std::abs(name.center().y() - line.top()), name.height() / 5);
+    }
+}

@@ -25,7 +25,7 @@ QString FromUtf8(const std::string& text)
 } // namespace
 
 CFretboardGrid::CFretboardGrid(QWidget* client, const ToPixels& toPixels, const Registrar& registrar)
-    : QWidget(client)
+    : QWidget(client), m_ToPixels(toPixels)
 {
     using namespace MainTemplate;
     // The grid starts at the top of the tab arrows, its highest controls.
@@ -33,6 +33,7 @@ CFretboardGrid::CFretboardGrid(QWidget* client, const ToPixels& toPixels, const 
     const auto place = [&](QWidget* control, const DluRect& rect, int id) {
         control->setGeometry(toPixels(rect).translated(0, -top));
         m_DrawnRect.insert(control, control->geometry());
+        m_DrawnUnits.insert(control, QRect(rect.x, rect.y, rect.cx, rect.cy));
         registrar(control, id);
         return control;
     };
@@ -96,6 +97,23 @@ CFretboardGrid::CFretboardGrid(QWidget* client, const ToPixels& toPixels, const 
     for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
         bounds |= child->geometry();
     setGeometry(0, top, toPixels(kDialog).width(), bounds.bottom() + 1);
+    Arrange();
+}
+
+void CFretboardGrid::Relayout()
+{
+    using namespace MainTemplate;
+    const int top = m_ToPixels(kTabBack).top();
+    QRect bounds;
+    for (auto it = m_DrawnUnits.cbegin(); it != m_DrawnUnits.cend(); ++it) {
+        const QRect& units = it.value();
+        const QRect drawn = m_ToPixels(DluRect{units.x(), units.y(), units.width(), units.height()}).translated(0, -top);
+        m_DrawnRect.insert(it.key(), drawn);
+        bounds |= drawn;
+    }
+    for (QWidget* control : m_FretAreaControls)
+        m_DrawnRect.insert(control, control->geometry());
+    setGeometry(0, top, m_ToPixels(kDialog).width(), bounds.bottom() + 1);
     Arrange();
 }
 

@@ -87,6 +87,9 @@ public:
     int RightEdge() const { return m_nRightEdge; }
     // The grid spans the client area's width; the left-handed view mirrors across it.
     void SetWidth(int width);
+    // Takes every control's drawn place again through the pixel conversion (the window's font
+    // changed); the fret-area controls the window added keep their present, drawn places.
+    void Relayout();
 
     // The controls, for the window's texts and pictures.
     QLineEdit* CellEdit(int string, int column) const;
@@ -130,6 +133,9 @@ private:
     std::array<std::array<QString, kMaxVisibleTabs>, kStringCount> m_strAppendedNote;
 
     QHash<const QWidget*, QRect> m_DrawnRect;
+    // The grid's own controls' drawn rectangles in dialog units (x, y, width, height).
+    QHash<QWidget*, QRect> m_DrawnUnits;
+    ToPixels m_ToPixels;
     std::vector<QWidget*> m_FretAreaControls;
     QImage m_imgArrowLeft;
     QImage m_imgArrowRight;

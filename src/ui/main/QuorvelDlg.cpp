@@ -73,6 +73,12 @@ QRect CQuorvelDlg::ToPixels(const DluRect& rect) const
     return CDialogUnits(this).Rect(rect.x, rect.y, rect.cx, rect.cy);
 }
 
+void CQuorvelDlg::PlaceControl(QWidget* control, const DluRect& rect)
+{
+    control->setGeometry(ToPixels(rect));
+    m_DrawnUnits.insert(control, QRect(rect.x, rect.y, rect.cx, rect.cy));
+}
+
 void CQuorvelDlg::Register(QWidget* control, int id)
 {
     control->setProperty(kControlIdProperty, id);
@@ -89,7 +95,7 @@ void CQuorvelDlg::CreateControls()
     using namespace MainTemplate;
     QWidget* client = m_pClient;
     const auto place = [this](QWidget* control, const DluRect& rect, int id) {
-        control->setGeometry(ToPixels(rect));
+        PlaceControl(control, rect);
         Register(control, id);
     };
     const auto label = [&](const DluRect& rect, int id, Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop) {
@@ -170,6 +176,12 @@ void CQuorvelDlg::CreateControls()
     m_BTNPlayChord = button(kPlayChord, IDC_BTNPlayChord);
     m_BTNOptions = button(kOptions, IDC_BTNOptions);
 
+    FitDrawnSizes();
+}
+
+void CQuorvelDlg::FitDrawnSizes()
+{
+    using namespace MainTemplate;
     // Combo boxes get the height Qt needs for their closed face; their drawn height includes the
     // open list, which Qt sizes itself.
     for (QComboBox* combo : {m_CBBAvailableChord, m_CBBDifficulty}) {
@@ -177,8 +189,18 @@ void CQuorvelDlg::CreateControls()
         rect.setHeight(ToPixels(kChordBack).height());
         combo->setGeometry(rect);
     }
-
     m_pClient->setFixedSize(ToPixels(kDialog).size());
+}
+
+void CQuorvelDlg::RelayoutControls()
+{
+    for (auto it = m_DrawnUnits.cbegin(); it != m_DrawnUnits.cend(); ++it) {
+        const QRect& units = it.value();
+        it.key()->setGeometry(ToPixels(DluRect{units.x(), units.y(), units.width(), units.height()}));
+    }
+    FitDrawnSizes();
+    m_pGrid->Relayout();
+    LayoutFretArea();
 }
 
 void CQuorvelDlg::OnSize(int cx, int cy)

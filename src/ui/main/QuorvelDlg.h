@@ -121,6 +121,10 @@ public:
     void OnTabForward();
     void OnEnChangeTabPos();
     void LayoutFretArea();
+    // Places every control again from its drawn layout in the window's present font, as after
+    // a font chosen in Options: dialog units follow the font, so a larger font spreads the
+    // layout instead of crowding the old places.
+    void RelayoutControls();
     // Client width and height changed (the client area excludes the menu bar).
     void OnSize(int cx, int cy);
 
@@ -363,6 +367,10 @@ private:
     void CreateControls();
     QRect ToPixels(const struct DluRect& rect) const;
     void Register(QWidget* control, int id);
+    // Puts a control at its drawn rectangle and remembers it for RelayoutControls.
+    void PlaceControl(QWidget* control, const struct DluRect& rect);
+    // The sizes that follow the font once every control has its place.
+    void FitDrawnSizes();
     // QuorvelDlgMenu.cpp
     void CreateMenu();
     void CreateAccelerators();
@@ -435,6 +443,8 @@ private:
     QMenuBar* m_pMenuBar = nullptr;
     QMenu* m_pRecentMenu = nullptr;
     QHash<int, QWidget*> m_Controls;
+    // Each placed control's drawn rectangle in dialog units (x, y, width, height).
+    QHash<QWidget*, QRect> m_DrawnUnits;
     QHash<int, QAction*> m_Commands;
     // Menu titles in the order of the menu bar (File, Edit, View, ?).
     std::array<QMenu*, 4> m_pMenus{};

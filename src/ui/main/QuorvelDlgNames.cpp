@@ -40,7 +40,7 @@ void CQuorvelDlg::CreateNameControls()
     using namespace MainTemplate;
     m_LBLFoundName = new QLabel(m_pClient);
     m_LBLFoundName->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    m_LBLFoundName->setGeometry(ToPixels(kFoundName));
+    PlaceControl(m_LBLFoundName, kFoundName);
     m_LBLFoundName->setTextFormat(Qt::PlainText);
     Register(m_LBLFoundName, IDC_LBLFoundName);
     QFont bold = m_LBLFoundName->font();
@@ -48,7 +48,7 @@ void CQuorvelDlg::CreateNameControls()
     m_LBLFoundName->setFont(bold);
 
     m_BTNFoundNames = new QToolButton(m_pClient);
-    m_BTNFoundNames->setGeometry(ToPixels(kFoundNames));
+    PlaceControl(m_BTNFoundNames, kFoundNames);
     m_BTNFoundNames->setArrowType(Qt::DownArrow);
     m_BTNFoundNames->setPopupMode(QToolButton::InstantPopup);
     m_BTNFoundNames->setAutoRaise(true);

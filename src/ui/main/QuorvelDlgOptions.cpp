@@ -37,6 +37,7 @@ void CQuorvelDlg::OnOptions()
     UpdateChordList(m_CBBAvailableChord->currentText(), false);
 
     m_pFontSettings->ApplyToWindow(this, true);
+    RelayoutControls();
     m_fontBold = m_pFontSettings->MakeFont();
     m_fontNormal = m_fontBold;
     m_fontBold.setWeight(QFont::Bold);

@@ -89,7 +89,8 @@ void CQuorvelDlg::OnInitDialog()
     setAcceptDrops(true);
 
     LoadSettings();
-    LayoutFretArea();
+    // The settings may have chosen another font: the layout follows it (and lays out the frets).
+    RelayoutControls();
     // The stored position may lie on a screen that is gone (a laptop off its dock), or the
     // window may have grown since; both are only known once the window has its size.
     adjustSize();
