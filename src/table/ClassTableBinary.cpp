@@ -124,8 +124,11 @@ bool CClassTable::ParseBinaryImage(std::string_view image)
     const bool convert = m_nCharset != kCharsetUtf8;
     std::size_t offset = kHeaderSize;
     // Every record takes at least four bytes, so the loops end with the image even for counts
-    // far larger than the file could hold.
-    for (std::int32_t r = 0; r < rows; ++r) {
+    // far larger than the file could hold. Rows without columns hold no records: there is
+    // nothing to walk, however many rows the header claims (counting through 2^31 - 1 empty
+    // rows took seconds).
+    const std::int32_t rowsToWalk = columns > 0 ? rows : 0;
+    for (std::int32_t r = 0; r < rowsToWalk; ++r) {
         for (std::int32_t c = 0; c < columns; ++c) {
             if (image.size() - offset < 4) {
                 Clear();

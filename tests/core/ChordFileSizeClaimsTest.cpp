@@ -81,6 +81,16 @@ TEST(ChordFileSizeClaims, CountsNoFileCanHoldAreDamage)
     }
 }
 
+// Rows without columns hold no records, so the reader has nothing to walk: the file reads as an
+// empty table at once (a fuzzer's file of 0 columns and 2^31 - 1 rows used to keep it counting).
+TEST(ChordFileSizeClaims, RowsWithoutColumnsReadAsNothing)
+{
+    CClassTable table;
+    EXPECT_TRUE(table.ReadBinary(Damaged("many-rows-no-columns.bin")));
+    EXPECT_EQ(table.GetColumnCount(), 0);
+    EXPECT_EQ(table.GetRowCount(), 0);
+}
+
 // Listed first in a chord folder, such a file used to end every start of the program.
 TEST(ChordFileSizeClaims, ChordFolderSkipsThem)
 {
