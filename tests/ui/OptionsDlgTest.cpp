@@ -20,27 +20,24 @@ using namespace OptionsControlIds;
 namespace {
 
 // The main window's values as the dialog edits them.
-struct SValues {
-    bool bSpecifyChordDir = true;
-    QString strChordDir = QStringLiteral("/home/player/Chords/");
-    int nCurMIDIDevice = 1;
-    QStringList ports = {QStringLiteral("Built-in synthesizer"), QStringLiteral("Midi Through Port-0")};
-    int nMIDIInterval = 750;
-    int nMIDIInstrument = 25;
-    int nMIDITone = 3;
-    int nMIDIBaseTone = 2;
-    int nVisibleTabs = 7;
-    int nFilterType = 1;
-    int nFilterDifficulty = -1;
-    int nCharset = 65001;
-
-    int Run(COptionsDlg& dialog, CFontSettings* fonts)
+struct SValues : SOptionsValues {
+    SValues()
     {
-        return dialog.RunModal(fonts, &bSpecifyChordDir, &strChordDir, &nCurMIDIDevice, &ports, &nMIDIInterval,
-                               &nMIDIInstrument, &nMIDITone, &nMIDIBaseTone, &nVisibleTabs, &nFilterType,
-                               &nFilterDifficulty, &nCharset);
+        bSpecifyChordDir = true;
+        strChordDir = QStringLiteral("/home/player/Chords/");
+        nCurMIDIDevice = 1;
+        midiPorts = {QStringLiteral("Built-in synthesizer"), QStringLiteral("Midi Through Port-0")};
+        nMIDIInterval = 750;
+        nMIDIInstrument = 25;
+        nMIDITone = 3;
+        nMIDIBaseTone = 2;
+        nVisibleTabs = 7;
+        nFilterType = 1;
+        nFilterDifficulty = -1;
+        nCharset = 65001;
     }
-    bool operator==(const SValues&) const = default;
+
+    int Run(COptionsDlg& dialog, CFontSettings* fonts) { return dialog.RunModal(fonts, this); }
 };
 
 QComboBox* List(QDialog* d, int nId)
@@ -154,7 +151,7 @@ TEST_F(OptionsDlgTest, UntouchedListsWriteTheNearestValidValue)
 
     // Without any port there is no device to choose.
     SValues none;
-    none.ports.clear();
+    none.midiPorts.clear();
     COptionsDlg second;
     WhenModalShown([](QDialog* d) { d->accept(); });
     ASSERT_EQ(none.Run(second, &m_fonts), QDialog::Accepted);

@@ -205,24 +205,10 @@ COptionsDlg::COptionsDlg(QWidget* parent)
 
 COptionsDlg::~COptionsDlg() = default;
 
-int COptionsDlg::RunModal(CFontSettings* pFontSettings, bool* pbSpecifyChordDir, QString* pstrChordDir,
-                          int* pnCurMIDIDevice, const QStringList* pMIDIPorts, int* pnMIDIInterval,
-                          int* pnMIDIInstrument, int* pnMIDITone, int* pnMIDIBaseTone, int* pnVisibleTabs,
-                          int* pnFilterType, int* pnFilterDifficulty, int* pnCharset)
+int COptionsDlg::RunModal(CFontSettings* pFontSettings, SOptionsValues* pValues)
 {
     m_pFontSettings = pFontSettings;
-    m_pbSpecifyChordDir = pbSpecifyChordDir;
-    m_pstrChordDir = pstrChordDir;
-    m_pnCurMIDIDevice = pnCurMIDIDevice;
-    m_pMIDIPorts = pMIDIPorts;
-    m_pnMIDIInterval = pnMIDIInterval;
-    m_pnMIDIInstrument = pnMIDIInstrument;
-    m_pnMIDITone = pnMIDITone;
-    m_pnMIDIBaseTone = pnMIDIBaseTone;
-    m_pnVisibleTabs = pnVisibleTabs;
-    m_pnFilterType = pnFilterType;
-    m_pnFilterDifficulty = pnFilterDifficulty;
-    m_pnCharset = pnCharset;
+    m_pValues = pValues;
     OnInitDialog();
     return exec();
 }
@@ -291,24 +277,24 @@ void COptionsDlg::OnInitDialog()
         m_pFontSettings->CopyTo(*m_pWorkingFont);
     ApplyWorkingFont();
 
-    m_CHKChordFolder->setChecked(m_pbSpecifyChordDir != nullptr && *m_pbSpecifyChordDir);
-    m_EDTChordFolder->setText(m_pstrChordDir != nullptr ? *m_pstrChordDir : QString());
+    m_CHKChordFolder->setChecked(m_pValues != nullptr && m_pValues->bSpecifyChordDir);
+    m_EDTChordFolder->setText(m_pValues != nullptr ? m_pValues->strChordDir : QString());
 
     m_CBBMIDIDevice->clear();
-    const int nPorts = m_pMIDIPorts != nullptr ? static_cast<int>(m_pMIDIPorts->size()) : 0;
+    const int nPorts = m_pValues != nullptr ? static_cast<int>(m_pValues->midiPorts.size()) : 0;
     for (int n = 0; n < nPorts; ++n)
         m_CBBMIDIDevice->addItem(QString::number(n));
-    SelectPosition(m_CBBMIDIDevice, m_pnCurMIDIDevice != nullptr ? *m_pnCurMIDIDevice : -1);
+    SelectPosition(m_CBBMIDIDevice, m_pValues != nullptr ? m_pValues->nCurMIDIDevice : -1);
     OnMIDIDeviceChanged(m_CBBMIDIDevice->currentIndex());
 
-    m_CBBMIDIInterval->setEditText(QString::number(m_pnMIDIInterval != nullptr ? *m_pnMIDIInterval : 0));
-    SelectPosition(m_CBBMIDIInstrument, m_pnMIDIInstrument != nullptr ? *m_pnMIDIInstrument : -1);
-    SelectPosition(m_CBBMIDITone, m_pnMIDITone != nullptr ? *m_pnMIDITone : -1);
-    SelectPosition(m_CBBMIDIBaseTone, m_pnMIDIBaseTone != nullptr ? *m_pnMIDIBaseTone : -1);
-    SelectPosition(m_CBBVisibleTabs, m_pnVisibleTabs != nullptr ? *m_pnVisibleTabs - kVisibleTabsFirst : -1);
-    SelectPosition(m_CBBFilterType, m_pnFilterType != nullptr ? *m_pnFilterType + 1 : -1);
-    SelectPosition(m_CBBFilterDifficulty, m_pnFilterDifficulty != nullptr ? *m_pnFilterDifficulty + 1 : -1);
-    m_CBBCharset->setEditText(CharsetText(m_pnCharset != nullptr ? *m_pnCharset : kCharsetUtf8));
+    m_CBBMIDIInterval->setEditText(QString::number(m_pValues != nullptr ? m_pValues->nMIDIInterval : 0));
+    SelectPosition(m_CBBMIDIInstrument, m_pValues != nullptr ? m_pValues->nMIDIInstrument : -1);
+    SelectPosition(m_CBBMIDITone, m_pValues != nullptr ? m_pValues->nMIDITone : -1);
+    SelectPosition(m_CBBMIDIBaseTone, m_pValues != nullptr ? m_pValues->nMIDIBaseTone : -1);
+    SelectPosition(m_CBBVisibleTabs, m_pValues != nullptr ? m_pValues->nVisibleTabs - kVisibleTabsFirst : -1);
+    SelectPosition(m_CBBFilterType, m_pValues != nullptr ? m_pValues->nFilterType + 1 : -1);
+    SelectPosition(m_CBBFilterDifficulty, m_pValues != nullptr ? m_pValues->nFilterDifficulty + 1 : -1);
+    m_CBBCharset->setEditText(CharsetText(m_pValues != nullptr ? m_pValues->nCharset : kCharsetUtf8));
 }
 
 void COptionsDlg::ApplyWorkingFont()
@@ -321,8 +307,8 @@ void COptionsDlg::ApplyWorkingFont()
 
 void COptionsDlg::OnMIDIDeviceChanged(int nIndex)
 {
-    const bool known = m_pMIDIPorts != nullptr && nIndex >= 0 && nIndex < m_pMIDIPorts->size();
-    m_LBLMIDIDeviceName->setText(known ? m_pMIDIPorts->at(nIndex) : QString());
+    const bool known = m_pValues != nullptr && nIndex >= 0 && nIndex < m_pValues->midiPorts.size();
+    m_LBLMIDIDeviceName->setText(known ? m_pValues->midiPorts.at(nIndex) : QString());
 }
 
 void COptionsDlg::OnBrowse()
@@ -361,28 +347,19 @@ void COptionsDlg::OnFontReset()
 
 void COptionsDlg::accept()
 {
-    if (m_pbSpecifyChordDir != nullptr)
-        *m_pbSpecifyChordDir = m_CHKChordFolder->isChecked();
-    if (m_pstrChordDir != nullptr)
-        *m_pstrChordDir = m_EDTChordFolder->text();
-    if (m_pnFilterType != nullptr)
-        *m_pnFilterType = PositionOrNearest(m_CBBFilterType, *m_pnFilterType + 1) - 1;
-    if (m_pnFilterDifficulty != nullptr)
-        *m_pnFilterDifficulty = PositionOrNearest(m_CBBFilterDifficulty, *m_pnFilterDifficulty + 1) - 1;
-    if (m_pnVisibleTabs != nullptr)
-        *m_pnVisibleTabs = PositionOrNearest(m_CBBVisibleTabs, *m_pnVisibleTabs - kVisibleTabsFirst) + kVisibleTabsFirst;
-    if (m_pnCurMIDIDevice != nullptr)
-        *m_pnCurMIDIDevice = PositionOrNearest(m_CBBMIDIDevice, *m_pnCurMIDIDevice);
-    if (m_pnMIDIInterval != nullptr)
-        *m_pnMIDIInterval = ParseLeadingInt(m_CBBMIDIInterval->currentText().toStdString());
-    if (m_pnMIDIInstrument != nullptr)
-        *m_pnMIDIInstrument = PositionOrNearest(m_CBBMIDIInstrument, *m_pnMIDIInstrument);
-    if (m_pnMIDITone != nullptr)
-        *m_pnMIDITone = PositionOrNearest(m_CBBMIDITone, *m_pnMIDITone);
-    if (m_pnMIDIBaseTone != nullptr)
-        *m_pnMIDIBaseTone = PositionOrNearest(m_CBBMIDIBaseTone, *m_pnMIDIBaseTone);
-    if (m_pnCharset != nullptr)
-        *m_pnCharset = CharsetFromListText(m_CBBCharset->currentText());
+    if (m_pValues != nullptr) {
+        m_pValues->bSpecifyChordDir = m_CHKChordFolder->isChecked();
+        m_pValues->strChordDir = m_EDTChordFolder->text();
+        m_pValues->nFilterType = PositionOrNearest(m_CBBFilterType, m_pValues->nFilterType + 1) - 1;
+        m_pValues->nFilterDifficulty = PositionOrNearest(m_CBBFilterDifficulty, m_pValues->nFilterDifficulty + 1) - 1;
+        m_pValues->nVisibleTabs = PositionOrNearest(m_CBBVisibleTabs, m_pValues->nVisibleTabs - kVisibleTabsFirst) + kVisibleTabsFirst;
+        m_pValues->nCurMIDIDevice = PositionOrNearest(m_CBBMIDIDevice, m_pValues->nCurMIDIDevice);
+        m_pValues->nMIDIInterval = ParseLeadingInt(m_CBBMIDIInterval->currentText().toStdString());
+        m_pValues->nMIDIInstrument = PositionOrNearest(m_CBBMIDIInstrument, m_pValues->nMIDIInstrument);
+        m_pValues->nMIDITone = PositionOrNearest(m_CBBMIDITone, m_pValues->nMIDITone);
+        m_pValues->nMIDIBaseTone = PositionOrNearest(m_CBBMIDIBaseTone, m_pValues->nMIDIBaseTone);
+        m_pValues->nCharset = CharsetFromListText(m_CBBCharset->currentText());
+    }
 
     if (m_pFontSettings != nullptr && m_pWorkingFont)
         m_pWorkingFont->CopyTo(*m_pFontSettings);

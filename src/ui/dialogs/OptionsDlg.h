@@ -18,9 +18,27 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
+// The main window's values the options edit.
+struct SOptionsValues {
+    bool bSpecifyChordDir = false;
+    QString strChordDir;
+    int nCurMIDIDevice = 0;
+    QStringList midiPorts; // the MIDI output ports' names by number (index = port number); shown only
+    int nMIDIInterval = 0;
+    int nMIDIInstrument = 0;
+    int nMIDITone = 0;
+    int nMIDIBaseTone = 0;
+    int nVisibleTabs = 0;
+    int nFilterType = 0;
+    int nFilterDifficulty = 0;
+    int nCharset = 0;
+
+    bool operator==(const SOptionsValues&) const = default;
+};
+
 // The options: chord folder, chord-list filters, visible frets, MIDI port, interval, instrument,
-// tone height and base tone, font and charset. The dialog edits the main window's values through
-// pointers and writes them only on OK; applying them is the main window's business afterwards.
+// tone height and base tone, font and charset. The dialog edits the main window's values and
+// writes them only on OK; applying them is the main window's business afterwards.
 class COptionsDlg : public CTemplateDialog
 {
     Q_OBJECT
@@ -36,12 +54,9 @@ public:
 
     void SetLanguageFile(const QString& strLanguageFile) { m_strLanguageFile = strLanguageFile; }
 
-    // pMIDIPorts names the MIDI output ports by number (index = port number). Answers
-    // QDialog::Accepted when the user confirmed, QDialog::Rejected otherwise.
-    int RunModal(CFontSettings* pFontSettings, bool* pbSpecifyChordDir, QString* pstrChordDir,
-                 int* pnCurMIDIDevice, const QStringList* pMIDIPorts, int* pnMIDIInterval,
-                 int* pnMIDIInstrument, int* pnMIDITone, int* pnMIDIBaseTone, int* pnVisibleTabs,
-                 int* pnFilterType, int* pnFilterDifficulty, int* pnCharset);
+    // Edits `values` (written only on OK) and the font settings. Answers QDialog::Accepted when
+    // the user confirmed, QDialog::Rejected otherwise.
+    int RunModal(CFontSettings* pFontSettings, SOptionsValues* pValues);
 
     // The desktop's folder and font dialogs, replaceable (tests answer them without a screen).
     static FolderPicker SetFolderPicker(FolderPicker picker);
@@ -76,18 +91,7 @@ private:
     QString m_strLanguageFile;
     CFontSettings* m_pFontSettings = nullptr;
     std::unique_ptr<CFontSettings> m_pWorkingFont;
-    bool* m_pbSpecifyChordDir = nullptr;
-    QString* m_pstrChordDir = nullptr;
-    int* m_pnCurMIDIDevice = nullptr;
-    const QStringList* m_pMIDIPorts = nullptr;
-    int* m_pnMIDIInterval = nullptr;
-    int* m_pnMIDIInstrument = nullptr;
-    int* m_pnMIDITone = nullptr;
-    int* m_pnMIDIBaseTone = nullptr;
-    int* m_pnVisibleTabs = nullptr;
-    int* m_pnFilterType = nullptr;
-    int* m_pnFilterDifficulty = nullptr;
-    int* m_pnCharset = nullptr;
+    SOptionsValues* m_pValues = nullptr;
 
     QCheckBox* m_CHKChordFolder = nullptr;
     QLabel* m_LBLChordFolder = nullptr;

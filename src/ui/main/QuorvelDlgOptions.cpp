@@ -12,17 +12,37 @@
 // on OK; the window then applies what may have changed.
 void CQuorvelDlg::OnOptions()
 {
-    QStringList ports;
+    SOptionsValues values;
     for (int n = 0; n < m_nMIDIDeviceCount; ++n)
-        ports << QString::fromStdString(MIDIOut().GetDevName(n));
+        values.midiPorts << QString::fromStdString(MIDIOut().GetDevName(n));
+    values.bSpecifyChordDir = m_bSpecifyChordDir;
+    values.strChordDir = m_strChordDir;
+    values.nCurMIDIDevice = m_nCurMIDIDevice;
+    values.nMIDIInterval = m_nMIDIInterval;
+    values.nMIDIInstrument = m_nMIDIInstrument;
+    values.nMIDITone = m_nMIDITone;
+    values.nMIDIBaseTone = m_nMIDIBaseTone;
+    values.nVisibleTabs = m_nVisibleTabs;
+    values.nFilterType = m_nFilterType;
+    values.nFilterDifficulty = m_nFilterDifficulty;
+    values.nCharset = m_nCharset;
 
     const int nPreviousDevice = m_nCurMIDIDevice;
     COptionsDlg dialog(this);
     dialog.SetLanguageFile(m_strLanguageFile);
-    if (dialog.RunModal(m_pFontSettings.get(), &m_bSpecifyChordDir, &m_strChordDir, &m_nCurMIDIDevice, &ports,
-                        &m_nMIDIInterval, &m_nMIDIInstrument, &m_nMIDITone, &m_nMIDIBaseTone, &m_nVisibleTabs,
-                        &m_nFilterType, &m_nFilterDifficulty, &m_nCharset) != QDialog::Accepted)
+    if (dialog.RunModal(m_pFontSettings.get(), &values) != QDialog::Accepted)
         return;
+    m_bSpecifyChordDir = values.bSpecifyChordDir;
+    m_strChordDir = values.strChordDir;
+    m_nCurMIDIDevice = values.nCurMIDIDevice;
+    m_nMIDIInterval = values.nMIDIInterval;
+    m_nMIDIInstrument = values.nMIDIInstrument;
+    m_nMIDITone = values.nMIDITone;
+    m_nMIDIBaseTone = values.nMIDIBaseTone;
+    m_nVisibleTabs = values.nVisibleTabs;
+    m_nFilterType = values.nFilterType;
+    m_nFilterDifficulty = values.nFilterDifficulty;
+    m_nCharset = values.nCharset;
 
     // Reopening a port restarts a synthesizer or reconnects a device: only when the port changed.
     if (m_nCurMIDIDevice != nPreviousDevice) {
