@@ -144,3 +144,16 @@ TEST_F(MainWindowTest, LargerFontRelaysTheWindow)
         EXPECT_LE(std::abs(name.center().y() - line.top()), name.height() / 5);
     }
 }
+
+// The frets run from the top string's line to the bottom string's line, with no step between.
+TEST_F(MainWindowTest, FretsMeetTheOuterStrings)
+{
+    const QRect top = Dlg().Grid().StringLine(0)->geometry();
+    const QRect bottom = Dlg().Grid().StringLine(5)->geometry();
+    for (int k = 0; k <= Dlg().m_nVisibleTabs; ++k) {
+        SCOPED_TRACE(k);
+        const QRect fret = Dlg().Grid().FretLine(k)->geometry();
+        EXPECT_LE(fret.top(), top.top());
+        EXPECT_GE(fret.bottom() + 1, bottom.top());   // touching the bottom string
+    }
+}

@@ -219,8 +219,14 @@ void CFretboardGrid::Arrange()
     }
     for (QLabel* label : m_LBLFret)
         put(label, Drawn(label));
-    for (CEtchedLine* line : m_STCFretLine)
-        put(line, Drawn(line));
+    // The frets start on the top string's line rather than just below it: the drawn gap is one
+    // dialog unit, which at 1.5x leaves a visible step between the frets and the top string.
+    const int topString = Drawn(m_STCStringLine[0]).top();
+    for (CEtchedLine* line : m_STCFretLine) {
+        QRect rect = Drawn(line);
+        rect.setTop(std::min(rect.top(), topString));
+        put(line, rect);
+    }
     put(m_BTNTabBack, back);
     put(m_BTNTabForward, forward);
     for (QWidget* control : m_FretAreaControls)
