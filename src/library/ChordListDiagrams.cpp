@@ -3,6 +3,7 @@
 #include "model/ChordShape.h"
 #include "model/Notes.h"
 #include "model/ShapeView.h"
+#include "util/FileHelpers.h"
 #include "util/TextEncoding.h"
 
 std::vector<std::string> ChordListDiagrams(const std::vector<ChordListEntry>& entries, const std::vector<int>& order,
@@ -23,4 +24,15 @@ std::vector<std::string> ChordListDiagrams(const std::vector<ChordListEntry>& en
         diagrams.push_back(CDiagramWriter::Write(ShapeView(shape), entry.strDisplay, options));
     }
     return diagrams;
+}
+
+std::string ChordSheetTitle(const std::string& folder, const std::string& baseNote)
+{
+    std::string trimmed = folder;
+    while (trimmed.size() > 1 && trimmed.back() == '/')
+        trimmed.pop_back();
+    std::string title = GetFileNamePart(trimmed);
+    if (!baseNote.empty())
+        title += " - " + baseNote;
+    return title;
 }

@@ -7,7 +7,6 @@
 #include "tool/ToolListOptions.h"
 #include "tool/ToolShapeFiles.h"
 #include "util/AtomicFileWriter.h"
-#include "util/FileHelpers.h"
 
 #include <iostream>
 
@@ -39,12 +38,7 @@ int RunSheetCommand(const std::vector<std::string>& arguments)
     CChordLibrary library;
     const auto entries = library.BuildList(folder, filter);
     const auto order = CChordLibrary::ComboOrder(entries);
-    std::string trimmed = folder;
-    while (trimmed.size() > 1 && trimmed.back() == '/')
-        trimmed.pop_back();
-    std::string title = GetFileNamePart(trimmed);
-    if (!filter.strBaseNote.empty())
-        title += " - " + filter.strBaseNote;
+    const std::string title = ChordSheetTitle(folder, filter.strBaseNote);
 
     const COffscreenGuiSession session;
     const CChordSheet sheet(ChordListDiagrams(entries, order, filter.nCharset, options), title);

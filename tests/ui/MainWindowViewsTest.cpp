@@ -276,18 +276,11 @@ TEST_F(MainWindowViewsTest, ScreenshotsOfTheViews)
     const char* dir = std::getenv("QUORVEL_SCREENSHOT_DIR");
     if (dir == nullptr)
         GTEST_SKIP() << "QUORVEL_SCREENSHOT_DIR is not set";
-    const std::filesystem::path shipped = std::filesystem::path(QUORVEL_SOURCE_DIR) / "data" / "lang";
-    for (const auto& file : std::filesystem::directory_iterator(shipped))
-        std::filesystem::copy_file(file.path(), m_Folders.ProgramDir().toStdString() + file.path().filename().string(),
-                                   std::filesystem::copy_options::overwrite_existing);
+    m_Folders.CopyShippedLanguages();
     m_Folders.WriteChord("am.vquor", "Am", "A", false, kMinorMarks);
     const QString scale = QString::fromLocal8Bit(qgetenv("QT_SCALE_FACTOR")).replace(QLatin1Char('.'), QLatin1Char('_'));
     for (const char* language : {"English", "Fran\xC3\xA7" "ais"}) {
-        CProgramSettings settings;
-        settings.m_strLanguageName = language;
-        settings.m_bLanguageUnset = false;
-        std::filesystem::create_directories(std::filesystem::path(m_Folders.SettingsFile()).parent_path());
-        ASSERT_TRUE(SaveProgramSettings(m_Folders.SettingsFile(), settings));
+        ASSERT_TRUE(m_Folders.WriteLanguageSetting(language));
         Start();
         Dlg().OnCommand(ID_MEN_NOTES);
         Dlg().show();

@@ -407,18 +407,11 @@ TEST_F(VoicingsDlgTest, TheKeyboardReachesEveryControlInOrderAndEscapeCloses)
 // (the settings file names it). QUORVEL_SCREENSHOT_DIR, when set, receives a picture of each.
 TEST_F(VoicingsDlgTest, EveryTextFitsInEnglishAndFrench)
 {
-    const std::filesystem::path shipped = std::filesystem::path(QUORVEL_SOURCE_DIR) / "data" / "lang";
-    for (const auto& file : std::filesystem::directory_iterator(shipped))
-        std::filesystem::copy_file(file.path(), m_Folders.ProgramDir().toStdString() + file.path().filename().string(),
-                                   std::filesystem::copy_options::overwrite_existing);
+    m_Folders.CopyShippedLanguages();
     m_Folders.WriteChord("Blank.vquor", "", "C", false);
     for (const char* language : {"English", "Fran\xC3\xA7" "ais", "Deutsch"}) {
         SCOPED_TRACE(language);
-        CProgramSettings settings;
-        settings.m_strLanguageName = language;
-        settings.m_bLanguageUnset = false;
-        std::filesystem::create_directories(std::filesystem::path(m_Folders.SettingsFile()).parent_path());
-        ASSERT_TRUE(SaveProgramSettings(m_Folders.SettingsFile(), settings));
+        ASSERT_TRUE(m_Folders.WriteLanguageSetting(language));
         Start();
         CVoicingsDlg& dialog = Open();
         Type("Am7");

@@ -3,6 +3,7 @@
 #include "../core/TempFolder.h"
 
 #include "model/ChordShape.h"
+#include "settings/ProgramSettings.h"
 
 #include <QString>
 
@@ -62,6 +63,25 @@ public:
         const std::string path = name.find('/') == std::string::npos ? ChordDir() + name : name;
         shape.SaveXmlFile(path);
         return path;
+    }
+
+    // The shipped language files in the program folder, so that a language can be chosen by name.
+    void CopyShippedLanguages() const
+    {
+        const std::filesystem::path shipped = std::filesystem::path(QUORVEL_SOURCE_DIR) / "data" / "lang";
+        for (const auto& file : std::filesystem::directory_iterator(shipped))
+            std::filesystem::copy_file(file.path(), m_program.Path(file.path().filename().string()),
+                                       std::filesystem::copy_options::overwrite_existing);
+    }
+
+    // A settings file naming the language, as a user's choice leaves it; false when not written.
+    bool WriteLanguageSetting(const std::string& language) const
+    {
+        CProgramSettings settings;
+        settings.m_strLanguageName = language;
+        settings.m_bLanguageUnset = false;
+        std::filesystem::create_directories(std::filesystem::path(SettingsFile()).parent_path());
+        return SaveProgramSettings(SettingsFile(), settings);
     }
 
 private:

@@ -28,11 +28,8 @@ CFretboardGrid::CFretboardGrid(QWidget* client, const ToPixels& toPixels, const 
     : QWidget(client), m_ToPixels(toPixels)
 {
     using namespace MainTemplate;
-    // The grid starts at the top of the tab arrows, its highest controls.
-    const int top = toPixels(kTabBack).top();
+    // Each control's drawn rectangle; Relayout turns them into places.
     const auto place = [&](QWidget* control, const DluRect& rect, int id) {
-        control->setGeometry(toPixels(rect).translated(0, -top));
-        m_DrawnRect.insert(control, control->geometry());
         m_DrawnUnits.insert(control, QRect(rect.x, rect.y, rect.cx, rect.cy));
         registrar(control, id);
         return control;
@@ -93,16 +90,13 @@ CFretboardGrid::CFretboardGrid(QWidget* client, const ToPixels& toPixels, const 
             emit tabPosChanged(m_nTabPos + 1);
     });
 
-    QRect bounds;
-    for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-        bounds |= child->geometry();
-    setGeometry(0, top, toPixels(kDialog).width(), bounds.bottom() + 1);
-    Arrange();
+    Relayout();
 }
 
 void CFretboardGrid::Relayout()
 {
     using namespace MainTemplate;
+    // The grid starts at the top of the tab arrows, its highest controls.
     const int top = m_ToPixels(kTabBack).top();
     QRect bounds;
     for (auto it = m_DrawnUnits.cbegin(); it != m_DrawnUnits.cend(); ++it) {

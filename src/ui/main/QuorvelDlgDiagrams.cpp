@@ -6,7 +6,6 @@
 #include "render/DiagramRenderer.h"
 #include "resources/CommandIds.h"
 #include "util/AtomicFileWriter.h"
-#include "util/FileHelpers.h"
 #include "ui/main/FretboardGrid.h"
 #include "ui/main/WindowPrompt.h"
 
@@ -28,6 +27,13 @@ std::string ToUtf8(const QString& text)
 QString FilterSuffix(const QString& filter)
 {
     return filter.section(QStringLiteral("(*."), 1, 1).section(QLatin1Char(')'), 0, 0);
+}
+
+// A name offered in the save dialog: a slash chord's "/" would name a folder.
+QString SuggestedFileName(QString name, const QString& fallback, const QString& suffix)
+{
+    name.replace(QLatin1Char('/'), QLatin1Char('-'));
+    return (name.isEmpty() ? fallback : name) + suffix;
 }
 
 // Sheets follow the paper of the user's country: Letter where US measures are used, else A4.
@@ -112,12 +118,9 @@ bool CQuorvelDlg::RunPrintDialog(QPrinter& printer)
 
 void CQuorvelDlg::OnExportDiagram()
 {
-    QString suggested = DiagramName();
-    // A slash chord's name would name a folder.
-    suggested.replace(QLatin1Char('/'), QLatin1Char('-'));
-    if (suggested.isEmpty())
-        suggested = QStringLiteral("diagram");
-    const QString path = m_GetExportFileName({m_sTSvgFilter, m_sTPngFilter}, suggested + QStringLiteral(".svg"));
+    const QString path = m_GetExportFileName(
+        {m_sTSvgFilter, m_sTPngFilter},
+        SuggestedFileName(DiagramName(), QStringLiteral("diagram"), QStringLiteral(".svg")));
     if (path.isEmpty())
         return;
     if (!ExportDiagram(path))
@@ -138,13 +141,9 @@ bool CQuorvelDlg::ExportDiagram(const QString& path)
 QString CQuorvelDlg::ChordSheetTitle() const
 {
     // The folder the list comes from, and the base note it is narrowed to, as on the command line.
-    std::string folder = CChordLibrary::ChooseFolder(m_bSpecifyChordDir, ToUtf8(m_strChordDir), ToUtf8(m_strDefaultChordDir));
-    while (folder.size() > 1 && folder.back() == '/')
-        folder.pop_back();
-    QString title = QString::fromUtf8(GetFileNamePart(folder));
-    if (!m_strBaseNote.isEmpty())
-        title += QStringLiteral(" - ") + m_strBaseNote;
-    return title;
+    const std::string folder =
+        CChordLibrary::ChooseFolder(m_bSpecifyChordDir, ToUtf8(m_strChordDir), ToUtf8(m_strDefaultChordDir));
+    return QString::fromUtf8(::ChordSheetTitle(folder, ToUtf8(m_strBaseNote)));
 }
 
 CChordSheet CQuorvelDlg::ChordSheetOfList() const
@@ -169,11 +168,8 @@ void CQuorvelDlg::OnPrintChordSheet()
 
 void CQuorvelDlg::OnExportChordSheet()
 {
-    QString suggested = ChordSheetTitle();
-    suggested.replace(QLatin1Char('/'), QLatin1Char('-'));
-    if (suggested.isEmpty())
-        suggested = QStringLiteral("chords");
-    const QString path = m_GetExportFileName({m_sTPdfFilter}, suggested + QStringLiteral(".pdf"));
+    const QString path = m_GetExportFileName(
+        {m_sTPdfFilter}, SuggestedFileName(ChordSheetTitle(), QStringLiteral("chords"), QStringLiteral(".pdf")));
     if (path.isEmpty())
         return;
     if (!ExportChordSheet(path))
