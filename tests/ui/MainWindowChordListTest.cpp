@@ -1,4 +1,4 @@
-#include "WiredWindowFixture.h"
+#include "MainWindowFixture.h"
 
 #include "library/ChordFolderIndex.h"
 
@@ -41,19 +41,19 @@ TEST_F(WiredWindowTest, BaseNoteButtonsListTheShapesOfTheirNote)
         SCOPED_TRACE(c.button);
         Dlg().OnBaseNoteButton(c.button);
         EXPECT_EQ(ComboItems(), c.items);
-        EXPECT_EQ(Dlg().m_strBaseNote, c.baseNote);
-        EXPECT_EQ(Dlg().m_CBBAvailableChord->currentIndex(), 0);
-        EXPECT_EQ(Dlg().m_LBLChordCount->text(), "(1/2)");
-        EXPECT_EQ(Dlg().m_EDTChordName->text(), "Am");
-        EXPECT_FALSE(Dlg().m_bEditMode);
+        EXPECT_EQ(QString::fromStdString(Dlg().Settings().m_strBaseNote), c.baseNote);
+        EXPECT_EQ(Item<QComboBox>(Dlg(), IDC_CBBAvailableChord)->currentIndex(), 0);
+        EXPECT_EQ(Item<QLabel>(Dlg(), IDC_LBLChordCount)->text(), "(1/2)");
+        EXPECT_EQ(Item<QLineEdit>(Dlg(), IDC_EDTChordName)->text(), "Am");
+        EXPECT_FALSE(Dlg().IsEditMode());
     }
 
     // No shape sounds on C: the window starts a new shape to be drawn.
     Dlg().OnBaseNoteButton(kC);
     EXPECT_TRUE(ComboItems().isEmpty());
-    EXPECT_EQ(Dlg().m_LBLChordCount->text(), "0/0");
-    EXPECT_TRUE(Dlg().m_bEditMode);
-    EXPECT_TRUE(Dlg().m_strFileName.isEmpty());
+    EXPECT_EQ(Item<QLabel>(Dlg(), IDC_LBLChordCount)->text(), "0/0");
+    EXPECT_TRUE(Dlg().IsEditMode());
+    EXPECT_TRUE(Dlg().FileName().isEmpty());
 }
 
 TEST_F(WiredWindowTest, MoveableShapeIsListedOnEveryBaseNoteAndMovedThere)
@@ -62,11 +62,11 @@ TEST_F(WiredWindowTest, MoveableShapeIsListedOnEveryBaseNoteAndMovedThere)
     Start();
 
     EXPECT_EQ(ComboItems(), (QStringList{"A#m", "Am", "Bm", "C#m", "Cm", "D#m", "Dm", "Em", "F#m", "Fm", "G#m", "Gm"}));
-    EXPECT_EQ(Dlg().m_LBLChordCount->text(), "(1/12)");
+    EXPECT_EQ(Item<QLabel>(Dlg(), IDC_LBLChordCount)->text(), "(1/12)");
     // A# minor: the open E minor shape six frets up, shown from its own first fret.
-    EXPECT_EQ(Dlg().m_EDTBaseNote->text(), "A#");
-    EXPECT_EQ(Dlg().m_LBLChordNameView->text(), "A#m");
-    EXPECT_EQ(Dlg().m_Shape.GetDisplayedMark(4, 8), "2");
+    EXPECT_EQ(Item<QLineEdit>(Dlg(), IDC_EDTBaseNote)->text(), "A#");
+    EXPECT_EQ(Item<QLabel>(Dlg(), IDC_LBLChordNameView)->text(), "A#m");
+    EXPECT_EQ(Dlg().Shape().GetDisplayedMark(4, 8), "2");
 }
 
 TEST_F(WiredWindowTest, StepsThroughTheListWithoutWrapping)
@@ -75,17 +75,17 @@ TEST_F(WiredWindowTest, StepsThroughTheListWithoutWrapping)
     Start();
 
     Dlg().OnChordBack();
-    EXPECT_EQ(Dlg().m_LBLChordCount->text(), "(1/12)");
-    Dlg().m_BTNChordForward->click();
-    EXPECT_EQ(Dlg().m_LBLChordCount->text(), "(2/12)");
-    EXPECT_EQ(Dlg().m_EDTBaseNote->text(), "A");
+    EXPECT_EQ(Item<QLabel>(Dlg(), IDC_LBLChordCount)->text(), "(1/12)");
+    Item<CShadeButtonST>(Dlg(), IDC_BTNChordForward)->click();
+    EXPECT_EQ(Item<QLabel>(Dlg(), IDC_LBLChordCount)->text(), "(2/12)");
+    EXPECT_EQ(Item<QLineEdit>(Dlg(), IDC_EDTBaseNote)->text(), "A");
     for (int i = 0; i < 20; ++i)
         Dlg().OnChordForward();
-    EXPECT_EQ(Dlg().m_LBLChordCount->text(), "(12/12)");
-    EXPECT_EQ(Dlg().m_EDTBaseNote->text(), "G");
-    Dlg().m_BTNChordBack->click();
-    EXPECT_EQ(Dlg().m_LBLChordCount->text(), "(11/12)");
-    EXPECT_EQ(Dlg().m_EDTBaseNote->text(), "G#");
+    EXPECT_EQ(Item<QLabel>(Dlg(), IDC_LBLChordCount)->text(), "(12/12)");
+    EXPECT_EQ(Item<QLineEdit>(Dlg(), IDC_EDTBaseNote)->text(), "G");
+    Item<CShadeButtonST>(Dlg(), IDC_BTNChordBack)->click();
+    EXPECT_EQ(Item<QLabel>(Dlg(), IDC_LBLChordCount)->text(), "(11/12)");
+    EXPECT_EQ(Item<QLineEdit>(Dlg(), IDC_EDTBaseNote)->text(), "G#");
 }
 
 TEST_F(WiredWindowTest, NewBaseNoteKeepsTheChordType)
@@ -94,11 +94,11 @@ TEST_F(WiredWindowTest, NewBaseNoteKeepsTheChordType)
     m_Folders.WriteChord("g7.vquor", "G7", "G", false, {{5, 3, "3"}});
     Start();
     Dlg().OnBaseNoteButton(kD);
-    EXPECT_EQ(Dlg().m_CBBAvailableChord->currentText(), "Dm");
+    EXPECT_EQ(Item<QComboBox>(Dlg(), IDC_CBBAvailableChord)->currentText(), "Dm");
     Dlg().OnBaseNoteButton(kG);
     EXPECT_EQ(ComboItems(), (QStringList{"G7", "Gm"}));
-    EXPECT_EQ(Dlg().m_CBBAvailableChord->currentText(), "Gm");
-    EXPECT_EQ(Dlg().m_LBLChordCount->text(), "(2/2)");
+    EXPECT_EQ(Item<QComboBox>(Dlg(), IDC_CBBAvailableChord)->currentText(), "Gm");
+    EXPECT_EQ(Item<QLabel>(Dlg(), IDC_LBLChordCount)->text(), "(2/2)");
 }
 
 TEST_F(WiredWindowTest, TypeAndDifficultyFiltersNarrowTheList)
@@ -118,9 +118,11 @@ TEST_F(WiredWindowTest, TypeAndDifficultyFiltersNarrowTheList)
                           Case{0, -1, "", {"C", "C7"}}, Case{-1, 0, "", {"C"}}, Case{-1, 2, "", {"C7"}},
                           Case{-1, -1, "7", {"C7"}}, Case{7, 9, "", {"C", "C major scale", "C7"}}}) {
         SCOPED_TRACE(c.type * 10 + c.difficulty);
-        Dlg().m_nFilterType = c.type;
-        Dlg().m_nFilterDifficulty = c.difficulty;
-        Dlg().m_strFilterString = c.filter;
+        CProgramSettings settings = Dlg().Settings();
+        settings.m_nFilterType = c.type;
+        settings.m_nFilterDifficulty = c.difficulty;
+        settings.m_strFilterString = c.filter.toStdString();
+        Dlg().ApplyOptions(settings);
         Dlg().OnCommand(ID_MEN_REFRESHCHORDS);
         EXPECT_EQ(ComboItems(), c.items);
     }
@@ -130,14 +132,14 @@ TEST_F(WiredWindowTest, RefreshListsNewFilesButKeepsTheShownShape)
 {
     m_Folders.WriteChord("c.vquor", "C", "C", false, {{1, 1, "1"}});
     Start();
-    const QString shown = Dlg().m_strFileName;
+    const QString shown = Dlg().FileName();
     m_Folders.WriteChord("d.vquor", "D", "D", false, {{0, 2, "2"}});
     Dlg().OnCommand(ID_MEN_REFRESHCHORDS);
     EXPECT_EQ(ComboItems(), (QStringList{"C", "D"}));
-    EXPECT_EQ(Dlg().m_strFileName, shown);
+    EXPECT_EQ(Dlg().FileName(), shown);
     // The box still shows the entry on view, and the counter describes the new list.
-    EXPECT_EQ(Dlg().m_CBBAvailableChord->currentText(), "C");
-    EXPECT_EQ(Dlg().m_LBLChordCount->text(), "(1/2)");
+    EXPECT_EQ(Item<QComboBox>(Dlg(), IDC_CBBAvailableChord)->currentText(), "C");
+    EXPECT_EQ(Item<QLabel>(Dlg(), IDC_LBLChordCount)->text(), "(1/2)");
 }
 
 // Refresh chords is how a user mends a list that looks out of date: it reads every file again,
@@ -149,15 +151,15 @@ TEST_F(WiredWindowTest, RefreshReadsEveryFileAgain)
     m_Folders.WriteChord("d.vquor", "D", "D", false, {{0, 2, "2"}});
     Start();
     // Files written by this test count as settled at once, so the cache keeps them.
-    Dlg().m_Library.SetSettleTime(0);
+    Dlg().Library().SetSettleTime(0);
     Dlg().OnBaseNoteButton(kAll);
     Dlg().OnBaseNoteButton(kC);
-    EXPECT_EQ(Dlg().m_Library.LastBuild().nRead, 0u);
+    EXPECT_EQ(Dlg().Library().LastBuild().nRead, 0u);
 
     Dlg().OnCommand(ID_MEN_REFRESHCHORDS);
-    EXPECT_EQ(Dlg().m_Library.LastBuild().nFiles, 2u);
-    EXPECT_EQ(Dlg().m_Library.LastBuild().nRead, 2u);
-    EXPECT_TRUE(Dlg().m_Library.LastBuild().bIndexWritten);
+    EXPECT_EQ(Dlg().Library().LastBuild().nFiles, 2u);
+    EXPECT_EQ(Dlg().Library().LastBuild().nRead, 2u);
+    EXPECT_TRUE(Dlg().Library().LastBuild().bIndexWritten);
     EXPECT_TRUE(std::filesystem::exists(CChordFolderIndex::IndexFilePath(m_Folders.IndexDir(), m_Folders.ChordDir())))
         << "the window keeps its index in the cache folder";
 }
@@ -172,7 +174,7 @@ TEST_F(WiredWindowTest, OwnChordFolderIsListedWithTheChordFolderAndMarked)
 
     Dlg().OnBaseNoteButton(kA);
     EXPECT_EQ(ComboItems(), (QStringList {"Am", "Am (mine)"}));
-    QComboBox* box = Dlg().m_CBBAvailableChord;
+    QComboBox* box = Item<QComboBox>(Dlg(), IDC_CBBAvailableChord);
     EXPECT_TRUE(box->itemData(0, Qt::ToolTipRole).toString().isEmpty());
     const QString tip = box->itemData(1, Qt::ToolTipRole).toString();
     EXPECT_TRUE(tip.startsWith("From your own chord folder")) << tip.toStdString();
@@ -181,5 +183,5 @@ TEST_F(WiredWindowTest, OwnChordFolderIsListedWithTheChordFolderAndMarked)
     // Choosing it opens the user's file.
     box->setCurrentIndex(1);
     Dlg().OnSelChangeChord();
-    EXPECT_EQ(Dlg().m_strFileName, QString::fromStdString(own));
+    EXPECT_EQ(Dlg().FileName(), QString::fromStdString(own));
 }

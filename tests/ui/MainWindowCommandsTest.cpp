@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QMenu>
 #include <QMenuBar>
+#include <QSignalBlocker>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -14,10 +15,11 @@ namespace {
 
 bool BrowsingEnabled(CQuorvelDlg& dlg)
 {
-    bool enabled = dlg.m_CBBAvailableChord->isEnabled() && dlg.m_BTNChordBack->isEnabled()
-                   && dlg.m_BTNChordForward->isEnabled();
-    for (QPushButton* button : dlg.m_pBaseNoteButtons)
-        enabled = enabled && button->isEnabled();
+    bool enabled = Item<QComboBox>(dlg, IDC_CBBAvailableChord)->isEnabled() && Item<CShadeButtonST>(dlg, IDC_BTNChordBack)->isEnabled()
+                   && Item<CShadeButtonST>(dlg, IDC_BTNChordForward)->isEnabled();
+    for (int id = IDC_BTNBaseNoteFirst; id <= IDC_BTNBaseNoteLast; ++id)
+        enabled = enabled && Item<CShadeButtonST>(dlg, id)->isEnabled();
+    enabled = enabled && Item<CShadeButtonST>(dlg, IDC_BTNNone)->isEnabled();
     return enabled;
 }
 
@@ -25,7 +27,7 @@ bool BrowsingEnabled(CQuorvelDlg& dlg)
 
 TEST_F(MainWindowTest, StartsBrowsingWithReadOnlyLabels)
 {
-    EXPECT_FALSE(Dlg().m_bEditMode);
+    EXPECT_FALSE(Dlg().IsEditMode());
     EXPECT_FALSE(Dlg().IsCommandChecked(ID_MEN_EDITMODE));
     EXPECT_TRUE(BrowsingEnabled(Dlg()));
     EXPECT_TRUE(Cell(0, 0)->isHidden());
@@ -33,7 +35,7 @@ TEST_F(MainWindowTest, StartsBrowsingWithReadOnlyLabels)
     EXPECT_FALSE(Dlg().Grid().StringLabel(0)->isHidden());
     // The window opens on the first chord of the library, the fixture's blank shape.
     EXPECT_EQ(Dlg().windowTitle(), "Vantory Quorvel - Blank.vquor");
-    EXPECT_EQ(Dlg().m_EDTTabPos->text(), "0");
+    EXPECT_EQ(Item<QLineEdit>(Dlg(), IDC_EDTTabPos)->text(), "0");
 }
 
 TEST_F(MainWindowTest, EditModeSwitchesControlsBackAndForth)
@@ -41,7 +43,7 @@ TEST_F(MainWindowTest, EditModeSwitchesControlsBackAndForth)
     for (int round = 0; round < 2; ++round) {
         SCOPED_TRACE(round);
         Dlg().OnCommand(ID_MEN_EDITMODE);
-        EXPECT_TRUE(Dlg().m_bEditMode);
+        EXPECT_TRUE(Dlg().IsEditMode());
         EXPECT_TRUE(Dlg().IsCommandChecked(ID_MEN_EDITMODE));
         EXPECT_TRUE(Dlg().GetCommand(ID_MEN_CLEARROW)->isEnabled());
         EXPECT_TRUE(Dlg().GetCommand(ID_MEN_CLEARTAB)->isEnabled());
@@ -49,23 +51,23 @@ TEST_F(MainWindowTest, EditModeSwitchesControlsBackAndForth)
         EXPECT_TRUE(CellLabel(2, 5)->isHidden());
         EXPECT_FALSE(Dlg().Grid().TuningEdit(2)->isHidden());
         EXPECT_TRUE(Dlg().Grid().StringLabel(2)->isHidden());
-        EXPECT_FALSE(Dlg().m_CBBDifficulty->isHidden());
-        EXPECT_FALSE(Dlg().m_CHKMoveable->isHidden());
-        EXPECT_FALSE(Dlg().m_EDTChordName->isHidden());
-        EXPECT_TRUE(Dlg().m_LBLChordNameView->isHidden());
-        EXPECT_FALSE(Dlg().m_BTNNone->isEnabled());
-        EXPECT_FALSE(Dlg().m_CBBAvailableChord->isEnabled());
+        EXPECT_FALSE(Item<QComboBox>(Dlg(), IDC_CBBDifficulty)->isHidden());
+        EXPECT_FALSE(Item<QCheckBox>(Dlg(), IDC_CHKMoveable)->isHidden());
+        EXPECT_FALSE(Item<QLineEdit>(Dlg(), IDC_EDTChordName)->isHidden());
+        EXPECT_TRUE(Item<QLabel>(Dlg(), IDC_LBLChordNameView)->isHidden());
+        EXPECT_FALSE(Item<CShadeButtonST>(Dlg(), IDC_BTNNone)->isEnabled());
+        EXPECT_FALSE(Item<QComboBox>(Dlg(), IDC_CBBAvailableChord)->isEnabled());
 
         Dlg().OnCommand(ID_MEN_EDITMODE);
-        EXPECT_FALSE(Dlg().m_bEditMode);
+        EXPECT_FALSE(Dlg().IsEditMode());
         EXPECT_FALSE(Dlg().IsCommandChecked(ID_MEN_EDITMODE));
         EXPECT_FALSE(Dlg().GetCommand(ID_MEN_CLEARROW)->isEnabled());
         EXPECT_TRUE(Cell(2, 5)->isHidden());
         EXPECT_TRUE(Dlg().Grid().TuningEdit(2)->isHidden());
         EXPECT_FALSE(Dlg().Grid().StringLabel(2)->isHidden());
-        EXPECT_TRUE(Dlg().m_CBBDifficulty->isHidden());
-        EXPECT_TRUE(Dlg().m_CHKIsScale->isHidden());
-        EXPECT_FALSE(Dlg().m_LBLChordNameView->isHidden());
+        EXPECT_TRUE(Item<QComboBox>(Dlg(), IDC_CBBDifficulty)->isHidden());
+        EXPECT_TRUE(Item<QCheckBox>(Dlg(), IDC_CHKIsScale)->isHidden());
+        EXPECT_FALSE(Item<QLabel>(Dlg(), IDC_LBLChordNameView)->isHidden());
         EXPECT_TRUE(BrowsingEnabled(Dlg()));
     }
 }
@@ -85,16 +87,16 @@ TEST_F(MainWindowTest, CancelledSavePromptKeepsTheMode)
     QTest::keyClicks(Cell(0, 0), "1");
     m_pPrompt->m_Answers = {CWindowPrompt::Answer::Cancel};
     Dlg().OnCommand(ID_MEN_EDITMODE);
-    EXPECT_TRUE(Dlg().m_bEditMode);
+    EXPECT_TRUE(Dlg().IsEditMode());
     EXPECT_TRUE(Dlg().IsCommandChecked(ID_MEN_EDITMODE));
-    EXPECT_TRUE(Dlg().m_bModified);
+    EXPECT_TRUE(Dlg().IsModified());
     ASSERT_EQ(m_pPrompt->m_Asked.size(), 1);
     EXPECT_EQ(m_pPrompt->m_Asked.front(), "You made changes! Do you want to save them?");
 
     m_pPrompt->m_Answers = {CWindowPrompt::Answer::No};
     Dlg().OnCommand(ID_MEN_EDITMODE);
-    EXPECT_FALSE(Dlg().m_bEditMode);
-    EXPECT_FALSE(Dlg().m_bModified);
+    EXPECT_FALSE(Dlg().IsEditMode());
+    EXPECT_FALSE(Dlg().IsModified());
 }
 
 TEST_F(MainWindowTest, LanguageChangeReplacesTextsAndKeepsCheckMarks)
@@ -102,9 +104,9 @@ TEST_F(MainWindowTest, LanguageChangeReplacesTextsAndKeepsCheckMarks)
     // Built-in texts first.
     EXPECT_EQ(Dlg().GetCommand(ID_MEN_SAVE)->text(), "Save\tCtrl+S");
     EXPECT_EQ(Dlg().GetCommand(ID_MEN_SAVEAS)->text(), "Save as...");
-    EXPECT_EQ(Dlg().m_LBLTabPos->text(), "Tab.pos.:");
-    EXPECT_EQ(Dlg().m_BTNNone->toolTip(), "Base note: All");
-    EXPECT_EQ(Dlg().m_pBaseNoteButtons[1]->toolTip(), "Base note: C#");
+    EXPECT_EQ(Item<QLabel>(Dlg(), IDC_LBLTabPos)->text(), "Tab.pos.:");
+    EXPECT_EQ(Item<CShadeButtonST>(Dlg(), IDC_BTNNone)->toolTip(), "Base note: All");
+    EXPECT_EQ(Item<CShadeButtonST>(Dlg(), IDC_BTNBaseNoteFirst + 1)->toolTip(), "Base note: C#");
 
     Dlg().OnCommand(ID_MEN_NOTESSTRIPED);
     Dlg().OnCommand(ID_MEN_EDITMODE);
@@ -120,24 +122,24 @@ TEST_F(MainWindowTest, LanguageChangeReplacesTextsAndKeepsCheckMarks)
                "FrmMain.m_CBBDifficulty0=\"Leicht\"\r\n");
     file.close();
 
-    Dlg().m_CBBDifficulty->setCurrentIndex(2);
+    Item<QComboBox>(Dlg(), IDC_CBBDifficulty)->setCurrentIndex(2);
     Dlg().ApplyLanguageTexts(path);
-    EXPECT_EQ(Dlg().m_strLanguageFile, path);
-    EXPECT_EQ(Dlg().m_BTNNone->toolTip(), "Grundton: Alle");
-    EXPECT_EQ(Dlg().m_LBLBaseNoteFilter->text(), "Grundton:");
+    EXPECT_EQ(Dlg().LanguageFile(), path);
+    EXPECT_EQ(Item<CShadeButtonST>(Dlg(), IDC_BTNNone)->toolTip(), "Grundton: Alle");
+    EXPECT_EQ(Item<QLabel>(Dlg(), IDC_LBLBaseNoteFilter)->text(), "Grundton:");
     EXPECT_EQ(Dlg().MenuBar()->actions().at(1)->text(), "Bearbeiten");
     EXPECT_EQ(Dlg().GetCommand(ID_MEN_NOTESSTRIPED)->text(), "Noten gestreift\tCtrl+D");
     EXPECT_EQ(Dlg().GetCommand(ID_MEN_SAVE)->text(), "Save\tCtrl+S") << "missing keys fall back to English";
     EXPECT_TRUE(Dlg().IsCommandChecked(ID_MEN_NOTESSTRIPED));
     EXPECT_TRUE(Dlg().IsCommandChecked(ID_MEN_EDITMODE));
-    ASSERT_EQ(Dlg().m_CBBDifficulty->count(), 3);
-    EXPECT_EQ(Dlg().m_CBBDifficulty->itemText(0), "Leicht");
-    EXPECT_EQ(Dlg().m_CBBDifficulty->currentIndex(), -1);
+    ASSERT_EQ(Item<QComboBox>(Dlg(), IDC_CBBDifficulty)->count(), 3);
+    EXPECT_EQ(Item<QComboBox>(Dlg(), IDC_CBBDifficulty)->itemText(0), "Leicht");
+    EXPECT_EQ(Item<QComboBox>(Dlg(), IDC_CBBDifficulty)->currentIndex(), -1);
 
     // Back to the built-in texts.
     Dlg().ApplyLanguageTexts(QString());
-    EXPECT_TRUE(Dlg().m_strLanguageFile.isEmpty());
-    EXPECT_EQ(Dlg().m_BTNNone->text(), "All");
+    EXPECT_TRUE(Dlg().LanguageFile().isEmpty());
+    EXPECT_EQ(Item<CShadeButtonST>(Dlg(), IDC_BTNNone)->text(), "All");
     EXPECT_TRUE(Dlg().IsCommandChecked(ID_MEN_NOTESSTRIPED));
 }
 
@@ -185,36 +187,41 @@ protected:
 TEST_F(MainWindowKeysTest, ViewKeys)
 {
     Press(&Dlg(), Qt::Key_E);
-    EXPECT_TRUE(Dlg().m_bEditMode);
+    EXPECT_TRUE(Dlg().IsEditMode());
     Press(Dlg().focusWidget() ? Dlg().focusWidget() : &Dlg(), Qt::Key_W);
     EXPECT_TRUE(Dlg().IsCommandChecked(ID_MEN_NOTES));
     Press(&Dlg(), Qt::Key_D);
     EXPECT_TRUE(Dlg().IsCommandChecked(ID_MEN_NOTESSTRIPED));
 
-    // F5 shows what changed in the shape behind the grid's back.
-    Dlg().m_Shape.SetMark(0, 0, "5");
-    EXPECT_EQ(Cell(0, 0)->text(), "");
+    // F5 fills the grid from the shape again, whatever a cell shows.
+    Cell(0, 0)->setText("5");
+    {
+        const QSignalBlocker quiet(Cell(0, 0));
+        Cell(0, 0)->setText("");
+    }
+    ASSERT_EQ(Dlg().Shape().GetMark(0, 0), "5");
     Press(&Dlg(), Qt::Key_F5, Qt::NoModifier);
     EXPECT_EQ(Cell(0, 0)->text(), "5 E''");
+    m_pPrompt->m_Answers = {CWindowPrompt::Answer::No};
     Press(&Dlg(), Qt::Key_E);
-    EXPECT_FALSE(Dlg().m_bEditMode);
+    EXPECT_FALSE(Dlg().IsEditMode());
 }
 
 TEST_F(MainWindowKeysTest, GridKeysWinOverTheCellsOwnKeys)
 {
     Press(&Dlg(), Qt::Key_E);
-    ASSERT_TRUE(Dlg().m_bEditMode);
+    ASSERT_TRUE(Dlg().IsEditMode());
     Cell(1, 2)->setText("x");
     Cell(1, 3)->setText("y");
     Cell(2, 2)->setText("z");
     Cell(1, 2)->setFocus();
     Cell(1, 2)->setCursorPosition(0);
     Press(Cell(1, 2), Qt::Key_Delete);
-    EXPECT_EQ(Dlg().m_Shape.GetMark(1, 3), "") << "Ctrl+Del empties the whole string";
-    EXPECT_EQ(Dlg().m_Shape.GetMark(2, 2), "z");
+    EXPECT_EQ(Dlg().Shape().GetMark(1, 3), "") << "Ctrl+Del empties the whole string";
+    EXPECT_EQ(Dlg().Shape().GetMark(2, 2), "z");
     Cell(2, 2)->setFocus();
     Press(Cell(2, 2), Qt::Key_Insert);
-    EXPECT_EQ(Dlg().m_Shape.GetMark(2, 2), "") << "Ctrl+Ins empties the column";
+    EXPECT_EQ(Dlg().Shape().GetMark(2, 2), "") << "Ctrl+Ins empties the column";
 
     // Enter and Escape do not close the window.
     Press(Cell(2, 2), Qt::Key_Escape, Qt::NoModifier);
@@ -224,8 +231,7 @@ TEST_F(MainWindowKeysTest, GridKeysWinOverTheCellsOwnKeys)
 
 TEST_F(MainWindowKeysTest, GreyedCommandsIgnoreTheirKeys)
 {
-    Dlg().m_Shape.SetMark(0, 0, "1");
-    Dlg().Refresh();
+    ASSERT_TRUE(Dlg().OpenFile(QString::fromStdString(m_Folders.WriteChord("one.vquor", "One", "C", false, {{0, 0, "1"}}))));
     Dlg().SetCommandEnabled(ID_MEN_NOTES, false);
     Press(&Dlg(), Qt::Key_W);
     EXPECT_FALSE(Dlg().IsCommandChecked(ID_MEN_NOTES));
@@ -244,23 +250,26 @@ TEST_F(MainWindowTest, EditModeReopensAMovedShapeAtItsStoredFrets)
     barre.SetMark(2, 6, "2");
     barre.SetMark(3, 7, "4");
     barre.SetMark(4, 7, "3");
-    QTemporaryDir folder;
-    const QString path = folder.filePath("barre.vquor");
-    ASSERT_TRUE(barre.SaveXmlFile(path.toStdString()));
+    barre.SetChordName("Barre");
+    ASSERT_TRUE(barre.SaveXmlFile(m_Folders.ChordDir() + "barre.vquor"));
 
-    ASSERT_TRUE(Dlg().OpenFile(path));
-    Dlg().m_Shape.SetBaseNote(0);
-    Dlg().SetTabPos(Dlg().m_Shape.GetTabPosStart());
+    // Chosen from the chord list of C.
+    Dlg().OnBaseNoteButton(0);
+    QComboBox* chords = Item<QComboBox>(Dlg(), IDC_CBBAvailableChord);
+    chords->setCurrentIndex(chords->findText("Barre", Qt::MatchEndsWith));
+    ASSERT_GE(chords->currentIndex(), 0) << chords->count();
+    emit chords->activated(chords->currentIndex());
+    ASSERT_EQ(Dlg().Shape().GetChordName(), "Barre");
     ASSERT_EQ(Dlg().GetTabPos(), 8);
     EXPECT_EQ(CellLabel(5, 0)->text(), "1");
-    EXPECT_EQ(Dlg().m_LBLContainedNotesList->text(), "C - E - G");
+    EXPECT_EQ(Item<QLabel>(Dlg(), IDC_LBLContainedNotesList)->text(), "C - E - G");
 
     Dlg().OnCommand(ID_MEN_EDITMODE);
     EXPECT_EQ(Dlg().GetTabPos(), 5);
     EXPECT_EQ(Cell(5, 0)->text(), "1");
     EXPECT_EQ(Cell(4, 2)->text(), "3");
-    EXPECT_EQ(Dlg().m_LBLContainedNotesList->text(), "A - C# - E");
-    EXPECT_FALSE(Dlg().m_bModified);
+    EXPECT_EQ(Item<QLabel>(Dlg(), IDC_LBLContainedNotesList)->text(), "A - C# - E");
+    EXPECT_FALSE(Dlg().IsModified());
 }
 
 TEST_F(MainWindowTest, UnreadableFileKeepsTheShownShapeAndSaysSo)
@@ -272,11 +281,11 @@ TEST_F(MainWindowTest, UnreadableFileKeepsTheShownShapeAndSaysSo)
     file.write("not a chord file");
     file.close();
 
-    const QString current = Dlg().m_strFileName;
-    Dlg().m_Shape.SetMark(0, 0, "1");
+    ASSERT_TRUE(Dlg().OpenFile(QString::fromStdString(m_Folders.WriteChord("one.vquor", "One", "C", false, {{0, 0, "1"}}))));
+    const QString current = Dlg().FileName();
     EXPECT_FALSE(Dlg().OpenFile(path));
     Dlg().Refresh();
     EXPECT_FALSE(CellLabel(0, 0)->isHidden());
-    EXPECT_EQ(Dlg().m_strFileName, current);
+    EXPECT_EQ(Dlg().FileName(), current);
     EXPECT_EQ(m_pPrompt->m_Errors.size(), 1);
 }

@@ -1,4 +1,4 @@
-#include "WiredWindowFixture.h"
+#include "MainWindowFixture.h"
 #include "ui/main/FretboardGrid.h"
 
 #include "model/FingeringText.h"
@@ -27,7 +27,7 @@ protected:
     {
         WiredWindowTest::SetUp();
         Start();
-        ASSERT_TRUE(Dlg().m_bEditMode);
+        ASSERT_TRUE(Dlg().IsEditMode());
     }
 
     // Types a mark as the user does, which marks the shape modified.
@@ -40,15 +40,15 @@ protected:
 TEST_F(FileCommandsTest, NewSaveOpenRoundTrip)
 {
     Type(1, 1, "1");
-    Dlg().m_EDTChordName->setText("C major");
-    EXPECT_TRUE(Dlg().m_bModified);
+    Item<QLineEdit>(Dlg(), IDC_EDTChordName)->setText("C major");
+    EXPECT_TRUE(Dlg().IsModified());
 
     // A shape without a file asks for a name.
     m_strNextFileName = QPath("c.vquor");
     Dlg().OnCommand(ID_MEN_SAVE);
     EXPECT_EQ(m_FileDialogs, std::vector<bool>{true});
     EXPECT_TRUE(std::filesystem::exists(Path("c.vquor")));
-    EXPECT_FALSE(Dlg().m_bModified);
+    EXPECT_FALSE(Dlg().IsModified());
     EXPECT_EQ(Dlg().windowTitle(), "Vantory Quorvel - c.vquor");
     // It did not exist when it was added, so it enters the list at its next save or open.
     EXPECT_TRUE(Dlg().RecentFiles().isEmpty());
@@ -56,13 +56,13 @@ TEST_F(FileCommandsTest, NewSaveOpenRoundTrip)
     Dlg().OnCommand(ID_MEN_NEW);
     EXPECT_TRUE(m_pPrompt->m_Asked.isEmpty());
     EXPECT_EQ(Dlg().windowTitle(), "Vantory Quorvel");
-    EXPECT_EQ(Dlg().m_Shape.GetMark(1, 1), "");
-    EXPECT_EQ(Dlg().m_EDTChordName->text(), "");
+    EXPECT_EQ(Dlg().Shape().GetMark(1, 1), "");
+    EXPECT_EQ(Item<QLineEdit>(Dlg(), IDC_EDTChordName)->text(), "");
 
     Dlg().OnCommand(ID_MEN_OPEN);
-    EXPECT_EQ(Dlg().m_Shape.GetMark(1, 1), "1");
-    EXPECT_EQ(Dlg().m_EDTChordName->text(), "C major");
-    EXPECT_EQ(Dlg().m_strFileName, QPath("c.vquor"));
+    EXPECT_EQ(Dlg().Shape().GetMark(1, 1), "1");
+    EXPECT_EQ(Item<QLineEdit>(Dlg(), IDC_EDTChordName)->text(), "C major");
+    EXPECT_EQ(Dlg().FileName(), QPath("c.vquor"));
     EXPECT_EQ(Dlg().RecentFiles(), QStringList{QPath("c.vquor")});
 
     // Save again writes to the current file without asking.
@@ -94,8 +94,8 @@ TEST_F(FileCommandsTest, SavePromptAnswers)
         CChordShape reread;
         ASSERT_TRUE(reread.LoadXmlFile(Path("prompt.vquor")));
         EXPECT_EQ(reread.GetMark(3, 3), c.saved ? "3" : "");
-        EXPECT_EQ(Dlg().m_Shape.GetMark(3, 3), c.cleared ? "" : "3");
-        EXPECT_EQ(Dlg().m_bModified, !c.cleared);
+        EXPECT_EQ(Dlg().Shape().GetMark(3, 3), c.cleared ? "" : "3");
+        EXPECT_EQ(Dlg().IsModified(), !c.cleared);
         // Start the next case from a saved file.
         m_pPrompt->m_Answers = {A::No};
         Dlg().OnCommand(ID_MEN_NEW);
@@ -109,13 +109,13 @@ TEST_F(FileCommandsTest, FailedSaveSaysSoAndKeepsTheChanges)
     Dlg().OnCommand(ID_MEN_SAVEAS);
     ASSERT_EQ(m_pPrompt->m_Errors.size(), 1);
     EXPECT_TRUE(m_pPrompt->m_Errors.front().contains("could not be saved"));
-    EXPECT_TRUE(Dlg().m_bModified);
+    EXPECT_TRUE(Dlg().IsModified());
 
     // Answering Yes to the prompt with a save that fails does not discard the changes either.
     m_pPrompt->m_Answers = {CWindowPrompt::Answer::Yes};
     Dlg().OnCommand(ID_MEN_NEW);
-    EXPECT_EQ(Dlg().m_Shape.GetMark(1, 1), "1");
-    EXPECT_TRUE(Dlg().m_bModified);
+    EXPECT_EQ(Dlg().Shape().GetMark(1, 1), "1");
+    EXPECT_TRUE(Dlg().IsModified());
 }
 
 TEST_F(FileCommandsTest, UnreadableFileKeepsTheCurrentShapeAndFile)
@@ -129,8 +129,8 @@ TEST_F(FileCommandsTest, UnreadableFileKeepsTheCurrentShapeAndFile)
     EXPECT_FALSE(Dlg().OpenFile(QPath("bad.vquor")));
     ASSERT_EQ(m_pPrompt->m_Errors.size(), 1);
     EXPECT_TRUE(m_pPrompt->m_Errors.front().contains("bad.vquor"));
-    EXPECT_EQ(Dlg().m_strFileName, QPath("good.vquor"));
-    EXPECT_EQ(Dlg().m_Shape.GetMark(1, 1), "1");
+    EXPECT_EQ(Dlg().FileName(), QPath("good.vquor"));
+    EXPECT_EQ(Dlg().Shape().GetMark(1, 1), "1");
     EXPECT_FALSE(Dlg().RecentFiles().contains(QPath("bad.vquor")));
     // The next save still goes to the good file, and the bad one is left as it was.
     Dlg().OnCommand(ID_MEN_SAVE);
@@ -169,7 +169,7 @@ TEST_F(FileCommandsTest, RecentListKeepsFifteenNewestFirst)
     for (int i = 0; i < 15; ++i)
         EXPECT_EQ(recent->actions()[i]->data().toInt(), ID_FILE_MRU_FIRST + i);
     recent->actions()[14]->trigger();
-    EXPECT_EQ(Dlg().m_strFileName, files[1]);
+    EXPECT_EQ(Dlg().FileName(), files[1]);
 
     // A deleted file's entry does nothing and stays.
     std::filesystem::remove(files[15].toStdString());
@@ -177,7 +177,7 @@ TEST_F(FileCommandsTest, RecentListKeepsFifteenNewestFirst)
     const auto deleted = std::find_if(actions.begin(), actions.end(), [&](QAction* a) { return a->text() == files[15]; });
     ASSERT_NE(deleted, actions.end());
     (*deleted)->trigger();
-    EXPECT_EQ(Dlg().m_strFileName, files[1]);
+    EXPECT_EQ(Dlg().FileName(), files[1]);
     EXPECT_TRUE(Dlg().RecentFiles().contains(files[15]));
 
     // Deactivated, the list stops growing; Clear empties it.
@@ -203,7 +203,7 @@ TEST_F(FileCommandsTest, DroppedChordFileOpensOnlyTheFirst)
     for (const Case& c : {Case{{QUrl::fromLocalFile(text)}, QString()},
                           Case{{QUrl::fromLocalFile(upper), QUrl::fromLocalFile(other)}, upper}}) {
         Dlg().OnDropFiles(c.urls);
-        EXPECT_EQ(Dlg().m_strFileName, c.opened);
+        EXPECT_EQ(Dlg().FileName(), c.opened);
     }
 }
 
@@ -213,15 +213,17 @@ TEST_F(FileCommandsTest, CopyCommandsPutTheFingeringOnTheClipboard)
     Type(3, 2, "2");
     QClipboard* clipboard = QGuiApplication::clipboard();
     Dlg().OnCommand(ID_MEN_COPY);
-    EXPECT_EQ(clipboard->text().toStdString(), HorizontalFingeringText(ShapeView(Dlg().m_Shape), false, false));
+    EXPECT_EQ(clipboard->text().toStdString(), HorizontalFingeringText(ShapeView(Dlg().Shape()), false, false));
     Dlg().OnCommand(ID_MEN_COPYVERT);
-    EXPECT_EQ(clipboard->text().toStdString(), VerticalFingeringText(ShapeView(Dlg().m_Shape), false, false));
+    EXPECT_EQ(clipboard->text().toStdString(), VerticalFingeringText(ShapeView(Dlg().Shape()), false, false));
     Dlg().OnCommand(ID_MEN_COPYTABCHORD);
-    EXPECT_EQ(clipboard->text().toStdString(), *TabChordText(ShapeView(Dlg().m_Shape)));
+    EXPECT_EQ(clipboard->text().toStdString(), *TabChordText(ShapeView(Dlg().Shape())));
     EXPECT_TRUE(clipboard->text().contains("B |01|"));
 
     // A scale has no tab chord: the clipboard keeps what it held.
-    Dlg().m_Shape.SetIsScale(true);
+    Item<QCheckBox>(Dlg(), IDC_CHKIsScale)->click();
+    SaveShown();
+    ASSERT_TRUE(Dlg().Shape().IsScale());
     clipboard->setText("kept");
     Dlg().OnCommand(ID_MEN_COPYTABCHORD);
     EXPECT_EQ(clipboard->text(), "kept");

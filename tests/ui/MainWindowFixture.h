@@ -6,10 +6,18 @@
 #include "WindowTestFolders.h"
 
 #include "midi/RecordingPortSource.h"
+#include "midi/SteadyPlaybackClock.h"
+#include "midi/VirtualPlaybackClock.h"
+#include "resources/CommandIds.h"
 #include "ui/main/QuorvelDlg.h"
 #include "ui/main/WindowPrompt.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QCoreApplication>
+#include <QMenu>
+#include <QMenuBar>
+#include <QToolButton>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -19,6 +27,8 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <functional>
+#include <vector>
 #include <memory>
 
 // Answers the window's questions from a script and records what was asked.
@@ -51,22 +61,47 @@ inline QApplication& TestApplication()
     return *app;
 }
 
-// The real main window after its start-up, with a scripted prompt.
-class MainWindowTest : public ::testing::Test {
+// A control of the window by its number, as the window registers it (and its keys reach it).
+template <class T>
+T* Item(const CQuorvelDlg& dlg, int id)
+{
+    T* control = qobject_cast<T*>(dlg.GetDlgItem(id));
+    EXPECT_NE(control, nullptr) << "no control " << id << " of that kind";
+    return control;
+}
+
+// A window started by each test itself, after the test has put chord files, a settings file or a
+// command-line argument in place; StartAgain runs a second window on the same folders, as the
+// next start of the program would.
+class WiredWindowTest : public ::testing::Test {
 protected:
-    void SetUp() override
+    void SetUp() override { TestApplication(); }
+    void TearDown() override { m_pDlg.reset(); }
+
+    CQuorvelDlg& Start(QStringList arguments = {}, std::shared_ptr<midi::CPlaybackClock> clock = nullptr,
+                       bool waitForChordList = true)
     {
-        TestApplication();
-        // The window starts on a library of one blank shape, so it opens browsing that shape,
-        // with recording MIDI ports instead of the sound system.
-        m_Folders.WriteChord("Blank.vquor", "", "C", false);
-        m_pDlg = std::make_unique<CQuorvelDlg>();
+        m_pDlg = std::make_unique<CQuorvelDlg>(std::move(arguments));
         m_pPrompt = std::make_shared<CScriptedPrompt>();
         m_pDlg->SetPrompt(m_pPrompt);
         m_pDlg->SetProgramDir(m_Folders.ProgramDir());
-        m_pDlg->SetMIDIPortSource(m_pPorts);
+        m_pDlg->SetMIDIPortSource(m_pPorts, clock ? clock : std::make_shared<midi::CVirtualPlaybackClock>());
+        m_pDlg->SetFileNameAsker([this](bool save) {
+            m_FileDialogs.push_back(save);
+            return m_strNextFileName;
+        });
         m_pDlg->OnInitDialog();
-        m_pDlg->FinishChordList();
+        if (waitForChordList)
+            m_pDlg->FinishChordList();
+        return *m_pDlg;
+    }
+
+    // Closes the window as the close button does and starts a new one on the same folders.
+    CQuorvelDlg& StartAgain(QStringList arguments = {})
+    {
+        EXPECT_TRUE(m_pDlg->close());
+        m_pDlg.reset();
+        return Start(std::move(arguments));
     }
 
     CQuorvelDlg& Dlg() { return *m_pDlg; }
@@ -74,13 +109,67 @@ protected:
     QLabel* CellLabel(int s, int c) { return Dlg().Grid().CellLabel(s, c); }
     void EnterEditMode()
     {
-        if (!Dlg().m_bEditMode)
+        if (!Dlg().IsEditMode())
             Dlg().OnEditMode();
-        ASSERT_TRUE(Dlg().m_bEditMode);
+        ASSERT_TRUE(Dlg().IsEditMode());
+    }
+
+    // Opens a shape as the user opens a chord file; it is written into the test's own folder first.
+    void OpenShape(const CChordShape& shape, const std::string& name = "shown.vquor")
+    {
+        const std::string path = m_Folders.Files().Path(name);
+        ASSERT_TRUE(shape.SaveXmlFile(path));
+        ASSERT_TRUE(m_pDlg->OpenFile(QString::fromStdString(path)));
+    }
+
+    // Saves the shape on view into the test's own folder, so that the next edit is seen afresh.
+    void SaveShown()
+    {
+        ASSERT_TRUE(m_pDlg->SaveFile(QString::fromStdString(m_Folders.Files().Path("saved.vquor"))));
+        ASSERT_FALSE(m_pDlg->IsModified());
+    }
+
+    // Changes the settings as OK in Options does.
+    void ChangeSettings(const std::function<void(CProgramSettings&)>& change)
+    {
+        CProgramSettings settings = m_pDlg->Settings();
+        change(settings);
+        m_pDlg->ApplyOptions(settings);
+    }
+
+    // The number of fret columns on view, chosen as in Options.
+    void SetVisibleTabs(int columns)
+    {
+        ChangeSettings([columns](CProgramSettings& settings) { settings.m_nVisibleTabs = columns; });
+    }
+
+    // Lets queued calls from the playing workers reach the window.
+    static void ProcessEvents() { QCoreApplication::processEvents(); }
+
+    QStringList ComboItems() const
+    {
+        QStringList items;
+        for (int i = 0; i < Item<QComboBox>(*m_pDlg, IDC_CBBAvailableChord)->count(); ++i)
+            items.push_back(Item<QComboBox>(*m_pDlg, IDC_CBBAvailableChord)->itemText(i));
+        return items;
     }
 
     CWindowTestFolders m_Folders;
     std::shared_ptr<midi::CRecordingPortSource> m_pPorts = std::make_shared<midi::CRecordingPortSource>(2);
     std::unique_ptr<CQuorvelDlg> m_pDlg;
     std::shared_ptr<CScriptedPrompt> m_pPrompt;
+    QString m_strNextFileName;
+    std::vector<bool> m_FileDialogs;
+};
+
+// The window started on a library of one blank shape, so it opens browsing that shape, playing
+// through recording ports on the real clock.
+class MainWindowTest : public WiredWindowTest {
+protected:
+    void SetUp() override
+    {
+        WiredWindowTest::SetUp();
+        m_Folders.WriteChord("Blank.vquor", "", "C", false);
+        Start({}, std::make_shared<midi::CSteadyPlaybackClock>());
+    }
 };

@@ -13,22 +13,24 @@ namespace {
 
 // An open C major chord in standard tuning: C on the h string (fret 1) and the A string (fret 3),
 // E on the D string (fret 2), open g and e strings.
-void PutCMajor(CChordShape& shape)
+CChordShape CMajor()
 {
+    CChordShape shape;
+    shape.SetStoredBaseNoteName("C");
     shape.SetMark(0, 0, "0");
     shape.SetMark(1, 1, "1");
     shape.SetMark(2, 0, "0");
     shape.SetMark(3, 2, "2");
     shape.SetMark(4, 3, "3");
     shape.SelectBaseNote("C");
+    return shape;
 }
 
 } // namespace
 
 TEST_F(MainWindowTest, GridShowsMarksBoldBaseNoteCellsAndHidesEmptyCells)
 {
-    PutCMajor(Dlg().m_Shape);
-    Dlg().Refresh();
+    OpenShape(CMajor());
 
     EXPECT_EQ(CellLabel(1, 1)->text(), "1");
     EXPECT_EQ(CellLabel(3, 2)->text(), "2");
@@ -38,8 +40,8 @@ TEST_F(MainWindowTest, GridShowsMarksBoldBaseNoteCellsAndHidesEmptyCells)
     EXPECT_TRUE(CellLabel(1, 1)->font().bold());
     EXPECT_TRUE(CellLabel(4, 3)->font().bold());
     EXPECT_FALSE(CellLabel(3, 2)->font().bold());
-    EXPECT_EQ(Dlg().m_LBLBaseNoteView->text(), "C");
-    EXPECT_EQ(Dlg().m_LBLContainedNotesList->text(), "C - E - G");
+    EXPECT_EQ(Item<QLabel>(Dlg(), IDC_LBLBaseNoteView)->text(), "C");
+    EXPECT_EQ(Item<QLabel>(Dlg(), IDC_LBLContainedNotesList)->text(), "C - E - G");
     // Only the six visible columns are shown, in either mode.
     for (int c = 6; c < 12; ++c) {
         EXPECT_TRUE(CellLabel(0, c)->isHidden());
@@ -50,7 +52,7 @@ TEST_F(MainWindowTest, GridShowsMarksBoldBaseNoteCellsAndHidesEmptyCells)
 
 TEST_F(MainWindowTest, ShowNotesAppendsNoteOrPitchNames)
 {
-    PutCMajor(Dlg().m_Shape);
+    OpenShape(CMajor());
     Dlg().OnCommand(ID_MEN_NOTES);
     EXPECT_TRUE(Dlg().IsCommandChecked(ID_MEN_NOTES));
     EXPECT_EQ(CellLabel(3, 2)->text(), "2 E");
@@ -61,7 +63,7 @@ TEST_F(MainWindowTest, ShowNotesAppendsNoteOrPitchNames)
     Dlg().OnCommand(ID_MEN_NOTESSTRIPED);
     EXPECT_EQ(CellLabel(3, 2)->text(), "2 E'");
     EXPECT_EQ(CellLabel(1, 1)->text(), "1 C''");
-    EXPECT_EQ(Dlg().m_LBLContainedNotesList->text(), "C' - E' - G' - C'' - E''");
+    EXPECT_EQ(Item<QLabel>(Dlg(), IDC_LBLContainedNotesList)->text(), "C' - E' - G' - C'' - E''");
 
     Dlg().OnCommand(ID_MEN_NOTES);
     EXPECT_EQ(CellLabel(3, 2)->text(), "2");
@@ -71,17 +73,17 @@ TEST_F(MainWindowTest, TypingIntoACellStoresTheMarkAtTheShownFret)
 {
     EnterEditMode();
     Dlg().SetTabPos(5);
-    EXPECT_FALSE(Dlg().m_bModified);
+    EXPECT_FALSE(Dlg().IsModified());
     QTest::keyClicks(Cell(2, 1), "4");
 
-    EXPECT_EQ(Dlg().m_Shape.GetMark(2, 6), "4");
+    EXPECT_EQ(Dlg().Shape().GetMark(2, 6), "4");
     EXPECT_EQ(CellLabel(2, 1)->text(), "4");
-    EXPECT_TRUE(Dlg().m_bModified);
+    EXPECT_TRUE(Dlg().IsModified());
 
     // The program's own filling of the grid is not an edit.
-    Dlg().m_bModified = false;
+    SaveShown();
     Dlg().Refresh();
-    EXPECT_FALSE(Dlg().m_bModified);
+    EXPECT_FALSE(Dlg().IsModified());
     EXPECT_EQ(Cell(2, 1)->text(), "4");
 }
 
@@ -94,18 +96,18 @@ TEST_F(MainWindowTest, NoteNamesShownWhileEditingAreNotStoredAsMarks)
 
     // Editing another cell reads the whole grid back into the shape.
     QTest::keyClicks(Cell(0, 2), "3");
-    EXPECT_EQ(Dlg().m_Shape.GetMark(3, 0), "1");
-    EXPECT_EQ(Dlg().m_Shape.GetMark(0, 2), "3");
+    EXPECT_EQ(Dlg().Shape().GetMark(3, 0), "1");
+    EXPECT_EQ(Dlg().Shape().GetMark(0, 2), "3");
 
     // A retuned string still loses the name the grid showed, not the name it has now.
     Dlg().Grid().TuningEdit(3)->setText("E");
     QTest::keyClicks(Cell(0, 2), "4");
-    EXPECT_EQ(Dlg().m_Shape.GetMark(3, 0), "1");
+    EXPECT_EQ(Dlg().Shape().GetMark(3, 0), "1");
 
     // Replacing the shown text stores just what was typed.
     Cell(3, 0)->selectAll();
     QTest::keyClicks(Cell(3, 0), "2");
-    EXPECT_EQ(Dlg().m_Shape.GetMark(3, 0), "2");
+    EXPECT_EQ(Dlg().Shape().GetMark(3, 0), "2");
 }
 
 TEST_F(MainWindowTest, TuningEditRetunesTheString)
@@ -118,12 +120,12 @@ TEST_F(MainWindowTest, TuningEditRetunesTheString)
     for (const Case& test : {Case{"D", "D", "E"}, Case{"x", "", "C#"}, Case{"E", "E", "F#"}}) {
         SCOPED_TRACE(test.tuning);
         EnterEditMode();
-        Dlg().m_bModified = false;
+        SaveShown();
         Dlg().Grid().TuningEdit(0)->setText(QString::fromLatin1(test.tuning));
-        EXPECT_TRUE(Dlg().m_bModified);
-        EXPECT_EQ(Dlg().m_Shape.NoteNameAt(0, 0), test.openNote);
-        EXPECT_EQ(Dlg().m_Shape.NoteNameAt(0, 2), test.fretTwo);
-        EXPECT_EQ(Dlg().m_Shape.NoteNameAt(1, 0), "B") << "other strings keep their tuning";
+        EXPECT_TRUE(Dlg().IsModified());
+        EXPECT_EQ(Dlg().Shape().NoteNameAt(0, 0), test.openNote);
+        EXPECT_EQ(Dlg().Shape().NoteNameAt(0, 2), test.fretTwo);
+        EXPECT_EQ(Dlg().Shape().NoteNameAt(1, 0), "B") << "other strings keep their tuning";
     }
 }
 
@@ -134,34 +136,35 @@ TEST_F(MainWindowTest, ClearCommandsEmptyTheFocusedStringOrColumn)
         for (int c = 0; c < 6; ++c)
             Cell(s, c)->setText(QString::number(c));
 
-    Dlg().m_bModified = false;
+    SaveShown();
     Cell(4, 3)->setFocus();
     Dlg().OnCommand(ID_MEN_CLEARTAB);
     for (int s = 0; s < 6; ++s) {
-        EXPECT_EQ(Dlg().m_Shape.GetMark(s, 3), "");
-        EXPECT_EQ(Dlg().m_Shape.GetMark(s, 2), "2");
+        EXPECT_EQ(Dlg().Shape().GetMark(s, 3), "");
+        EXPECT_EQ(Dlg().Shape().GetMark(s, 2), "2");
     }
-    EXPECT_TRUE(Dlg().m_bModified);
+    EXPECT_TRUE(Dlg().IsModified());
 
     Dlg().OnCommand(ID_MEN_CLEARROW);
     for (int c = 0; c < 6; ++c)
-        EXPECT_EQ(Dlg().m_Shape.GetMark(4, c), "");
-    EXPECT_EQ(Dlg().m_Shape.GetMark(5, 1), "1");
+        EXPECT_EQ(Dlg().Shape().GetMark(4, c), "");
+    EXPECT_EQ(Dlg().Shape().GetMark(5, 1), "1");
 
     // Without a focused cell nothing happens.
-    Dlg().m_EDTChordName->setFocus();
+    Item<QLineEdit>(Dlg(), IDC_EDTChordName)->setFocus();
     Dlg().OnCommand(ID_MEN_CLEARROW);
-    EXPECT_EQ(Dlg().m_Shape.GetMark(5, 1), "1");
+    EXPECT_EQ(Dlg().Shape().GetMark(5, 1), "1");
 }
 
 TEST_F(MainWindowTest, ClearCommandsAreGreyedOutsideEditMode)
 {
-    Dlg().m_Shape.SetMark(0, 0, "1");
-    Dlg().Refresh();
+    CChordShape one;
+    one.SetMark(0, 0, "1");
+    OpenShape(one);
     Cell(0, 0)->setFocus();
     Dlg().OnCommand(ID_MEN_CLEARROW);
     Dlg().OnClearTab();
-    EXPECT_EQ(Dlg().m_Shape.GetMark(0, 0), "1");
+    EXPECT_EQ(Dlg().Shape().GetMark(0, 0), "1");
     EXPECT_FALSE(Dlg().GetCommand(ID_MEN_CLEARROW)->isEnabled());
 }
 
@@ -176,7 +179,7 @@ TEST_F(MainWindowTest, TabPositionStaysOnTheNeck)
     for (const Case& test : {Case{6, 19, 19, 18}, Case{6, 18, 19, 17}, Case{12, 13, 13, 12}, Case{3, 22, 22, 21},
                              Case{6, 0, 1, 0}}) {
         SCOPED_TRACE(testing::Message() << test.visibleTabs << " columns from " << test.start);
-        Dlg().m_nVisibleTabs = test.visibleTabs;
+        SetVisibleTabs(test.visibleTabs);
         Dlg().SetTabPos(test.start);
         ASSERT_EQ(Dlg().GetTabPos(), test.start);
         Dlg().OnTabForward();
@@ -191,9 +194,9 @@ TEST_F(MainWindowTest, TabPositionOutsideTheNeckBecomesZero)
 {
     for (const char* typed : {"30", "20", "-1"}) {
         SCOPED_TRACE(typed);
-        Dlg().m_EDTTabPos->setText(QStringLiteral("5"));
-        Dlg().m_EDTTabPos->setText(QString::fromLatin1(typed));
-        EXPECT_EQ(Dlg().m_EDTTabPos->text(), "0");
+        Item<QLineEdit>(Dlg(), IDC_EDTTabPos)->setText(QStringLiteral("5"));
+        Item<QLineEdit>(Dlg(), IDC_EDTTabPos)->setText(QString::fromLatin1(typed));
+        EXPECT_EQ(Item<QLineEdit>(Dlg(), IDC_EDTTabPos)->text(), "0");
         EXPECT_EQ(Dlg().Grid().FretLabel(0)->text(), "1");
     }
 }
@@ -201,8 +204,10 @@ TEST_F(MainWindowTest, TabPositionOutsideTheNeckBecomesZero)
 TEST_F(MainWindowTest, HighTabPositionShowsItsOwnFrets)
 {
     // With three columns the last position is 22, showing frets 22..24.
-    Dlg().m_Shape.SetMark(5, 24, "4");
-    Dlg().m_nVisibleTabs = 3;
+    CChordShape high;
+    high.SetMark(5, 24, "4");
+    OpenShape(high);
+    SetVisibleTabs(3);
     Dlg().SetTabPos(22);
     EXPECT_EQ(Dlg().Grid().FretLabel(0)->text(), "23");
     EXPECT_EQ(Dlg().Grid().FretLabel(1)->text(), "24");
@@ -214,24 +219,24 @@ TEST_F(MainWindowTest, AttributeEditsMarkTheShapeModified)
 {
     // Each of these was once lost without a question when edit mode was left or the window closed.
     const std::vector<std::pair<const char*, std::function<void()>>> edits = {
-        {"moveable", [this] { Dlg().m_CHKMoveable->click(); }},
-        {"scale", [this] { Dlg().m_CHKIsScale->click(); }},
-        {"name", [this] { QTest::keyClicks(Dlg().m_EDTChordName, "Cmaj7"); }},
-        {"base note", [this] { QTest::keyClicks(Dlg().m_EDTBaseNote, "D"); }},
-        {"difficulty", [this] { emit Dlg().m_CBBDifficulty->activated(2); }},
+        {"moveable", [this] { Item<QCheckBox>(Dlg(), IDC_CHKMoveable)->click(); }},
+        {"scale", [this] { Item<QCheckBox>(Dlg(), IDC_CHKIsScale)->click(); }},
+        {"name", [this] { QTest::keyClicks(Item<QLineEdit>(Dlg(), IDC_EDTChordName), "Cmaj7"); }},
+        {"base note", [this] { QTest::keyClicks(Item<QLineEdit>(Dlg(), IDC_EDTBaseNote), "D"); }},
+        {"difficulty", [this] { emit Item<QComboBox>(Dlg(), IDC_CBBDifficulty)->activated(2); }},
     };
     for (const auto& [name, edit] : edits) {
         EnterEditMode();
-        Dlg().m_bModified = false;
+        SaveShown();
         edit();
-        EXPECT_TRUE(Dlg().m_bModified) << name;
+        EXPECT_TRUE(Dlg().IsModified()) << name;
     }
-    EXPECT_TRUE(Dlg().m_Shape.IsMoveable());
+    EXPECT_TRUE(Dlg().Shape().IsMoveable());
 
     // Filling the fields from a shape is no edit.
-    Dlg().m_bModified = false;
+    SaveShown();
     Dlg().ShowShapeAttributes();
-    EXPECT_FALSE(Dlg().m_bModified);
+    EXPECT_FALSE(Dlg().IsModified());
 }
 
 TEST_F(MainWindowTest, FretNumbersFollowTheTabPositionOfAnOpenedShape)
@@ -243,7 +248,7 @@ TEST_F(MainWindowTest, FretNumbersFollowTheTabPositionOfAnOpenedShape)
     const QString path = folder.filePath("barre.vquor");
     ASSERT_TRUE(barre.SaveXmlFile(path.toStdString()));
     for (const bool editMode : {false, true}) {
-        if (Dlg().m_bEditMode != editMode)
+        if (Dlg().IsEditMode() != editMode)
             Dlg().OnCommand(ID_MEN_EDITMODE);
         ASSERT_TRUE(Dlg().OpenFile(path));
         EXPECT_EQ(Dlg().GetTabPos(), 4);

@@ -11,11 +11,13 @@
 
 TEST_F(MainWindowTest, CopyCommandsFollowTheViewMenu)
 {
-    CChordShape& shape = Dlg().m_Shape;
-    shape.SetChordName("C major");
-    shape.SetMark(1, 1, "1");
-    shape.SetMark(3, 2, "2");
-    shape.SetMark(4, 3, "3");
+    CChordShape cMajor;
+    cMajor.SetChordName("C major");
+    cMajor.SetMark(1, 1, "1");
+    cMajor.SetMark(3, 2, "2");
+    cMajor.SetMark(4, 3, "3");
+    OpenShape(cMajor);
+    const CChordShape& shape = Dlg().Shape();
     QClipboard* clipboard = QGuiApplication::clipboard();
 
     Dlg().OnCommand(ID_MEN_COPY);
@@ -30,7 +32,8 @@ TEST_F(MainWindowTest, CopyCommandsFollowTheViewMenu)
     Dlg().OnCommand(ID_MEN_COPYTABCHORD);
     EXPECT_EQ(clipboard->text().toStdString(), TabChordText(ShapeView(shape)).value());
     // A scale has no tab chord: the clipboard keeps its text.
-    shape.SetIsScale(true);
+    cMajor.SetIsScale(true);
+    OpenShape(cMajor, "scale.vquor");
     clipboard->setText("kept");
     Dlg().OnCommand(ID_MEN_COPYTABCHORD);
     EXPECT_EQ(clipboard->text(), "kept");

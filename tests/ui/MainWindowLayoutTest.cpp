@@ -16,16 +16,16 @@ int RightEdge(const QWidget* widget)
 
 TEST_F(MainWindowTest, WindowWidthFollowsTheVisibleColumns)
 {
-    QWidget* client = Dlg().m_STCFrame->parentWidget();
+    QWidget* client = Item<QWidget>(Dlg(), IDC_STCFrame)->parentWidget();
     for (int columns : {3, 7}) {
         SCOPED_TRACE(columns);
-        Dlg().m_nVisibleTabs = columns;
+        SetVisibleTabs(columns);
         Dlg().LayoutFretArea();
-        EXPECT_EQ(client->width(), RightEdge(Dlg().m_BTNNone) + 15);
+        EXPECT_EQ(client->width(), RightEdge(Item<CShadeButtonST>(Dlg(), IDC_BTNNone)) + 15);
     }
     for (int columns : {8, 12}) {
         SCOPED_TRACE(columns);
-        Dlg().m_nVisibleTabs = columns;
+        SetVisibleTabs(columns);
         Dlg().LayoutFretArea();
         EXPECT_EQ(client->width(), RightEdge(Dlg().Grid().TabForward()) + 15);
         // The tab buttons follow the right border of the last column.
@@ -40,21 +40,21 @@ TEST_F(MainWindowTest, WindowWidthFollowsTheVisibleColumns)
     // The white grid area and the bottom buttons follow the width.
     Dlg().adjustSize();
     const int cx = client->width();
-    EXPECT_EQ(RightEdge(Dlg().m_STCFrame), cx);
-    EXPECT_EQ(RightEdge(Dlg().m_BTNOptions), cx - 5);
-    EXPECT_EQ(RightEdge(Dlg().m_BTNPlayNotes), cx / 2 - 5);
-    EXPECT_EQ(Dlg().m_BTNPlayChord->x(), cx / 2 + 5);
-    EXPECT_EQ(RightEdge(Dlg().m_LBLContainedNotesList), cx - 15);
+    EXPECT_EQ(RightEdge(Item<QWidget>(Dlg(), IDC_STCFrame)), cx);
+    EXPECT_EQ(RightEdge(Item<CShadeButtonST>(Dlg(), IDC_BTNOptions)), cx - 5);
+    EXPECT_EQ(RightEdge(Item<CShadeButtonST>(Dlg(), IDC_BTNPlayNotes)), cx / 2 - 5);
+    EXPECT_EQ(Item<CShadeButtonST>(Dlg(), IDC_BTNPlayChord)->x(), cx / 2 + 5);
+    EXPECT_EQ(RightEdge(Item<QLabel>(Dlg(), IDC_LBLContainedNotesList)), cx - 15);
 }
 
 TEST_F(MainWindowTest, EmptySizeChangesNothing)
 {
-    const QRect options = Dlg().m_BTNOptions->geometry();
-    const QRect frame = Dlg().m_STCFrame->geometry();
+    const QRect options = Item<CShadeButtonST>(Dlg(), IDC_BTNOptions)->geometry();
+    const QRect frame = Item<QWidget>(Dlg(), IDC_STCFrame)->geometry();
     Dlg().OnSize(0, 300);
     Dlg().OnSize(400, 0);
-    EXPECT_EQ(Dlg().m_BTNOptions->geometry(), options);
-    EXPECT_EQ(Dlg().m_STCFrame->geometry(), frame);
+    EXPECT_EQ(Item<CShadeButtonST>(Dlg(), IDC_BTNOptions)->geometry(), options);
+    EXPECT_EQ(Item<QWidget>(Dlg(), IDC_STCFrame)->geometry(), frame);
 }
 
 TEST_F(MainWindowTest, CaptionsOnTheGridAreaHaveNoBackgroundOfTheirOwn)
@@ -66,7 +66,7 @@ TEST_F(MainWindowTest, CaptionsOnTheGridAreaHaveNoBackgroundOfTheirOwn)
         SCOPED_TRACE(id);
         EXPECT_FALSE(control->autoFillBackground());
     }
-    EXPECT_EQ(Dlg().m_STCFrame->palette().color(QPalette::Window), QColor(Qt::white));
+    EXPECT_EQ(Item<QWidget>(Dlg(), IDC_STCFrame)->palette().color(QPalette::Window), QColor(Qt::white));
 }
 
 TEST_F(MainWindowTest, ColumnCountOutsideTheGridIsReadAsTheNearestOne)
@@ -77,7 +77,7 @@ TEST_F(MainWindowTest, ColumnCountOutsideTheGridIsReadAsTheNearestOne)
     };
     for (const Case& test : {Case{0, 3}, Case{-4, 3}, Case{40, 12}}) {
         SCOPED_TRACE(test.visibleTabs);
-        Dlg().m_nVisibleTabs = test.visibleTabs;
+        SetVisibleTabs(test.visibleTabs);
         Dlg().LayoutFretArea();
         Dlg().Refresh();
         Dlg().OnTabForward();
@@ -92,12 +92,12 @@ TEST_F(MainWindowTest, ColumnCountOutsideTheGridIsReadAsTheNearestOne)
 // rather than cut off or run into the buttons beside it.
 TEST_F(MainWindowTest, LongCaptionIsShortenedVisibly)
 {
-    auto* caption = dynamic_cast<CElidedLabel*>(Dlg().m_LBLBaseNoteFilter);
+    auto* caption = dynamic_cast<CElidedLabel*>(Item<QLabel>(Dlg(), IDC_LBLBaseNoteFilter));
     ASSERT_NE(caption, nullptr);
     caption->setText(QStringLiteral("Fondamentale de l'accord :"));
     EXPECT_TRUE(caption->IsElided());
     EXPECT_LE(caption->fontMetrics().horizontalAdvance(caption->ShownText()), caption->contentsRect().width());
-    EXPECT_NE(dynamic_cast<CElidedLabel*>(Dlg().m_LBLChordNameView), nullptr);
+    EXPECT_NE(dynamic_cast<CElidedLabel*>(Item<QLabel>(Dlg(), IDC_LBLChordNameView)), nullptr);
 }
 
 // At 1.5x a logical pixel is one and a half device pixels: every string line must still be drawn
@@ -125,14 +125,14 @@ TEST(EtchedLineTest, StrokeIsOneDevicePixelWhereverTheLineLies)
 // room for their texts and the string names stay on their lines.
 TEST_F(MainWindowTest, LargerFontRelaysTheWindow)
 {
-    const int widthBefore = Dlg().m_STCFrame->parentWidget()->width();
+    const int widthBefore = Item<QWidget>(Dlg(), IDC_STCFrame)->parentWidget()->width();
     QFont larger = Dlg().font();
     larger.setPointSizeF(larger.pointSizeF() * 1.6);
     Dlg().setFont(larger);
     Dlg().RelayoutControls();
 
-    EXPECT_GT(Dlg().m_STCFrame->parentWidget()->width(), widthBefore * 3 / 2);
-    for (QLabel* caption : {Dlg().m_LBLBaseNoteFilter, Dlg().m_LBLChordName, Dlg().m_LBLContainedNotes}) {
+    EXPECT_GT(Item<QWidget>(Dlg(), IDC_STCFrame)->parentWidget()->width(), widthBefore * 3 / 2);
+    for (QLabel* caption : {Item<QLabel>(Dlg(), IDC_LBLBaseNoteFilter), Item<QLabel>(Dlg(), IDC_LBLChordName), Item<QLabel>(Dlg(), IDC_LBLContainedNotes)}) {
         auto* elided = dynamic_cast<CElidedLabel*>(caption);
         ASSERT_NE(elided, nullptr);
         EXPECT_FALSE(elided->IsElided()) << caption->text().toStdString();
@@ -150,7 +150,7 @@ TEST_F(MainWindowTest, FretsMeetTheOuterStrings)
 {
     const QRect top = Dlg().Grid().StringLine(0)->geometry();
     const QRect bottom = Dlg().Grid().StringLine(5)->geometry();
-    for (int k = 0; k <= Dlg().m_nVisibleTabs; ++k) {
+    for (int k = 0; k <= Dlg().Settings().m_nVisibleTabs; ++k) {
         SCOPED_TRACE(k);
         const QRect fret = Dlg().Grid().FretLine(k)->geometry();
         EXPECT_LE(fret.top(), top.top());

@@ -1,4 +1,4 @@
-#include "WiredWindowFixture.h"
+#include "MainWindowFixture.h"
 
 #include "model/FingeringText.h"
 #include "model/ShapeView.h"
@@ -39,12 +39,12 @@ protected:
     }
     void EnterEditMode()
     {
-        if (!Dlg().m_bEditMode)
+        if (!Dlg().IsEditMode())
             Dlg().OnEditMode();
-        ASSERT_TRUE(Dlg().m_bEditMode);
+        ASSERT_TRUE(Dlg().IsEditMode());
     }
     void Type(int string, int column, const QString& text) { Dlg().Grid().CellEdit(string, column)->setText(text); }
-    QString FoundName() { return Dlg().m_LBLFoundName->text(); }
+    QString FoundName() { return Item<QLabel>(Dlg(), IDC_LBLFoundName)->text(); }
     CColorStatic* CellLabel(int s, int c) { return Dlg().Grid().CellLabel(s, c); }
 };
 
@@ -53,7 +53,7 @@ TEST_F(NamesTest, NameFollowsTheMarksWhileEditing)
     Start();
     EnterEditMode();
     EXPECT_EQ(FoundName(), "");
-    EXPECT_TRUE(Dlg().m_BTNFoundNames->isHidden());
+    EXPECT_TRUE(Item<QToolButton>(Dlg(), IDC_BTNFoundNames)->isHidden());
 
     // One note names nothing; the open C chord is named as soon as its notes are typed.
     Type(4, 3, "3");
@@ -76,17 +76,17 @@ TEST_F(NamesTest, ShownShapeIsNamedWithItsOtherNamesInTooltipAndMenu)
 {
     // x02010: A C E G, Am7 or C6 over A.
     StartOn("Am7", {{4, 0, "0"}, {3, 2, "2"}, {2, 0, "0"}, {1, 1, "1"}, {0, 0, "0"}}, "A");
-    ASSERT_FALSE(Dlg().m_bEditMode);
+    ASSERT_FALSE(Dlg().IsEditMode());
     EXPECT_EQ(FoundName(), "Am7");
-    const QStringList others = MenuTexts(Dlg().m_BTNFoundNames);
+    const QStringList others = MenuTexts(Item<QToolButton>(Dlg(), IDC_BTNFoundNames));
     ASSERT_GE(others.size(), 2);
     EXPECT_EQ(others.front(), "Am7");
     EXPECT_TRUE(others.contains("C6/A"));
-    EXPECT_FALSE(Dlg().m_BTNFoundNames->isHidden());
-    EXPECT_EQ(Dlg().m_LBLFoundName->toolTip(), others.join("\n"));
+    EXPECT_FALSE(Item<QToolButton>(Dlg(), IDC_BTNFoundNames)->isHidden());
+    EXPECT_EQ(Item<QLabel>(Dlg(), IDC_LBLFoundName)->toolTip(), others.join("\n"));
     // Browsing offers no edit: neither the command nor the menu's names take effect.
     EXPECT_FALSE(Dlg().GetCommand(ID_MEN_USENAME)->isEnabled());
-    for (const QAction* action : Dlg().m_BTNFoundNames->menu()->actions())
+    for (const QAction* action : Item<QToolButton>(Dlg(), IDC_BTNFoundNames)->menu()->actions())
         EXPECT_FALSE(action->isEnabled());
 }
 
@@ -97,7 +97,7 @@ TEST_F(NamesTest, ScaleShapeIsNamedAsAScale)
                          {{5, 5, "1"}, {5, 8, "4"}, {4, 5, "1"}, {4, 7, "3"}, {3, 5, "1"}, {3, 7, "3"}}, true);
     Start();
     EXPECT_EQ(FoundName(), "A minor pentatonic");
-    EXPECT_TRUE(Dlg().m_BTNFoundNames->isHidden()) << "a scale has one name";
+    EXPECT_TRUE(Item<QToolButton>(Dlg(), IDC_BTNFoundNames)->isHidden()) << "a scale has one name";
 }
 
 TEST_F(NamesTest, UseThisNameFillsTheChordNameFieldAsAnEdit)
@@ -111,26 +111,26 @@ TEST_F(NamesTest, UseThisNameFillsTheChordNameFieldAsAnEdit)
     Type(3, 2, "2");
     Type(2, 1, "1");
     ASSERT_EQ(FoundName(), "E");
-    Dlg().m_bModified = false;
+    SaveShown();
     ASSERT_TRUE(Dlg().GetCommand(ID_MEN_USENAME)->isEnabled());
     Dlg().OnCommand(ID_MEN_USENAME);
-    EXPECT_EQ(Dlg().m_EDTChordName->text(), "E");
-    EXPECT_TRUE(Dlg().m_bModified);
+    EXPECT_EQ(Item<QLineEdit>(Dlg(), IDC_EDTChordName)->text(), "E");
+    EXPECT_TRUE(Dlg().IsModified());
 
     // A name from the menu goes the same way.
     Type(3, 2, "");
     Type(3, 0, "0");
     ASSERT_EQ(FoundName(), "E7");
-    const QList<QAction*> actions = Dlg().m_BTNFoundNames->menu()->actions();
+    const QList<QAction*> actions = Item<QToolButton>(Dlg(), IDC_BTNFoundNames)->menu()->actions();
     ASSERT_GE(actions.size(), 1);
     actions.front()->trigger();
-    EXPECT_EQ(Dlg().m_EDTChordName->text(), "E7");
+    EXPECT_EQ(Item<QLineEdit>(Dlg(), IDC_EDTChordName)->text(), "E7");
 
     // The name taken is an edit that leaving edit mode asks about.
     m_pPrompt->m_Answers = {CWindowPrompt::Answer::Cancel};
     Dlg().OnEditMode();
     EXPECT_EQ(m_pPrompt->m_Asked.size(), 1);
-    EXPECT_TRUE(Dlg().m_bEditMode);
+    EXPECT_TRUE(Dlg().IsEditMode());
 }
 
 TEST_F(NamesTest, IntervalLabelsReplaceNoteNamesAndMarkTheRoot)
@@ -144,13 +144,13 @@ TEST_F(NamesTest, IntervalLabelsReplaceNoteNamesAndMarkTheRoot)
                           Case{1, 1, "1 R", true}, Case{0, 0, "0 3", false}}) {
         EXPECT_EQ(CellLabel(c.string, c.column)->text(), c.text);
         EXPECT_EQ(Dlg().Grid().IsRootShown(c.string, c.column), c.root) << c.text;
-        EXPECT_EQ(CellLabel(c.string, c.column)->GetForegroundColor() != Dlg().m_crCellText, c.root) << c.text;
+        EXPECT_EQ(CellLabel(c.string, c.column)->GetForegroundColor() != Dlg().Grid().CellTextColour(), c.root) << c.text;
     }
 
     // Off again: the marks alone, every cell in the normal colour.
     Dlg().OnCommand(ID_MEN_INTERVALS);
     EXPECT_EQ(CellLabel(4, 3)->text(), "3");
-    EXPECT_EQ(CellLabel(4, 3)->GetForegroundColor(), Dlg().m_crCellText);
+    EXPECT_EQ(CellLabel(4, 3)->GetForegroundColor(), Dlg().Grid().CellTextColour());
     EXPECT_FALSE(Dlg().Grid().IsRootShown(4, 3));
 }
 
@@ -176,13 +176,13 @@ TEST_F(NamesTest, SpellingChangesWhatIsShownButNotTheFile)
         for (int id : {ID_MEN_SPELLSHARPS, ID_MEN_SPELLFLATS, ID_MEN_SPELLGERMAN})
             EXPECT_EQ(Dlg().IsCommandChecked(id), id == c.command) << c.name;
         EXPECT_EQ(FoundName(), c.name);
-        EXPECT_EQ(Dlg().m_LBLContainedNotesList->text(), c.notes);
+        EXPECT_EQ(Item<QLabel>(Dlg(), IDC_LBLContainedNotesList)->text(), c.notes);
         EXPECT_EQ(CellLabel(4, 1)->text(), c.cell);
     }
 
     // German names call B "H"; the shape and its stored base note keep the sharp names.
     Dlg().OnCommand(ID_MEN_SPELLGERMAN);
-    EXPECT_EQ(Dlg().m_Shape.GetStoredBaseNoteName(), "A#");
+    EXPECT_EQ(Dlg().Shape().GetStoredBaseNoteName(), "A#");
     EXPECT_EQ(CellLabel(3, 3)->text(), "3 F");
 }
 
@@ -196,7 +196,7 @@ TEST_F(NamesTest, CapoRaisesWhatSoundsButNotWhatIsFingered)
     EXPECT_TRUE(Dlg().IsCommandChecked(ID_MEN_CAPONONE + 2));
     EXPECT_FALSE(Dlg().IsCommandChecked(ID_MEN_CAPONONE));
     EXPECT_EQ(FoundName(), QString::fromUtf8("C \u2014 sounds D"));
-    EXPECT_EQ(Dlg().m_LBLContainedNotesList->text(), "D - F# - A");
+    EXPECT_EQ(Item<QLabel>(Dlg(), IDC_LBLContainedNotesList)->text(), "D - F# - A");
     // The grid keeps the fingering and names what each cell sounds.
     EXPECT_EQ(CellLabel(4, 3)->text(), "3 D");
     EXPECT_EQ(Dlg().Grid().FretLabel(0)->text(), "1");
@@ -210,7 +210,7 @@ TEST_F(NamesTest, CopyTextsNameTheCapoInTheirFirstLineOnly)
 {
     StartOn("C", {{4, 3, "3"}, {3, 2, "2"}, {2, 0, "0"}, {1, 1, "1"}, {0, 0, "0"}});
     QClipboard* clipboard = QGuiApplication::clipboard();
-    const ShapeView view(Dlg().m_Shape);
+    const ShapeView view(Dlg().Shape());
     struct Case { int command; std::string text; };
     const Case cases[] = {{ID_MEN_COPY, HorizontalFingeringText(view, false, false)},
                           {ID_MEN_COPYVERT, VerticalFingeringText(view, false, false)},

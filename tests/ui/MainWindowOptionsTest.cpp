@@ -1,6 +1,6 @@
 #include "DialogTestSupport.h"
 #include "ui/main/FretboardGrid.h"
-#include "WiredWindowFixture.h"
+#include "MainWindowFixture.h"
 
 #include "resources/DialogControlIds.h"
 
@@ -34,7 +34,7 @@ TEST_F(WiredWindowTest, OptionsAreAppliedOnOkOnly)
         d->reject();
     });
     dlg.OnCommand(ID_MEN_OPTIONS);
-    EXPECT_EQ(dlg.m_nVisibleTabs, 6);
+    EXPECT_EQ(dlg.Settings().m_nVisibleTabs, 6);
     EXPECT_EQ(m_pPorts->TimesOpened(), 1);
 
     // OK with the same port: no reopening; more frets are laid out; a new file is listed.
@@ -44,15 +44,15 @@ TEST_F(WiredWindowTest, OptionsAreAppliedOnOkOnly)
         d->accept();
     });
     dlg.OnCommand(ID_MEN_OPTIONS);
-    EXPECT_EQ(dlg.m_nVisibleTabs, 12);
+    EXPECT_EQ(dlg.Settings().m_nVisibleTabs, 12);
     EXPECT_EQ(m_pPorts->TimesOpened(), 1);
     EXPECT_FALSE(dlg.Grid().FretLabel(10)->isHidden());
     EXPECT_EQ(ComboItems().size(), before.size() + 1);
     // The box keeps the chord on view selected, and the counter describes the box.
-    EXPECT_EQ(dlg.m_CBBAvailableChord->currentText(), "Am");
-    EXPECT_EQ(dlg.m_LBLChordCount->text(), QStringLiteral("(%1/%2)")
-                                               .arg(dlg.m_CBBAvailableChord->currentIndex() + 1)
-                                               .arg(dlg.m_CBBAvailableChord->count()));
+    EXPECT_EQ(Item<QComboBox>(dlg, IDC_CBBAvailableChord)->currentText(), "Am");
+    EXPECT_EQ(Item<QLabel>(dlg, IDC_LBLChordCount)->text(), QStringLiteral("(%1/%2)")
+                                               .arg(Item<QComboBox>(dlg, IDC_CBBAvailableChord)->currentIndex() + 1)
+                                               .arg(Item<QComboBox>(dlg, IDC_CBBAvailableChord)->count()));
 
     // Another port is opened.
     WhenModalShown([](QDialog* d) {
@@ -60,6 +60,6 @@ TEST_F(WiredWindowTest, OptionsAreAppliedOnOkOnly)
         d->accept();
     });
     dlg.OnCommand(ID_MEN_OPTIONS);
-    EXPECT_EQ(dlg.m_nCurMIDIDevice, 1);
+    EXPECT_EQ(dlg.Settings().m_nCurMIDIDevice, 1);
     EXPECT_EQ(m_pPorts->TimesOpened(), 2);
 }

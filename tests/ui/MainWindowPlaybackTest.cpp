@@ -1,4 +1,4 @@
-#include "WiredWindowFixture.h"
+#include "MainWindowFixture.h"
 #include "ui/main/FretboardGrid.h"
 
 #include "midi/SteadyPlaybackClock.h"
@@ -52,7 +52,7 @@ protected:
 TEST_F(PlaybackTest, PlaySendsInstrumentThenNotesUpDownAndTheChord)
 {
     StartOnTwoNotes();
-    Dlg().m_BTNPlayNotes->click();
+    Item<CShadeButtonST>(Dlg(), IDC_BTNPlayNotes)->click();
     WaitForPlayingToEnd();
 
     std::vector<uint32_t> expected = ProgramChanges(25);
@@ -62,8 +62,8 @@ TEST_F(PlaybackTest, PlaySendsInstrumentThenNotesUpDownAndTheChord)
         expected.push_back(m);
     EXPECT_EQ(m_pPorts->ShortMessages(), expected);
     EXPECT_TRUE(m_pPrompt->m_Errors.isEmpty());
-    EXPECT_TRUE(Dlg().m_BTNPlayNotes->isEnabled());
-    EXPECT_TRUE(Dlg().m_BTNPlayChord->isEnabled());
+    EXPECT_TRUE(Item<CShadeButtonST>(Dlg(), IDC_BTNPlayNotes)->isEnabled());
+    EXPECT_TRUE(Item<CShadeButtonST>(Dlg(), IDC_BTNPlayChord)->isEnabled());
 
     // Play chord does not reopen the port and plays only the chord.
     m_pPorts->ClearEvents();
@@ -76,19 +76,19 @@ TEST_F(PlaybackTest, PlaySendsInstrumentThenNotesUpDownAndTheChord)
 TEST_F(PlaybackTest, SoundingCellsAreColouredAndRestored)
 {
     StartOnTwoNotes(std::make_shared<midi::CSteadyPlaybackClock>());
-    Dlg().m_nMIDIInterval = 400;
-    const QColor back = Dlg().m_crCellBack;
-    const QColor playing = Dlg().m_crCellPlaying;
+    ChangeSettings([](CProgramSettings& settings) { settings.m_nMIDIInterval = 400; });
+    const QColor back = Dlg().Grid().CellBackColour();
+    const QColor playing = Dlg().Grid().CellPlayingColour();
     Dlg().OnPlayChord();
     // The chord sounds for 800 ms: both cells light up together while the buttons are greyed.
     EXPECT_TRUE(QTest::qWaitFor([&] { return Cell(5, 0)->GetBackgroundColor() == playing; }, 5000));
     EXPECT_EQ(Cell(4, 2)->GetBackgroundColor(), playing);
-    EXPECT_FALSE(Dlg().m_BTNPlayNotes->isEnabled());
+    EXPECT_FALSE(Item<CShadeButtonST>(Dlg(), IDC_BTNPlayNotes)->isEnabled());
     EXPECT_TRUE(QTest::qWaitFor([&] { return !Dlg().Player()->IsPlaying(); }, 10000));
     ProcessEvents();
     EXPECT_EQ(Cell(5, 0)->GetBackgroundColor(), back);
     EXPECT_EQ(Cell(4, 2)->GetBackgroundColor(), back);
-    EXPECT_TRUE(Dlg().m_BTNPlayNotes->isEnabled());
+    EXPECT_TRUE(Item<CShadeButtonST>(Dlg(), IDC_BTNPlayNotes)->isEnabled());
 }
 
 TEST_F(PlaybackTest, FailuresReachTheWindowAsMessages)
@@ -102,9 +102,17 @@ TEST_F(PlaybackTest, FailuresReachTheWindowAsMessages)
     const QString noDevice = "No MIDI device present!";
     const std::vector<Case> cases = {
         // A chosen port that does not exist: nothing is opened, each pass reports the closed port.
-        {"no device", [&] { Dlg().CloseMIDIDevice(); Dlg().m_nCurMIDIDevice = 2; }, {noDevice, noDevice, noDevice}},
+        {"no device",
+         [&] {
+             Dlg().CloseMIDIDevice();
+             ChangeSettings([](CProgramSettings& settings) { settings.m_nCurMIDIDevice = 2; });
+         },
+         {noDevice, noDevice, noDevice}},
         {"open fails",
-         [&] { Dlg().m_nCurMIDIDevice = 1; m_pPorts->SetFailOpen(true); },
+         [&] {
+             m_pPorts->SetFailOpen(true);
+             ChangeSettings([](CProgramSettings& settings) { settings.m_nCurMIDIDevice = 1; });
+         },
          {"MIDI device change failed!", noDevice, noDevice, noDevice}},
         {"send fails",
          [&] { m_pPorts->SetFailOpen(false); m_pPorts->SetFailSendsAfter(0); },
@@ -113,6 +121,7 @@ TEST_F(PlaybackTest, FailuresReachTheWindowAsMessages)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         c.arrange();
+        ProcessEvents();
         m_pPrompt->m_Errors.clear();
         Dlg().OnPlayNotes();
         WaitForPlayingToEnd();
@@ -124,7 +133,7 @@ TEST_F(PlaybackTest, ClosingWhilePlayingStopsTheWorker)
 {
     StartOnTwoNotes(std::make_shared<midi::CSteadyPlaybackClock>());
     // Each note would sound ten seconds.
-    Dlg().m_nMIDIInterval = 20000;
+    ChangeSettings([](CProgramSettings& settings) { settings.m_nMIDIInterval = 20000; });
     Dlg().OnPlayNotes();
     ASSERT_TRUE(Dlg().Player()->IsPlaying());
     EXPECT_TRUE(Dlg().close());

@@ -1,4 +1,4 @@
-#include "WiredWindowFixture.h"
+#include "MainWindowFixture.h"
 #include "ui/main/FretboardGrid.h"
 
 #include "settings/ProgramSettings.h"
@@ -25,17 +25,17 @@ TEST_F(WiredWindowTest, FirstStartShowsTheFirstChordOfAll)
     ASSERT_FALSE(std::filesystem::exists(m_Folders.SettingsFile()));
     Start();
 
-    EXPECT_EQ(Dlg().m_strBaseNote, "");
+    EXPECT_EQ(Dlg().Settings().m_strBaseNote, "");
     EXPECT_EQ(ComboItems(), (QStringList{"A", "C"}));
-    EXPECT_EQ(Dlg().m_LBLChordCount->text(), "(1/2)");
-    EXPECT_EQ(Dlg().m_strFileName, QString::fromStdString(m_Folders.ChordDir() + "a.vquor"));
+    EXPECT_EQ(Item<QLabel>(Dlg(), IDC_LBLChordCount)->text(), "(1/2)");
+    EXPECT_EQ(Dlg().FileName(), QString::fromStdString(m_Folders.ChordDir() + "a.vquor"));
     EXPECT_EQ(Dlg().windowTitle(), "Vantory Quorvel - a.vquor");
-    EXPECT_FALSE(Dlg().m_bEditMode);
+    EXPECT_FALSE(Dlg().IsEditMode());
     EXPECT_FALSE(Dlg().IsCommandChecked(ID_MEN_EDITMODE));
-    EXPECT_EQ(Dlg().m_nVisibleTabs, 6);
-    EXPECT_EQ(Dlg().m_nMIDIInstrument, 25);
+    EXPECT_EQ(Dlg().Settings().m_nVisibleTabs, 6);
+    EXPECT_EQ(Dlg().Settings().m_nMIDIInstrument, 25);
     // Showing a chord of the library opens its file like any other.
-    EXPECT_EQ(Dlg().RecentFiles(), QStringList{Dlg().m_strFileName});
+    EXPECT_EQ(Dlg().RecentFiles(), QStringList{Dlg().FileName()});
     EXPECT_TRUE(m_pPrompt->m_Errors.isEmpty());
 }
 
@@ -69,8 +69,8 @@ TEST_F(WiredWindowTest, BaseNoteChosenWhileTheFirstListIsBuiltWins)
     ProcessEvents();
     Dlg().FinishChordList();
     EXPECT_EQ(ComboItems(), QStringList{"C"});
-    EXPECT_EQ(Dlg().m_strBaseNote, "C");
-    EXPECT_EQ(Dlg().m_EDTChordName->text(), "C");
+    EXPECT_EQ(Dlg().Settings().m_strBaseNote, "C");
+    EXPECT_EQ(Item<QLineEdit>(Dlg(), IDC_EDTChordName)->text(), "C");
 }
 
 TEST_F(WiredWindowTest, CommandLineFileOpensInsteadOfTheList)
@@ -78,10 +78,10 @@ TEST_F(WiredWindowTest, CommandLineFileOpensInsteadOfTheList)
     m_Folders.WriteChord("c.vquor", "C", "C", false, kMajorMarks);
     const std::string file = m_Folders.WriteChord(m_Folders.Files().Path("mine.vquor"), "Mine", "D", false, kMajorMarks);
     Start({QString::fromStdString(file)});
-    EXPECT_EQ(Dlg().m_strFileName, QString::fromStdString(file));
-    EXPECT_EQ(Dlg().m_EDTChordName->text(), "Mine");
+    EXPECT_EQ(Dlg().FileName(), QString::fromStdString(file));
+    EXPECT_EQ(Item<QLineEdit>(Dlg(), IDC_EDTChordName)->text(), "Mine");
     EXPECT_TRUE(ComboItems().isEmpty());
-    EXPECT_FALSE(Dlg().m_bEditMode);
+    EXPECT_FALSE(Dlg().IsEditMode());
 }
 
 TEST_F(WiredWindowTest, ChoicesComeBackAtTheNextStart)
@@ -96,14 +96,14 @@ TEST_F(WiredWindowTest, ChoicesComeBackAtTheNextStart)
     ASSERT_TRUE(Dlg().OpenFile(QString::fromStdString(kept)));
     Dlg().OnCommand(ID_MEN_NOTESSTRIPED);
     Dlg().OnCommand(ID_MEN_DEACTIVATE);
-    Dlg().m_nMIDIInterval = 750;
+    ChangeSettings([](CProgramSettings& settings) { settings.m_nMIDIInterval = 750; });
     Dlg().move(120, 80);
     const QPoint position = Dlg().frameGeometry().topLeft();
     std::filesystem::remove(gone);
 
     StartAgain();
     ASSERT_TRUE(std::filesystem::exists(m_Folders.SettingsFile()));
-    EXPECT_EQ(Dlg().m_strBaseNote, "C");
+    EXPECT_EQ(Dlg().Settings().m_strBaseNote, "C");
     EXPECT_EQ(ComboItems(), QStringList{"C"});
     // The chords shown in the first run were listed too; the deleted file is gone, and with the
     // list deactivated the chord shown now was not added.
@@ -111,7 +111,7 @@ TEST_F(WiredWindowTest, ChoicesComeBackAtTheNextStart)
     EXPECT_EQ(Dlg().RecentFiles(), (QStringList{QString::fromStdString(kept), chords + "c.vquor", chords + "a.vquor"}));
     EXPECT_TRUE(Dlg().IsCommandChecked(ID_MEN_NOTESSTRIPED));
     EXPECT_TRUE(Dlg().IsCommandChecked(ID_MEN_DEACTIVATE));
-    EXPECT_EQ(Dlg().m_nMIDIInterval, 750);
+    EXPECT_EQ(Dlg().Settings().m_nMIDIInterval, 750);
     EXPECT_EQ(Dlg().frameGeometry().topLeft(), position);
     // The stored rectangle is the window's own, never smaller than the window can be.
     CProgramSettings stored;
@@ -141,8 +141,7 @@ TEST_F(WiredWindowTest, WiderWindowStaysOnTheScreen)
     Dlg().show();
     const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
     Dlg().move(area.right() - Dlg().frameGeometry().width() - 5, area.top() + 10);
-    Dlg().m_nVisibleTabs = 12;
-    Dlg().LayoutFretArea();
+    SetVisibleTabs(12);
     const QRect frame = Dlg().frameGeometry();
     EXPECT_TRUE(area.contains(frame.topLeft()));
     if (frame.width() <= area.width()) {
@@ -150,15 +149,14 @@ TEST_F(WiredWindowTest, WiderWindowStaysOnTheScreen)
     } else {
         EXPECT_EQ(frame.left(), area.left());
     }
-    Dlg().m_nVisibleTabs = 3;
-    Dlg().LayoutFretArea();
+    SetVisibleTabs(3);
     EXPECT_LT(Dlg().frameGeometry().width(), frame.width());
 }
 
 TEST_F(WiredWindowTest, CancelledCloseKeepsTheWindowAndWritesNothing)
 {
     Start();
-    ASSERT_TRUE(Dlg().m_bEditMode);
+    ASSERT_TRUE(Dlg().IsEditMode());
     Dlg().Grid().CellEdit(1, 1)->setText("1");
     Dlg().Player()->Join();
     m_pPrompt->m_Answers = {CWindowPrompt::Answer::Cancel};
@@ -203,7 +201,7 @@ TEST_F(WiredWindowTest, DamagedSettingsFileIsKeptAndReported)
         ASSERT_EQ(m_pPrompt->m_Errors.size(), 1);
         EXPECT_TRUE(m_pPrompt->m_Errors[0].contains(QString::fromStdString(settingsPath + ".damaged")));
         EXPECT_EQ(CTempFolder::Read(settingsPath + ".damaged"), damaged);
-        EXPECT_EQ(Dlg().m_nMIDIInstrument, 25);
+        EXPECT_EQ(Dlg().Settings().m_nMIDIInstrument, 25);
 
         // The next start reads what this one wrote at closing, without a word.
         StartAgain();

@@ -1,4 +1,4 @@
-#include "WiredWindowFixture.h"
+#include "MainWindowFixture.h"
 #include "ui/main/FretboardGrid.h"
 
 #include "model/DiagramWriter.h"
@@ -56,10 +56,10 @@ protected:
     // Every export answers the next file name; the filters offered are kept.
     void AnswerExportWith(const std::string& path)
     {
-        Dlg().m_GetExportFileName = [this, path](const QStringList& filters, const QString&) {
+        Dlg().SetExportFileAsker([this, path](const QStringList& filters, const QString&) {
             m_ExportFilters = filters;
             return QString::fromStdString(path);
-        };
+        });
     }
 
     QStringList m_ExportFilters;
@@ -75,7 +75,7 @@ TEST_F(MainWindowViewsTest, ViewsMoveCellsButNotWhatTheyEdit)
     const QString copied = QGuiApplication::clipboard()->text();
     Dlg().show();
     Dlg().OnEditMode();
-    ASSERT_TRUE(Dlg().m_bEditMode);
+    ASSERT_TRUE(Dlg().IsEditMode());
     Dlg().SetTabPos(2);
     ASSERT_EQ(Dlg().GetTabPos(), 2);
     const CFretboardGrid& grid = Dlg().Grid();
@@ -83,7 +83,7 @@ TEST_F(MainWindowViewsTest, ViewsMoveCellsButNotWhatTheyEdit)
     for (int s = 0; s < kStringCount; ++s)
         for (int c = 0; c < kMaxVisibleTabs; ++c)
             drawn[s][c] = grid.CellEdit(s, c)->geometry();
-    const QRect tabPosDrawn = Dlg().m_EDTTabPos->geometry();
+    const QRect tabPosDrawn = Item<QLineEdit>(Dlg(), IDC_EDTTabPos)->geometry();
     const QImage pointingLeft = grid.TabBack()->GetPictureIn();
     const QImage pointingRight = grid.TabForward()->GetPictureIn();
     ASSERT_NE(pointingLeft, pointingRight);
@@ -105,7 +105,7 @@ TEST_F(MainWindowViewsTest, ViewsMoveCellsButNotWhatTheyEdit)
         EXPECT_EQ(nutOnRight, view.leftHanded);
         EXPECT_EQ(grid.FretLabel(0)->x() > grid.FretLabel(1)->x(), view.leftHanded);
         EXPECT_EQ(grid.StringLabel(0)->y() > grid.StringLabel(5)->y(), view.flipped);
-        EXPECT_EQ(Dlg().m_EDTTabPos->x(), view.leftHanded ? width - tabPosDrawn.right() - 1 : tabPosDrawn.x());
+        EXPECT_EQ(Item<QLineEdit>(Dlg(), IDC_EDTTabPos)->x(), view.leftHanded ? width - tabPosDrawn.right() - 1 : tabPosDrawn.x());
         // The arrow towards the nut moves towards it, wherever the nut is.
         EXPECT_EQ(grid.TabBack()->x() > grid.TabForward()->x(), view.leftHanded);
         EXPECT_EQ(grid.TabBack()->GetPictureIn(), view.leftHanded ? pointingRight : pointingLeft);
@@ -122,9 +122,9 @@ TEST_F(MainWindowViewsTest, ViewsMoveCellsButNotWhatTheyEdit)
         QTest::mouseClick(found, Qt::LeftButton);
         found->selectAll();
         QTest::keyClicks(found, view.name[0] == 'b' ? "4" : "3");
-        EXPECT_EQ(Dlg().m_Shape.GetMark(5, 5), view.name[0] == 'b' ? "4" : "3");
+        EXPECT_EQ(Dlg().Shape().GetMark(5, 5), view.name[0] == 'b' ? "4" : "3");
         found->clear();
-        EXPECT_EQ(Dlg().m_Shape.GetMark(5, 5), "");
+        EXPECT_EQ(Dlg().Shape().GetMark(5, 5), "");
 
         // Tab goes on to the string shown below.
         QWidget* next = grid.CellEdit(view.flipped ? 5 : 0, 5);
@@ -177,9 +177,9 @@ TEST_F(MainWindowViewsTest, ExportedDiagramShowsTheShapeAsDisplayed)
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.chord) + " " + std::to_string(c.labelCommand));
         Start();
-        const int index = Dlg().m_CBBAvailableChord->findText(c.chord);
+        const int index = Item<QComboBox>(Dlg(), IDC_CBBAvailableChord)->findText(c.chord);
         ASSERT_GE(index, 0);
-        Dlg().m_CBBAvailableChord->setCurrentIndex(index);
+        Item<QComboBox>(Dlg(), IDC_CBBAvailableChord)->setCurrentIndex(index);
         Dlg().OnSelChangeChord();
         if (c.labelCommand != 0)
             Dlg().OnCommand(c.labelCommand);
@@ -192,7 +192,7 @@ TEST_F(MainWindowViewsTest, ExportedDiagramShowsTheShapeAsDisplayed)
         const std::string svg = ReadFile(path);
         EXPECT_NE(svg.find("<svg"), std::string::npos);
         EXPECT_NE(svg.find(std::string("<title>") + c.name + "</title>"), std::string::npos);
-        EXPECT_EQ(svg, CDiagramWriter::Write(ShapeView(Dlg().m_Shape), c.name,
+        EXPECT_EQ(svg, CDiagramWriter::Write(ShapeView(Dlg().Shape()), c.name,
                                              {.labels = c.labels, .leftHanded = c.leftHanded}));
         m_pDlg.reset();
     }
@@ -219,7 +219,7 @@ TEST_F(MainWindowViewsTest, DiagramIsAPictureByItsSuffixAndAFailedExportKeepsThe
         m_pPrompt->m_Errors.clear();
         Dlg().OnCommand(ID_MEN_EXPORTDIAGRAM);
         ASSERT_EQ(m_pPrompt->m_Errors.size(), 1);
-        EXPECT_TRUE(m_pPrompt->m_Errors[0].contains(Dlg().m_sTDiagramNotSaved));
+        EXPECT_TRUE(m_pPrompt->m_Errors[0].contains(QStringLiteral("The diagram could not be saved.")));
         EXPECT_EQ(ReadFile(locked), "old");
     }
 
@@ -238,7 +238,7 @@ TEST_F(MainWindowViewsTest, ChordSheetOfTheListIsSavedAndPrinted)
     const std::string pdf = m_Folders.Files().Path("sheet.pdf");
     AnswerExportWith(pdf);
     Dlg().OnCommand(ID_MEN_EXPORTSHEET);
-    EXPECT_EQ(m_ExportFilters, QStringList{Dlg().m_sTPdfFilter});
+    EXPECT_EQ(m_ExportFilters, QStringList{QStringLiteral("PDF document (*.pdf)")});
     EXPECT_EQ(ReadFile(pdf).substr(0, 4), "%PDF");
     EXPECT_TRUE(m_pPrompt->m_Errors.isEmpty());
 
@@ -252,13 +252,13 @@ TEST_F(MainWindowViewsTest, ChordSheetOfTheListIsSavedAndPrinted)
     // Printing goes through the print dialog's printer; a cancelled dialog prints nothing.
     const std::string printed = m_Folders.Files().Path("printed.pdf");
     int dialogs = 0;
-    Dlg().m_RunPrintDialog = [&](QPrinter& printer) {
+    Dlg().SetPrintDialogRunner([&](QPrinter& printer) {
         ++dialogs;
         EXPECT_EQ(printer.pageLayout().orientation(), QPageLayout::Portrait);
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(QString::fromStdString(printed));
         return dialogs == 1;
-    };
+    });
     Dlg().OnCommand(ID_MEN_PRINTSHEET);
     EXPECT_EQ(ReadFile(printed).substr(0, 4), "%PDF");
     std::filesystem::remove(printed);
@@ -292,8 +292,7 @@ TEST_F(MainWindowViewsTest, ScreenshotsOfTheViews)
                                        QString::fromUtf8(view.name), scale.isEmpty() ? QString() : "-" + scale));
         }
         // The widest grid, where the window is as wide as the fret area needs.
-        Dlg().m_nVisibleTabs = kMaxVisibleTabs;
-        Dlg().LayoutFretArea();
+        SetVisibleTabs(kMaxVisibleTabs);
         QCoreApplication::processEvents();
         Dlg().grab().save(QStringLiteral("%1/views-%2-both-12-frets%3.png")
                               .arg(QString::fromUtf8(dir), QString::fromUtf8(language).left(2),

@@ -1,6 +1,7 @@
 #include "DialogTestSupport.h"
 
 #include "resources/DialogControlIds.h"
+#include "settings/ProgramSettings.h"
 #include "ui/controls/FontSettings.h"
 #include "ui/dialogs/OptionsDlg.h"
 
@@ -19,25 +20,26 @@ using namespace OptionsControlIds;
 
 namespace {
 
-// The main window's values as the dialog edits them.
-struct SValues : SOptionsValues {
+// The user's settings as the dialog edits them, and the MIDI ports it shows.
+struct SValues : CProgramSettings {
     SValues()
     {
-        bSpecifyChordDir = true;
-        strChordDir = QStringLiteral("/home/player/Chords/");
-        nCurMIDIDevice = 1;
-        midiPorts = {QStringLiteral("Built-in synthesizer"), QStringLiteral("Midi Through Port-0")};
-        nMIDIInterval = 750;
-        nMIDIInstrument = 25;
-        nMIDITone = 3;
-        nMIDIBaseTone = 2;
-        nVisibleTabs = 7;
-        nFilterType = 1;
-        nFilterDifficulty = -1;
-        nCharset = 65001;
+        m_bSpecifyChordDir = true;
+        m_strChordDir = "/home/player/Chords/";
+        m_nCurMIDIDevice = 1;
+        m_nMIDIInterval = 750;
+        m_nMIDIInstrument = 25;
+        m_nMIDITone = 3;
+        m_nMIDIBaseTone = 2;
+        m_nVisibleTabs = 7;
+        m_nFilterType = 1;
+        m_nFilterDifficulty = -1;
+        m_nCharset = 65001;
     }
 
-    int Run(COptionsDlg& dialog, CFontSettings* fonts) { return dialog.RunModal(fonts, this); }
+    int Run(COptionsDlg& dialog, CFontSettings* fonts) { return dialog.RunModal(fonts, this, midiPorts); }
+
+    QStringList midiPorts{QStringLiteral("Built-in synthesizer"), QStringLiteral("Midi Through Port-0")};
 };
 
 QComboBox* List(QDialog* d, int nId)
@@ -70,9 +72,9 @@ TEST_F(OptionsDlgTest, OpensWithTheWindowsValues)
         {1253, "1253", -1, -1, 3, 0},
     };
     for (const Case& c : cases) {
-        m_values.nCharset = c.nCharset;
-        m_values.nCurMIDIDevice = c.nDevice;
-        m_values.nVisibleTabs = c.nVisibleTabs;
+        m_values.m_nCharset = c.nCharset;
+        m_values.m_nCurMIDIDevice = c.nDevice;
+        m_values.m_nVisibleTabs = c.nVisibleTabs;
         COptionsDlg dialog;
         WhenModalShown([&](QDialog* d) {
             EXPECT_EQ(List(d, kCBBCharset)->currentText(), QString::fromLatin1(c.text));
@@ -115,26 +117,26 @@ TEST_F(OptionsDlgTest, OkWritesEveryValueBack)
         Control<QPushButton>(d, kOk)->click();
     });
     ASSERT_EQ(m_values.Run(dialog, &m_fonts), QDialog::Accepted);
-    EXPECT_FALSE(m_values.bSpecifyChordDir);
-    EXPECT_EQ(m_values.strChordDir, QStringLiteral("/srv/shapes/"));
-    EXPECT_EQ(m_values.nFilterType, -1);
-    EXPECT_EQ(m_values.nFilterDifficulty, 2);
-    EXPECT_EQ(m_values.nVisibleTabs, 12);
-    EXPECT_EQ(m_values.nCurMIDIDevice, 0);
-    EXPECT_EQ(m_values.nMIDIInterval, 0);  // no number
-    EXPECT_EQ(m_values.nMIDIInstrument, 0);
-    EXPECT_EQ(m_values.nMIDITone, 12);
-    EXPECT_EQ(m_values.nMIDIBaseTone, 11);
-    EXPECT_EQ(m_values.nCharset, 0);  // "utf8" is not the list's "UFT8"
+    EXPECT_FALSE(m_values.m_bSpecifyChordDir);
+    EXPECT_EQ(m_values.m_strChordDir, "/srv/shapes/");
+    EXPECT_EQ(m_values.m_nFilterType, -1);
+    EXPECT_EQ(m_values.m_nFilterDifficulty, 2);
+    EXPECT_EQ(m_values.m_nVisibleTabs, 12);
+    EXPECT_EQ(m_values.m_nCurMIDIDevice, 0);
+    EXPECT_EQ(m_values.m_nMIDIInterval, 0);  // no number
+    EXPECT_EQ(m_values.m_nMIDIInstrument, 0);
+    EXPECT_EQ(m_values.m_nMIDITone, 12);
+    EXPECT_EQ(m_values.m_nMIDIBaseTone, 11);
+    EXPECT_EQ(m_values.m_nCharset, 0);  // "utf8" is not the list's "UFT8"
 }
 
 TEST_F(OptionsDlgTest, UntouchedListsWriteTheNearestValidValue)
 {
     struct Case { int nCharsetIn; QString charsetText; int nCharsetOut; };
-    m_values.nVisibleTabs = 20;
-    m_values.nCurMIDIDevice = 5;
-    m_values.nFilterType = -7;
-    m_values.nMIDIInstrument = 300;
+    m_values.m_nVisibleTabs = 20;
+    m_values.m_nCurMIDIDevice = 5;
+    m_values.m_nFilterType = -7;
+    m_values.m_nMIDIInstrument = 300;
     COptionsDlg dialog;
     WhenModalShown([&](QDialog* d) {
         List(d, kCBBCharset)->setEditText(QStringLiteral("System"));
@@ -142,12 +144,12 @@ TEST_F(OptionsDlgTest, UntouchedListsWriteTheNearestValidValue)
         d->accept();
     });
     ASSERT_EQ(m_values.Run(dialog, &m_fonts), QDialog::Accepted);
-    EXPECT_EQ(m_values.nVisibleTabs, 12);
-    EXPECT_EQ(m_values.nCurMIDIDevice, 1);
-    EXPECT_EQ(m_values.nFilterType, -1);
-    EXPECT_EQ(m_values.nMIDIInstrument, 127);
-    EXPECT_EQ(m_values.nCharset, -1);
-    EXPECT_EQ(m_values.nMIDIInterval, 1250);
+    EXPECT_EQ(m_values.m_nVisibleTabs, 12);
+    EXPECT_EQ(m_values.m_nCurMIDIDevice, 1);
+    EXPECT_EQ(m_values.m_nFilterType, -1);
+    EXPECT_EQ(m_values.m_nMIDIInstrument, 127);
+    EXPECT_EQ(m_values.m_nCharset, -1);
+    EXPECT_EQ(m_values.m_nMIDIInterval, 1250);
 
     // Without any port there is no device to choose.
     SValues none;
@@ -155,7 +157,7 @@ TEST_F(OptionsDlgTest, UntouchedListsWriteTheNearestValidValue)
     COptionsDlg second;
     WhenModalShown([](QDialog* d) { d->accept(); });
     ASSERT_EQ(none.Run(second, &m_fonts), QDialog::Accepted);
-    EXPECT_EQ(none.nCurMIDIDevice, -1);
+    EXPECT_EQ(none.m_nCurMIDIDevice, -1);
 }
 
 TEST_F(OptionsDlgTest, CancelWritesNothing)
@@ -235,7 +237,7 @@ TEST_F(OptionsDlgTest, BrowseAddsTheSeparatorAndStartsAtAnExistingFolder)
             start = s;
             return c.chosen;
         });
-        m_values.strChordDir = c.field;
+        m_values.m_strChordDir = c.field.toStdString();
         COptionsDlg dialog;
         WhenModalShown([](QDialog* d) {
             Control<QPushButton>(d, kBTNBrowse)->click();
@@ -243,7 +245,7 @@ TEST_F(OptionsDlgTest, BrowseAddsTheSeparatorAndStartsAtAnExistingFolder)
         });
         ASSERT_EQ(m_values.Run(dialog, &m_fonts), QDialog::Accepted);
         EXPECT_EQ(start, c.expectedStart);
-        EXPECT_EQ(m_values.strChordDir, c.result);
+        EXPECT_EQ(QString::fromStdString(m_values.m_strChordDir), c.result);
     }
 }
 

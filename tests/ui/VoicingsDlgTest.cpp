@@ -1,5 +1,5 @@
 #include "DialogTestSupport.h"
-#include "WiredWindowFixture.h"
+#include "MainWindowFixture.h"
 
 #include "model/ChordName.h"
 #include "model/VoicingShape.h"
@@ -169,7 +169,7 @@ TEST_F(VoicingsDlgTest, ChoosingShowsTheVoicingOnTheGridAtItsPositionOnTheShapes
             for (int f = 0; f < kFretCount; ++f) {
                 const std::string expected =
                     f == fret ? std::to_string(voicing.fingering.fingers[static_cast<size_t>(s)]) : std::string();
-                ASSERT_EQ(Dlg().m_Shape.GetDisplayedMark(s, f), expected) << s << "/" << f;
+                ASSERT_EQ(Dlg().Shape().GetDisplayedMark(s, f), expected) << s << "/" << f;
             }
         }
         EXPECT_EQ(Dlg().GetTabPos(), voicing.position);
@@ -187,11 +187,11 @@ TEST_F(VoicingsDlgTest, ChoosingShowsTheVoicingOnTheGridAtItsPositionOnTheShapes
     // Drawn beside the list as a chord diagram.
     EXPECT_FALSE(Find<QLabel>(kLBLPreview)->pixmap().isNull());
     // Without open strings the voicing is a moveable shape stored under its chord type.
-    EXPECT_EQ(Dlg().m_Shape.GetChordName(), "m7");
-    EXPECT_TRUE(Dlg().m_CHKMoveable->isChecked());
-    EXPECT_EQ(Dlg().m_EDTBaseNote->text(), "A");
-    EXPECT_FALSE(Dlg().m_bModified);
-    EXPECT_TRUE(Dlg().m_strFileName.isEmpty());
+    EXPECT_EQ(Dlg().Shape().GetChordName(), "m7");
+    EXPECT_TRUE(Item<QCheckBox>(Dlg(), IDC_CHKMoveable)->isChecked());
+    EXPECT_EQ(Item<QLineEdit>(Dlg(), IDC_EDTBaseNote)->text(), "A");
+    EXPECT_FALSE(Dlg().IsModified());
+    EXPECT_TRUE(Dlg().FileName().isEmpty());
 
     // The arrow keys walk the list, showing each voicing in turn.
     QTest::keyClick(List(), Qt::Key_Down);
@@ -206,13 +206,15 @@ TEST_F(VoicingsDlgTest, ChoosingShowsTheVoicingOnTheGridAtItsPositionOnTheShapes
     expectShown(Dlg().VoicingsDialog()->Voicings()[2]);
 
     // Edits on the grid are asked about before a voicing replaces them; Cancel keeps them.
-    Dlg().m_Shape.SetMark(0, 0, "7");
-    Dlg().m_bModified = true;
+    EnterEditMode();
+    Cell(0, 0)->setText("7");
+    const int fret = Dlg().GetTabPos();
+    ASSERT_TRUE(Dlg().IsModified());
     m_pPrompt->m_Answers = {CWindowPrompt::Answer::Cancel};
     QTest::keyClick(List(), Qt::Key_Up);
     EXPECT_EQ(m_pPrompt->m_Asked.size(), 1);
-    EXPECT_EQ(Dlg().m_Shape.GetMark(0, 0), "7");
-    EXPECT_TRUE(Dlg().m_bModified);
+    EXPECT_EQ(Dlg().Shape().GetMark(0, fret), "7");
+    EXPECT_TRUE(Dlg().IsModified());
 
     // A new list chooses nothing and draws nothing.
     Type("Am");
@@ -243,7 +245,7 @@ TEST_F(VoicingsDlgTest, VoicingsLieOnTheTuningOfTheShapeOnView)
     EXPECT_EQ(dialog.Filter().tuning[5], 2);
     EXPECT_TRUE(lowStringOpen());
     QTest::keyClick(Find<QLineEdit>(kEDTChordName), Qt::Key_Return);
-    EXPECT_EQ(Dlg().m_Shape.TuningName(5), "D");
+    EXPECT_EQ(Dlg().Shape().TuningName(5), "D");
 }
 
 TEST_F(VoicingsDlgTest, PlayAndPlayChordSoundTheChosenVoicing)
@@ -313,14 +315,14 @@ TEST_F(VoicingsDlgTest, KeepSavesIntoTheOwnChordFolderWithAFreeNameAndTheListSho
     }
 
     // Choosing it showed it; kept, it is that file now.
-    EXPECT_EQ(Dlg().m_strFileName.toStdString(), first);
-    EXPECT_EQ(Dlg().m_EDTChordName->text(), "maj7 (2)");
+    EXPECT_EQ(Dlg().FileName().toStdString(), first);
+    EXPECT_EQ(Item<QLineEdit>(Dlg(), IDC_EDTChordName)->text(), "maj7 (2)");
 
     // Keeping it again overwrites nothing.
     const QByteArray before = [&] { QFile f(QString::fromStdString(first)); f.open(QIODevice::ReadOnly); return f.readAll(); }();
     Dlg().OnKeepVoicing();
     ASSERT_TRUE(std::filesystem::exists(own + "Cmaj7 (3).vquor"));
-    EXPECT_EQ(Dlg().m_strFileName.toStdString(), first);
+    EXPECT_EQ(Dlg().FileName().toStdString(), first);
     QFile again(QString::fromStdString(first));
     ASSERT_TRUE(again.open(QIODevice::ReadOnly));
     EXPECT_EQ(again.readAll(), before);
@@ -328,9 +330,9 @@ TEST_F(VoicingsDlgTest, KeepSavesIntoTheOwnChordFolderWithAFreeNameAndTheListSho
     // The list shows both, marked as the user's own, and selects the last one kept.
     Dlg().OnBaseNoteButton(0); // C
     for (const char* name : {"Cmaj7 (2)", "Cmaj7 (3)"}) {
-        const int index = Dlg().m_CBBAvailableChord->findText(name);
+        const int index = Item<QComboBox>(Dlg(), IDC_CBBAvailableChord)->findText(name);
         ASSERT_GE(index, 0) << name;
-        EXPECT_TRUE(Dlg().m_CBBAvailableChord->itemData(index, Qt::ToolTipRole).toString().startsWith("From your own chord folder"));
+        EXPECT_TRUE(Item<QComboBox>(Dlg(), IDC_CBBAvailableChord)->itemData(index, Qt::ToolTipRole).toString().startsWith("From your own chord folder"));
     }
     EXPECT_TRUE(ComboItems().contains("Cmaj7"));
 
@@ -357,7 +359,7 @@ TEST_F(VoicingsDlgTest, KeepingAShapeWithOpenStringsOrASlashBassKeepsItWhereItIs
         const QString path = Dlg().OnKeepVoicing();
         EXPECT_EQ(path.toStdString(), m_Folders.OwnChordDir() + c.file);
         // The voicing on view is now the kept file.
-        EXPECT_EQ(Dlg().m_strFileName, path);
+        EXPECT_EQ(Dlg().FileName(), path);
         EXPECT_TRUE(Dlg().windowTitle().endsWith(QString::fromUtf8(c.file)));
         CChordShape saved;
         ASSERT_NE(saved.LoadChordFile(path.toStdString()), ChordFileForm::None);
@@ -450,7 +452,7 @@ TEST_F(VoicingsDlgTest, KeepSaysSoWhenTheOwnFolderCannotBeMade)
     EXPECT_TRUE(Dlg().OnKeepVoicing().isEmpty());
     ASSERT_EQ(m_pPrompt->m_Errors.size(), 1);
     EXPECT_TRUE(m_pPrompt->m_Errors[0].startsWith("The voicing could not be kept in your own chord folder:"));
-    EXPECT_TRUE(Dlg().m_strFileName.isEmpty());
+    EXPECT_TRUE(Dlg().FileName().isEmpty());
 }
 
 TEST_F(VoicingsDlgTest, TheOpenFinderFollowsTheWindowsLanguage)

@@ -2,6 +2,7 @@
 
 #include "model/Notes.h"
 #include "resources/DialogControlIds.h"
+#include "settings/ProgramSettings.h"
 #include "util/DecimalText.h"
 #include "util/TextEncoding.h"
 #include "ui/controls/ShadeButtonST.h"
@@ -205,10 +206,11 @@ COptionsDlg::COptionsDlg(QWidget* parent)
 
 COptionsDlg::~COptionsDlg() = default;
 
-int COptionsDlg::RunModal(CFontSettings* pFontSettings, SOptionsValues* pValues)
+int COptionsDlg::RunModal(CFontSettings* pFontSettings, CProgramSettings* pSettings, const QStringList& midiPorts)
 {
     m_pFontSettings = pFontSettings;
-    m_pValues = pValues;
+    m_pSettings = pSettings;
+    m_MIDIPorts = midiPorts;
     OnInitDialog();
     return exec();
 }
@@ -277,24 +279,25 @@ void COptionsDlg::OnInitDialog()
         m_pFontSettings->CopyTo(*m_pWorkingFont);
     ApplyWorkingFont();
 
-    m_CHKChordFolder->setChecked(m_pValues != nullptr && m_pValues->bSpecifyChordDir);
-    m_EDTChordFolder->setText(m_pValues != nullptr ? m_pValues->strChordDir : QString());
+    // Without settings to edit the dialog shows the defaults.
+    const CProgramSettings shown = m_pSettings != nullptr ? *m_pSettings : CProgramSettings();
+    m_CHKChordFolder->setChecked(shown.m_bSpecifyChordDir);
+    m_EDTChordFolder->setText(QString::fromUtf8(shown.m_strChordDir));
 
     m_CBBMIDIDevice->clear();
-    const int nPorts = m_pValues != nullptr ? static_cast<int>(m_pValues->midiPorts.size()) : 0;
-    for (int n = 0; n < nPorts; ++n)
+    for (int n = 0; n < m_MIDIPorts.size(); ++n)
         m_CBBMIDIDevice->addItem(QString::number(n));
-    SelectPosition(m_CBBMIDIDevice, m_pValues != nullptr ? m_pValues->nCurMIDIDevice : -1);
+    SelectPosition(m_CBBMIDIDevice, shown.m_nCurMIDIDevice);
     OnMIDIDeviceChanged(m_CBBMIDIDevice->currentIndex());
 
-    m_CBBMIDIInterval->setEditText(QString::number(m_pValues != nullptr ? m_pValues->nMIDIInterval : 0));
-    SelectPosition(m_CBBMIDIInstrument, m_pValues != nullptr ? m_pValues->nMIDIInstrument : -1);
-    SelectPosition(m_CBBMIDITone, m_pValues != nullptr ? m_pValues->nMIDITone : -1);
-    SelectPosition(m_CBBMIDIBaseTone, m_pValues != nullptr ? m_pValues->nMIDIBaseTone : -1);
-    SelectPosition(m_CBBVisibleTabs, m_pValues != nullptr ? m_pValues->nVisibleTabs - kVisibleTabsFirst : -1);
-    SelectPosition(m_CBBFilterType, m_pValues != nullptr ? m_pValues->nFilterType + 1 : -1);
-    SelectPosition(m_CBBFilterDifficulty, m_pValues != nullptr ? m_pValues->nFilterDifficulty + 1 : -1);
-    m_CBBCharset->setEditText(CharsetText(m_pValues != nullptr ? m_pValues->nCharset : kCharsetUtf8));
+    m_CBBMIDIInterval->setEditText(QString::number(shown.m_nMIDIInterval));
+    SelectPosition(m_CBBMIDIInstrument, shown.m_nMIDIInstrument);
+    SelectPosition(m_CBBMIDITone, shown.m_nMIDITone);
+    SelectPosition(m_CBBMIDIBaseTone, shown.m_nMIDIBaseTone);
+    SelectPosition(m_CBBVisibleTabs, shown.m_nVisibleTabs - kVisibleTabsFirst);
+    SelectPosition(m_CBBFilterType, shown.m_nFilterType + 1);
+    SelectPosition(m_CBBFilterDifficulty, shown.m_nFilterDifficulty + 1);
+    m_CBBCharset->setEditText(CharsetText(shown.m_nCharset));
 }
 
 void COptionsDlg::ApplyWorkingFont()
@@ -307,8 +310,7 @@ void COptionsDlg::ApplyWorkingFont()
 
 void COptionsDlg::OnMIDIDeviceChanged(int nIndex)
 {
-    const bool known = m_pValues != nullptr && nIndex >= 0 && nIndex < m_pValues->midiPorts.size();
-    m_LBLMIDIDeviceName->setText(known ? m_pValues->midiPorts.at(nIndex) : QString());
+    m_LBLMIDIDeviceName->setText(m_MIDIPorts.value(nIndex));
 }
 
 void COptionsDlg::OnBrowse()
@@ -347,18 +349,19 @@ void COptionsDlg::OnFontReset()
 
 void COptionsDlg::accept()
 {
-    if (m_pValues != nullptr) {
-        m_pValues->bSpecifyChordDir = m_CHKChordFolder->isChecked();
-        m_pValues->strChordDir = m_EDTChordFolder->text();
-        m_pValues->nFilterType = PositionOrNearest(m_CBBFilterType, m_pValues->nFilterType + 1) - 1;
-        m_pValues->nFilterDifficulty = PositionOrNearest(m_CBBFilterDifficulty, m_pValues->nFilterDifficulty + 1) - 1;
-        m_pValues->nVisibleTabs = PositionOrNearest(m_CBBVisibleTabs, m_pValues->nVisibleTabs - kVisibleTabsFirst) + kVisibleTabsFirst;
-        m_pValues->nCurMIDIDevice = PositionOrNearest(m_CBBMIDIDevice, m_pValues->nCurMIDIDevice);
-        m_pValues->nMIDIInterval = ParseLeadingInt(m_CBBMIDIInterval->currentText().toStdString());
-        m_pValues->nMIDIInstrument = PositionOrNearest(m_CBBMIDIInstrument, m_pValues->nMIDIInstrument);
-        m_pValues->nMIDITone = PositionOrNearest(m_CBBMIDITone, m_pValues->nMIDITone);
-        m_pValues->nMIDIBaseTone = PositionOrNearest(m_CBBMIDIBaseTone, m_pValues->nMIDIBaseTone);
-        m_pValues->nCharset = CharsetFromListText(m_CBBCharset->currentText());
+    if (CProgramSettings* settings = m_pSettings) {
+        settings->m_bSpecifyChordDir = m_CHKChordFolder->isChecked();
+        settings->m_strChordDir = m_EDTChordFolder->text().toUtf8().toStdString();
+        settings->m_nFilterType = PositionOrNearest(m_CBBFilterType, settings->m_nFilterType + 1) - 1;
+        settings->m_nFilterDifficulty = PositionOrNearest(m_CBBFilterDifficulty, settings->m_nFilterDifficulty + 1) - 1;
+        settings->m_nVisibleTabs =
+            PositionOrNearest(m_CBBVisibleTabs, settings->m_nVisibleTabs - kVisibleTabsFirst) + kVisibleTabsFirst;
+        settings->m_nCurMIDIDevice = PositionOrNearest(m_CBBMIDIDevice, settings->m_nCurMIDIDevice);
+        settings->m_nMIDIInterval = ParseLeadingInt(m_CBBMIDIInterval->currentText().toStdString());
+        settings->m_nMIDIInstrument = PositionOrNearest(m_CBBMIDIInstrument, settings->m_nMIDIInstrument);
+        settings->m_nMIDITone = PositionOrNearest(m_CBBMIDITone, settings->m_nMIDITone);
+        settings->m_nMIDIBaseTone = PositionOrNearest(m_CBBMIDIBaseTone, settings->m_nMIDIBaseTone);
+        settings->m_nCharset = CharsetFromListText(m_CBBCharset->currentText());
     }
 
     if (m_pFontSettings != nullptr && m_pWorkingFont)

@@ -3,6 +3,8 @@
 #include "ui/controls/FontSettings.h"
 #include "ui/dialogs/TemplateDialog.h"
 
+struct CProgramSettings;
+
 #include <QFont>
 #include <QString>
 #include <QStringList>
@@ -18,26 +20,8 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
-// The main window's values the options edit.
-struct SOptionsValues {
-    bool bSpecifyChordDir = false;
-    QString strChordDir;
-    int nCurMIDIDevice = 0;
-    QStringList midiPorts; // the MIDI output ports' names by number (index = port number); shown only
-    int nMIDIInterval = 0;
-    int nMIDIInstrument = 0;
-    int nMIDITone = 0;
-    int nMIDIBaseTone = 0;
-    int nVisibleTabs = 0;
-    int nFilterType = 0;
-    int nFilterDifficulty = 0;
-    int nCharset = 0;
-
-    bool operator==(const SOptionsValues&) const = default;
-};
-
 // The options: chord folder, chord-list filters, visible frets, MIDI port, interval, instrument,
-// tone height and base tone, font and charset. The dialog edits the main window's values and
+// tone height and base tone, font and charset. The dialog edits a copy of the user's settings and
 // writes them only on OK; applying them is the main window's business afterwards.
 class COptionsDlg : public CTemplateDialog
 {
@@ -54,9 +38,10 @@ public:
 
     void SetLanguageFile(const QString& strLanguageFile) { m_strLanguageFile = strLanguageFile; }
 
-    // Edits `values` (written only on OK) and the font settings. Answers QDialog::Accepted when
-    // the user confirmed, QDialog::Rejected otherwise.
-    int RunModal(CFontSettings* pFontSettings, SOptionsValues* pValues);
+    // Edits the settings the options offer (written into `pSettings` only on OK) and the font
+    // settings. `midiPorts` names the MIDI output ports by number, for the user to see. Answers
+    // QDialog::Accepted when the user confirmed, QDialog::Rejected otherwise.
+    int RunModal(CFontSettings* pFontSettings, CProgramSettings* pSettings, const QStringList& midiPorts);
 
     // The desktop's folder and font dialogs, replaceable (tests answer them without a screen).
     static FolderPicker SetFolderPicker(FolderPicker picker);
@@ -91,7 +76,8 @@ private:
     QString m_strLanguageFile;
     CFontSettings* m_pFontSettings = nullptr;
     std::unique_ptr<CFontSettings> m_pWorkingFont;
-    SOptionsValues* m_pValues = nullptr;
+    CProgramSettings* m_pSettings = nullptr;
+    QStringList m_MIDIPorts;
 
     QCheckBox* m_CHKChordFolder = nullptr;
     QLabel* m_LBLChordFolder = nullptr;

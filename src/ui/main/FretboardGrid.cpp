@@ -91,6 +91,7 @@ CFretboardGrid::CFretboardGrid(QWidget* client, const ToPixels& toPixels, const 
     });
 
     Relayout();
+    SetCellColours(m_crCellBack, m_crCellText, m_crCellPlaying);
 }
 
 void CFretboardGrid::Relayout()

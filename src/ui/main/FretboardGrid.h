@@ -61,6 +61,9 @@ public:
     void SetEditMode(bool on);
     void SetFonts(const QFont& normal, const QFont& bold);
     void SetCellColours(QColor background, QColor text, QColor playing);
+    QColor CellBackColour() const { return m_crCellBack; }
+    QColor CellTextColour() const { return m_crCellText; }
+    QColor CellPlayingColour() const { return m_crCellPlaying; }
     // The tab arrows' pictures. The arrow pointing towards the nut moves the tab position
     // towards it, so the left-handed view swaps the pictures along with the buttons' places.
     void SetArrowPictures(const QImage& pointingLeft, const QImage& pointingRight);

@@ -6,6 +6,7 @@
 #include "model/ChordNamer.h"
 #include "model/ChordShape.h"
 #include "model/ShapeView.h"
+#include "settings/ProgramSettings.h"
 #include "resources/ControlIds.h"
 #include "table/ClassTable.h"
 
@@ -139,10 +140,10 @@ public:
     void OnUseFoundName();
     void OnShowIntervals();
     void SetNoteSpelling(NoteSpelling spelling);
-    NoteSpelling GetNoteSpelling() const { return m_eSpelling; }
+    NoteSpelling GetNoteSpelling() const { return static_cast<NoteSpelling>(m_Settings.m_nNoteSpelling); }
     // 0 for no capo, else the fret (1..11); anything else is read as no capo.
     void SetCapo(int fret);
-    int GetCapo() const { return m_nCapo; }
+    int GetCapo() const { return m_Settings.m_nCapo; }
     // The first line of the copy texts with a capo on ("Capo 2"); empty without one.
     std::string CapoLine() const;
 
@@ -163,9 +164,11 @@ public:
     bool ExportChordSheet(const QString& path);
     // Asks for the file an export goes to (the filters, the first one chosen, and a suggested
     // name); empty when the user cancels. Tests answer in place of the dialog.
-    std::function<QString(const QStringList& filters, const QString& suggested)> m_GetExportFileName;
+    using ExportFileAsker = std::function<QString(const QStringList& filters, const QString& suggested)>;
+    void SetExportFileAsker(ExportFileAsker asker) { m_GetExportFileName = std::move(asker); }
     // Runs the print dialog on the printer; false when the user cancels. Tests answer in its place.
-    std::function<bool(QPrinter& printer)> m_RunPrintDialog;
+    using PrintDialogRunner = std::function<bool(QPrinter& printer)>;
+    void SetPrintDialogRunner(PrintDialogRunner runner) { m_RunPrintDialog = std::move(runner); }
 
     // --- texts
     void ApplyLanguageTexts(const QString& languageFile);
@@ -204,8 +207,8 @@ public:
     // The recent-file entries in menu order.
     QStringList RecentFiles() const;
     // Asks for a chord file name; empty when the user cancels. Tests answer in place of the dialog.
-    std::function<QString(bool save)> m_GetFileName;
-    QString m_strRecentPick;
+    using FileNameAsker = std::function<QString(bool save)>;
+    void SetFileNameAsker(FileNameAsker asker) { m_GetFileName = std::move(asker); }
 
     // --- chord list
     void OnBaseNoteButton(int index);
@@ -217,12 +220,8 @@ public:
     // Start-up lists the library on a worker, so that a large chord folder does not keep the
     // window from showing; this waits for that list and shows it.
     void FinishChordList();
-    CClassTable m_ChordList;
-    // The entries the chord box lists, in scan order (the chord sheet draws them all).
-    std::vector<ChordListEntry> m_ChordListEntries;
-    // The engine behind the list, with its cache of the folder's files. Declared before the
-    // start-up worker that scans with it, so that the worker is joined before it goes away.
-    CChordLibrary m_Library;
+    // The engine behind the chord list, with its cache of the folder's files.
+    CChordLibrary& Library() { return m_Library; }
 
     // --- playback (the port source must be chosen before OnInitDialog; the system's otherwise)
     void SetMIDIPortSource(std::shared_ptr<midi::CMIDIPortSource> ports,
@@ -257,48 +256,64 @@ public:
     // Tests run the window on a program folder of their own.
     void SetProgramDir(const QString& dir) { m_strProgramDirOverride = dir; }
 
-    // --- state shared with the other parts of the window
+    // --- what the window shows and keeps, read-only
+    const CChordShape& Shape() const { return m_Shape; }
+    bool IsModified() const { return m_bModified; }
+    bool IsEditMode() const { return m_bEditMode; }
+    // The chord file on view; empty for a new shape.
+    const QString& FileName() const { return m_strFileName; }
+    // The language file whose texts are shown; empty for the built-in English.
+    const QString& LanguageFile() const { return m_strLanguageFile; }
+    // The user's choices as they stand; closing writes them to the settings file.
+    const CProgramSettings& Settings() const { return m_Settings; }
+    // Takes over the values the options dialog edits, as OK there does: the port is reopened
+    // when it changed, and the grid, the chord list and the font follow.
+    void ApplyOptions(const CProgramSettings& settings);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // --- the window's state, shared by its source files
+    // The user's choices; the settings file is read into it at start-up and written from it on
+    // closing. The menu's check marks show its flags.
+    CProgramSettings m_Settings;
     CChordShape m_Shape;
     QStringList m_Arguments;
+    FileNameAsker m_GetFileName;
+    ExportFileAsker m_GetExportFileName;
+    PrintDialogRunner m_RunPrintDialog;
+    QString m_strRecentPick;
+    CClassTable m_ChordList;
+    // The entries the chord box lists, in scan order (the chord sheet draws them all).
+    std::vector<ChordListEntry> m_ChordListEntries;
+    // The engine behind the list, with its cache of the folder's files. Declared before the
+    // start-up worker that scans with it, so that the worker is joined before it goes away.
+    CChordLibrary m_Library;
 
     QString m_strFileName;
     QString m_strProgramDir;
     QString m_strStorageDir;
     QString m_strDefaultChordDir;
-    QString m_strChordDir;
     QString m_strLicenseFile;
     QString m_strReadmeFile;
-    QString m_strFilterString;
-    QString m_strBaseNote;
     QString m_strLanguageFile;
-    QString m_strLanguageName;
-    bool m_bLanguageUnset = true;
     // Set when the settings file could not be read and no copy of it could be kept: closing then
     // leaves it alone rather than replace the user's values with this run's defaults.
     bool m_bKeepSettingsFile = false;
-    int m_nFilterType = -1;
-    int m_nFilterDifficulty = -1;
-    int m_nVisibleTabs = 6;
-    int m_nCharset = 65001;
-    int m_nCurMIDIDevice = 0;
-    int m_nMIDIInterval = 500;
-    int m_nMIDIInstrument = 25;
-    int m_nMIDITone = 3;
-    int m_nMIDIBaseTone = 0;
     int m_nMIDIDeviceCount = 0;
     bool m_bUpdating = false;
     bool m_bModified = false;
     bool m_bEditMode = false;
-    bool m_bSpecifyChordDir = false;
-    bool m_bSaveBinary = false;
 
     std::unique_ptr<CFontSettings> m_pFontSettings;
     QIcon m_hIcon;
     QFont m_fontNormal;
     QFont m_fontBold;
-    QColor m_crCellBack{210, 230, 255};
-    QColor m_crCellText{0, 0, 80};
-    QColor m_crCellPlaying{255, 230, 210};
 
     // Message texts, filled by ApplyLanguageTexts.
     QString m_sTQuitWithoutSaving;
@@ -355,14 +370,7 @@ public:
     // Base-note buttons C .. B, then "All".
     std::array<CShadeButtonST*, kBaseNoteButtonCount> m_pBaseNoteButtons{};
 
-protected:
-    void closeEvent(QCloseEvent* event) override;
-    void dragEnterEvent(QDragEnterEvent* event) override;
-    void dropEvent(QDropEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
-private:
     // QuorvelDlg.cpp
     void CreateControls();
     QRect ToPixels(const struct DluRect& rect) const;
@@ -397,9 +405,15 @@ private:
     bool RunPrintDialog(QPrinter& printer);
     QString ChordSheetTitle() const;
     CChordSheet ChordSheetOfList() const;
+    // QuorvelDlgSettings.cpp
+    // Sets one of the user's on/off choices and the check mark of the command that shows it.
+    void SetSettingFlag(bool CProgramSettings::*flag, int command, bool on);
+    // The menu's check marks, spelling and capo as the settings have them.
+    void ShowSettingsInMenu();
+    // The chord folder the list shows: the chosen one, else the one installed with the program.
+    std::string ChordFolder() const;
     // QuorvelDlgStartup.cpp
     void ApplyButtonPictures();
-    void ColourCellLabels();
     // The closing steps shared by the close button and Quit; false when the user cancelled.
     bool RunClosingSteps();
     // QuorvelDlgFile.cpp
@@ -450,7 +464,5 @@ private:
     std::array<QMenu*, 4> m_pMenus{};
     // Every popup of the menu table, in table order (the top-level menus and the submenus).
     std::vector<QMenu*> m_PopupMenus;
-    NoteSpelling m_eSpelling = NoteSpelling::Sharps;
-    int m_nCapo = 0;
     std::shared_ptr<CWindowPrompt> m_pPrompt;
 };

@@ -59,7 +59,7 @@ QString CQuorvelDlg::ChooseBaseNoteButton(int index)
 {
     const QString caption = m_pBaseNoteButtons[static_cast<size_t>(index)]->text();
     // The "All" button's caption is longer than any note name, in every language.
-    m_strBaseNote = caption.size() > 2 ? QString() : caption;
+    m_Settings.m_strBaseNote = caption.size() > 2 ? std::string() : ToUtf8(caption);
     ShadeBaseNoteButtons(index);
     return caption;
 }
@@ -68,12 +68,12 @@ std::function<std::vector<ChordListEntry>()> CQuorvelDlg::ChordListBuilder()
 {
     // Everything the scan needs is copied here, so it may run on another thread.
     ChordListFilter filter;
-    filter.strBaseNote = ToUtf8(m_strBaseNote);
-    filter.nFilterType = m_nFilterType;
-    filter.nFilterDifficulty = m_nFilterDifficulty;
-    filter.strFilterString = ToUtf8(m_strFilterString);
-    filter.nCharset = m_nCharset;
-    const std::string folder = CChordLibrary::ChooseFolder(m_bSpecifyChordDir, ToUtf8(m_strChordDir), ToUtf8(m_strDefaultChordDir));
+    filter.strBaseNote = m_Settings.m_strBaseNote;
+    filter.nFilterType = m_Settings.m_nFilterType;
+    filter.nFilterDifficulty = m_Settings.m_nFilterDifficulty;
+    filter.strFilterString = m_Settings.m_strFilterString;
+    filter.nCharset = m_Settings.m_nCharset;
+    const std::string folder = ChordFolder();
     return [this, folder, userFolder = UserChordDir(), filter] {
         return BuildChordListWithUserFolder(m_Library, folder, m_UserLibrary, userFolder, filter);
     };

@@ -62,7 +62,7 @@ void CQuorvelDlg::OnShowNotes()
 
 void CQuorvelDlg::OnShowNotesStriped()
 {
-    SetCommandChecked(ID_MEN_NOTESSTRIPED, !IsCommandChecked(ID_MEN_NOTESSTRIPED));
+    SetSettingFlag(&CProgramSettings::m_bStripedNotes, ID_MEN_NOTESSTRIPED, !m_Settings.m_bStripedNotes);
     UpdateGrid();
     ShowContainedNotes();
 }

@@ -23,18 +23,18 @@ void CopyText(const std::string& text)
 // capo is named in a first line; the frets stay those fingered, as tablature writes them.
 void CQuorvelDlg::CopyTextToClipboard(const std::string& text) const
 {
-    CopyText(WithCapoLine(text, m_nCapo, CapoLine()));
+    CopyText(WithCapoLine(text, m_Settings.m_nCapo, CapoLine()));
 }
 void CQuorvelDlg::OnCopyHorizontally()
 {
     CopyTextToClipboard(HorizontalFingeringText(ShapeView(m_Shape), IsCommandChecked(ID_MEN_NOTES),
-                                                IsCommandChecked(ID_MEN_NOTESSTRIPED)));
+                                                m_Settings.m_bStripedNotes));
 }
 
 void CQuorvelDlg::OnCopyVertically()
 {
     CopyTextToClipboard(VerticalFingeringText(ShapeView(m_Shape), IsCommandChecked(ID_MEN_NOTES),
-                                              IsCommandChecked(ID_MEN_NOTESSTRIPED)));
+                                              m_Settings.m_bStripedNotes));
 }
 
 void CQuorvelDlg::OnCopyAsTabChord()

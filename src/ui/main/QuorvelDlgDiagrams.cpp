@@ -46,19 +46,19 @@ bool UsesLetterPaper()
 
 void CQuorvelDlg::OnLeftHanded()
 {
-    SetCommandChecked(ID_MEN_LEFTHANDED, !IsCommandChecked(ID_MEN_LEFTHANDED));
+    SetSettingFlag(&CProgramSettings::m_bLeftHanded, ID_MEN_LEFTHANDED, !m_Settings.m_bLeftHanded);
     ApplyFretboardView();
 }
 
 void CQuorvelDlg::OnFlipStrings()
 {
-    SetCommandChecked(ID_MEN_FLIPSTRINGS, !IsCommandChecked(ID_MEN_FLIPSTRINGS));
+    SetSettingFlag(&CProgramSettings::m_bFlippedStrings, ID_MEN_FLIPSTRINGS, !m_Settings.m_bFlippedStrings);
     ApplyFretboardView();
 }
 
 void CQuorvelDlg::ApplyFretboardView()
 {
-    m_pGrid->SetView(IsCommandChecked(ID_MEN_LEFTHANDED), IsCommandChecked(ID_MEN_FLIPSTRINGS));
+    m_pGrid->SetView(m_Settings.m_bLeftHanded, m_Settings.m_bFlippedStrings);
     update();
 }
 
@@ -77,7 +77,7 @@ DiagramOptions CQuorvelDlg::DiagramOptionsOfView() const
         options.labels = DiagramLabels::Fingers;
         break;
     }
-    options.leftHanded = IsCommandChecked(ID_MEN_LEFTHANDED);
+    options.leftHanded = m_Settings.m_bLeftHanded;
     return options;
 }
 
@@ -142,15 +142,15 @@ QString CQuorvelDlg::ChordSheetTitle() const
 {
     // The folder the list comes from, and the base note it is narrowed to, as on the command line.
     const std::string folder =
-        CChordLibrary::ChooseFolder(m_bSpecifyChordDir, ToUtf8(m_strChordDir), ToUtf8(m_strDefaultChordDir));
-    return QString::fromUtf8(::ChordSheetTitle(folder, ToUtf8(m_strBaseNote)));
+        ChordFolder();
+    return QString::fromUtf8(::ChordSheetTitle(folder, m_Settings.m_strBaseNote));
 }
 
 CChordSheet CQuorvelDlg::ChordSheetOfList() const
 {
     // Every entry the chord box lists, in its order, drawn as the grid shows shapes.
     return CChordSheet(ChordListDiagrams(m_ChordListEntries, CChordLibrary::ComboOrder(m_ChordListEntries),
-                                         m_nCharset, DiagramOptionsOfView()),
+                                         m_Settings.m_nCharset, DiagramOptionsOfView()),
                        ToUtf8(ChordSheetTitle()));
 }
 

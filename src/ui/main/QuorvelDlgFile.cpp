@@ -100,7 +100,7 @@ void CQuorvelDlg::OnFileNew()
     m_EDTBaseNote->setText(QStringLiteral("C"));
     m_Shape.SetDifficulty(0);
     m_CBBDifficulty->setCurrentIndex(0);
-    m_Shape.Table().SetCharset(ResolveCharset(m_nCharset));
+    m_Shape.Table().SetCharset(ResolveCharset(m_Settings.m_nCharset));
     m_strFileName.clear();
     UpdateCaption();
     ShowShapeLabels();
@@ -126,7 +126,7 @@ bool CQuorvelDlg::OpenFile(const QString& path)
     // Read into a copy: a file that neither form accepts must not replace the shape on screen,
     // and must not become the current file that the next Save would overwrite.
     CChordShape loaded;
-    loaded.Table().SetCharset(ResolveCharset(m_nCharset));
+    loaded.Table().SetCharset(ResolveCharset(m_Settings.m_nCharset));
     if (loaded.LoadChordFile(file) == ChordFileForm::None) {
         Prompt().ShowError(this, m_sTError, QStringLiteral("%1\n\n%2").arg(path, m_sTFileNotRead));
         return false;
@@ -188,7 +188,7 @@ bool CQuorvelDlg::SaveFile(const QString& path)
     // A file saved for the first time enters the recent list at its next save or open.
     AddRecentFile(path, true);
     const std::string file = ToUtf8(path);
-    const bool saved = m_bSaveBinary ? m_Shape.SaveBinaryFile(file) : m_Shape.SaveXmlFile(file);
+    const bool saved = m_Settings.m_bSaveBinary ? m_Shape.SaveBinaryFile(file) : m_Shape.SaveXmlFile(file);
     if (!saved) {
         // The changes are still only in the window; saying so keeps the user from closing it.
         Prompt().ShowError(this, m_sTError, QStringLiteral("%1\n\n%2").arg(path, m_sTFileNotSaved));
@@ -230,7 +230,8 @@ QStringList CQuorvelDlg::RecentFiles() const
 
 void CQuorvelDlg::AddRecentFile(const QString& path, bool atTop)
 {
-    if (IsCommandChecked(ID_MEN_DEACTIVATE) || !PathExists(path))
+    // A deactivated list takes no new entries; the stored ones (appended at start-up) stay listed.
+    if ((atTop && m_Settings.m_bDeactivate) || !PathExists(path))
         return;
     QList<QAction*> entries = RecentEntries();
     for (QAction* entry : entries) {
@@ -274,7 +275,7 @@ void CQuorvelDlg::OnRecentClear()
 
 void CQuorvelDlg::OnRecentDeactivate()
 {
-    SetCommandChecked(ID_MEN_DEACTIVATE, !IsCommandChecked(ID_MEN_DEACTIVATE));
+    SetSettingFlag(&CProgramSettings::m_bDeactivate, ID_MEN_DEACTIVATE, !m_Settings.m_bDeactivate);
 }
 
 void CQuorvelDlg::OnRecentFile()

@@ -55,11 +55,11 @@ void CQuorvelDlg::ConnectGrid()
 ShapeView::NoteLabel CQuorvelDlg::GridNoteLabel() const
 {
     // Intervals take the place of the note names; where nothing is named the notes stay.
-    if (IsCommandChecked(ID_MEN_INTERVALS))
+    if (m_Settings.m_bShowIntervals)
         return ShapeView::NoteLabel::Interval;
     if (!IsCommandChecked(ID_MEN_NOTES))
         return ShapeView::NoteLabel::None;
-    return IsCommandChecked(ID_MEN_NOTESSTRIPED) ? ShapeView::NoteLabel::Pitch : ShapeView::NoteLabel::Note;
+    return m_Settings.m_bStripedNotes ? ShapeView::NoteLabel::Pitch : ShapeView::NoteLabel::Note;
 }
 
 void CQuorvelDlg::ShowGrid()
@@ -90,7 +90,7 @@ void CQuorvelDlg::UpdateGrid()
 
 void CQuorvelDlg::ShowContainedNotes()
 {
-    const bool striped = IsCommandChecked(ID_MEN_NOTESSTRIPED);
+    const bool striped = m_Settings.m_bStripedNotes;
     const ShapeView view(m_Shape);
     const NoteDisplay display = DisplayOfNotes(nullptr);
     m_LBLContainedNotesList->setText(
@@ -180,7 +180,7 @@ void CQuorvelDlg::Refresh()
 int CQuorvelDlg::VisibleTabs() const
 {
     // The grid has controls for 3..12 columns; any other count is read as the nearest one.
-    return std::clamp(m_nVisibleTabs, kMinVisibleTabs, kMaxVisibleTabs);
+    return std::clamp(m_Settings.m_nVisibleTabs, kMinVisibleTabs, kMaxVisibleTabs);
 }
 
 int CQuorvelDlg::LastTabPos() const

@@ -47,14 +47,14 @@ void CQuorvelDlg::OnLanguage()
     // Owned by the window so that it stays above it; the dialog changes nothing unless confirmed.
     CLanguageDlg dialog(this);
     QString resultFile = m_strLanguageFile;
-    QString resultName = m_strLanguageName;
+    QString resultName = QString::fromUtf8(m_Settings.m_strLanguageName);
     dialog.SetLanguageInfo(resultFile, resultName, m_strProgramDir + QStringLiteral("Quorvel_Languages.ini"),
                            m_strProgramDir, &resultFile, &resultName);
     if (dialog.RunModal(m_pFontSettings.get()) == QDialog::Rejected)
         return;
     ApplyLanguageTexts(resultFile);
-    m_strLanguageName = resultName;
-    m_bLanguageUnset = false;
+    m_Settings.m_strLanguageName = resultName.toUtf8().toStdString();
+    m_Settings.m_bLanguageUnset = false;
     update();
     m_pMenuBar->update();
 }

@@ -61,19 +61,19 @@ void CQuorvelDlg::CreateNameControls()
 
 SoundingNames CQuorvelDlg::NamesOfWhatSounds(const ShapeView& view) const
 {
-    return NameSounding(SoundingNotesOf(view, m_nCapo));
+    return NameSounding(SoundingNotesOf(view, m_Settings.m_nCapo));
 }
 
 NoteDisplay CQuorvelDlg::DisplayOfNotes(const SoundingNames* names) const
 {
-    return {.spelling = m_eSpelling, .capo = m_nCapo, .names = names};
+    return {.spelling = GetNoteSpelling(), .capo = m_Settings.m_nCapo, .names = names};
 }
 
 QStringList CQuorvelDlg::FoundNames() const
 {
     // The shape is named as fingered: that is the name its file keeps, whatever capo the player
     // uses today.
-    return NamesOf(NameSounding(SoundingNotesOf(ShapeView(m_Shape))), m_eSpelling);
+    return NamesOf(NameSounding(SoundingNotesOf(ShapeView(m_Shape))), GetNoteSpelling());
 }
 
 void CQuorvelDlg::ShowFoundName()
@@ -82,8 +82,8 @@ void CQuorvelDlg::ShowFoundName()
         return;
     const QStringList names = FoundNames();
     QString shown = names.value(0);
-    if (m_nCapo > 0 && !names.isEmpty()) {
-        const QStringList sounding = NamesOf(NamesOfWhatSounds(ShapeView(m_Shape)), m_eSpelling);
+    if (m_Settings.m_nCapo > 0 && !names.isEmpty()) {
+        const QStringList sounding = NamesOf(NamesOfWhatSounds(ShapeView(m_Shape)), GetNoteSpelling());
         shown = m_sTSoundsAs.arg(names.front(), sounding.value(0));
     }
     // A long name is cut with an ellipsis; the tooltip always holds it whole.
@@ -123,13 +123,13 @@ void CQuorvelDlg::OnUseFoundName()
 
 void CQuorvelDlg::OnShowIntervals()
 {
-    SetCommandChecked(ID_MEN_INTERVALS, !IsCommandChecked(ID_MEN_INTERVALS));
+    SetSettingFlag(&CProgramSettings::m_bShowIntervals, ID_MEN_INTERVALS, !m_Settings.m_bShowIntervals);
     UpdateGrid();
 }
 
 void CQuorvelDlg::SetNoteSpelling(NoteSpelling spelling)
 {
-    m_eSpelling = spelling;
+    m_Settings.m_nNoteSpelling = static_cast<int>(spelling);
     const int chosen = ID_MEN_SPELLSHARPS + static_cast<int>(spelling);
     for (int id = ID_MEN_SPELLSHARPS; id <= ID_MEN_SPELLGERMAN; ++id)
         SetCommandChecked(id, id == chosen);
@@ -139,16 +139,16 @@ void CQuorvelDlg::SetNoteSpelling(NoteSpelling spelling)
 
 void CQuorvelDlg::SetCapo(int fret)
 {
-    m_nCapo = fret >= 0 && fret <= kMaxCapo ? fret : 0;
+    m_Settings.m_nCapo = fret >= 0 && fret <= kMaxCapo ? fret : 0;
     for (int id = ID_MEN_CAPONONE; id <= ID_MEN_CAPOLAST; ++id)
-        SetCommandChecked(id, id == ID_MEN_CAPONONE + m_nCapo);
+        SetCommandChecked(id, id == ID_MEN_CAPONONE + m_Settings.m_nCapo);
     UpdateGrid();
     ShowContainedNotes();
 }
 
 std::string CQuorvelDlg::CapoLine() const
 {
-    if (m_nCapo <= 0)
+    if (m_Settings.m_nCapo <= 0)
         return {};
-    return m_sTCapoLine.arg(m_nCapo).toUtf8().toStdString();
+    return m_sTCapoLine.arg(m_Settings.m_nCapo).toUtf8().toStdString();
 }

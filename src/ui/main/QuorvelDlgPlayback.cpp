@@ -61,7 +61,8 @@ bool CQuorvelDlg::SendProgramChange(int program)
 midi::CPlaySnapshot CQuorvelDlg::TakePlaySnapshot() const
 {
     // The worker plays this copy, so the user may go on editing the shape while it sounds.
-    return midi::MakePlaySnapshot(ShapeView(m_Shape), m_nMIDIInterval, m_nMIDITone, m_nMIDIBaseTone, m_nCapo);
+    return midi::MakePlaySnapshot(ShapeView(m_Shape), m_Settings.m_nMIDIInterval, m_Settings.m_nMIDITone,
+                                   m_Settings.m_nMIDIBaseTone, m_Settings.m_nCapo);
 }
 
 void CQuorvelDlg::OnPlayNotes()
@@ -70,8 +71,8 @@ void CQuorvelDlg::OnPlayNotes()
         return;
     // Every Play reopens the chosen port and sends the instrument again, so a synthesizer that
     // was restarted or a port that was reconnected plays again.
-    if (OpenMIDIDevice(m_nCurMIDIDevice))
-        SendProgramChange(m_nMIDIInstrument);
+    if (OpenMIDIDevice(m_Settings.m_nCurMIDIDevice))
+        SendProgramChange(m_Settings.m_nMIDIInstrument);
     m_pPlayer->StartPlayNotes(TakePlaySnapshot());
 }
 

@@ -1,6 +1,7 @@
 #include "ui/main/QuorvelDlg.h"
 
 #include "i18n/LanguageCatalog.h"
+#include "library/ChordLibrary.h"
 #include "resources/CommandIds.h"
 #include "settings/DamagedSettingsFile.h"
 #include "settings/ProgramSettings.h"
@@ -51,32 +52,11 @@ void CQuorvelDlg::LoadSettings()
                                                                              kept.empty() ? path : FromUtf8(kept)));
     }
 
-    m_strFilterString = FromUtf8(settings.m_strFilterString);
-    m_nFilterDifficulty = settings.m_nFilterDifficulty;
-    m_nFilterType = settings.m_nFilterType;
-    m_strBaseNote = FromUtf8(settings.m_strBaseNote);
-    m_nVisibleTabs = settings.m_nVisibleTabs;
-    m_bSaveBinary = settings.m_bSaveBinary;
-    m_nCharset = settings.m_nCharset;
-
+    m_Settings = settings;
     // Edit mode is run once here, as a user would; start-up switches it off again after New.
     OnEditMode();
-    if (settings.m_bStripedNotes)
-        OnShowNotesStriped();
-    SetCommandChecked(ID_MEN_INTERVALS, settings.m_bShowIntervals);
-    SetNoteSpelling(static_cast<NoteSpelling>(settings.m_nNoteSpelling));
-    SetCapo(settings.m_nCapo);
-    SetCommandChecked(ID_MEN_LEFTHANDED, settings.m_bLeftHanded);
-    SetCommandChecked(ID_MEN_FLIPSTRINGS, settings.m_bFlippedStrings);
+    ShowSettingsInMenu();
     ApplyFretboardView();
-
-    m_bSpecifyChordDir = settings.m_bSpecifyChordDir;
-    m_strChordDir = FromUtf8(settings.m_strChordDir);
-    m_nCurMIDIDevice = settings.m_nCurMIDIDevice;
-    m_nMIDIInterval = settings.m_nMIDIInterval;
-    m_nMIDIInstrument = settings.m_nMIDIInstrument;
-    m_nMIDITone = settings.m_nMIDITone;
-    m_nMIDIBaseTone = settings.m_nMIDIBaseTone;
 
     m_pFontSettings->SetUseBuildInFont(settings.m_bUseBuildInFont);
     m_pFontSettings->SetUseFontSettings(settings.m_bUseFontSettings);
@@ -90,14 +70,10 @@ void CQuorvelDlg::LoadSettings()
     }
     m_pFontSettings->ApplyToWindow(this, true);
 
-    m_bLanguageUnset = true;
-    if (!settings.m_strLanguageName.empty()) {
-        m_bLanguageUnset = false;
-        // Kept even when the catalogue cannot supply the language this time (a damaged or
-        // missing catalogue), so that closing writes the user's choice back instead of nothing.
-        m_strLanguageName = FromUtf8(settings.m_strLanguageName);
+    // The stored name is kept even when the catalogue cannot supply the language this time (a
+    // damaged or missing catalogue), so that closing writes the user's choice back, not nothing.
+    if (!m_Settings.m_bLanguageUnset)
         LoadLanguage(settings.m_strLanguageName);
-    }
 
     // Start-up brings the window back onto a screen once its size is known (KeepOnScreen).
     if (const std::optional<SWinRect> rect = ParseWinPos(settings.m_strWinPos))
@@ -106,28 +82,37 @@ void CQuorvelDlg::LoadSettings()
     // The loader has dropped the files that are gone; the others keep their stored order.
     for (const std::string& file : settings.m_Recent)
         AddRecentFile(FromUtf8(file), false);
-    if (settings.m_bDeactivate)
-        OnRecentDeactivate();
+}
+
+void CQuorvelDlg::ShowSettingsInMenu()
+{
+    for (const auto& [flag, command] : {std::pair{&CProgramSettings::m_bStripedNotes, int(ID_MEN_NOTESSTRIPED)},
+                                        std::pair{&CProgramSettings::m_bShowIntervals, int(ID_MEN_INTERVALS)},
+                                        std::pair{&CProgramSettings::m_bLeftHanded, int(ID_MEN_LEFTHANDED)},
+                                        std::pair{&CProgramSettings::m_bFlippedStrings, int(ID_MEN_FLIPSTRINGS)},
+                                        std::pair{&CProgramSettings::m_bDeactivate, int(ID_MEN_DEACTIVATE)}})
+        SetCommandChecked(command, m_Settings.*flag);
+    SetNoteSpelling(GetNoteSpelling());
+    SetCapo(m_Settings.m_nCapo);
+}
+
+void CQuorvelDlg::SetSettingFlag(bool CProgramSettings::*flag, int command, bool on)
+{
+    m_Settings.*flag = on;
+    SetCommandChecked(command, on);
+}
+
+std::string CQuorvelDlg::ChordFolder() const
+{
+    return CChordLibrary::ChooseFolder(m_Settings.m_bSpecifyChordDir, m_Settings.m_strChordDir,
+                                       ToUtf8(m_strDefaultChordDir));
 }
 
 void CQuorvelDlg::SaveSettings()
 {
-    CProgramSettings settings;
-    settings.m_strFilterString = ToUtf8(m_strFilterString);
-    settings.m_nFilterDifficulty = m_nFilterDifficulty;
-    settings.m_nFilterType = m_nFilterType;
-    settings.m_strBaseNote = ToUtf8(m_strBaseNote);
-    settings.m_bDeactivate = IsCommandChecked(ID_MEN_DEACTIVATE);
-    settings.m_bStripedNotes = IsCommandChecked(ID_MEN_NOTESSTRIPED);
-    settings.m_bSaveBinary = m_bSaveBinary;
-    settings.m_nCharset = m_nCharset;
-    settings.m_bSpecifyChordDir = m_bSpecifyChordDir;
-    settings.m_strChordDir = ToUtf8(m_strChordDir);
-    settings.m_nCurMIDIDevice = m_nCurMIDIDevice;
-    settings.m_nMIDIInterval = m_nMIDIInterval;
-    settings.m_nMIDIInstrument = m_nMIDIInstrument;
-    settings.m_nMIDITone = m_nMIDITone;
-    settings.m_nMIDIBaseTone = m_nMIDIBaseTone;
+    // The font, the window's place and the recent files live in their objects while the window
+    // runs; they join the user's other choices here.
+    CProgramSettings settings = m_Settings;
     settings.m_bUseBuildInFont = m_pFontSettings->GetUseBuildInFont();
     settings.m_bUseFontSettings = m_pFontSettings->GetUseFontSettings();
     settings.m_bUseFontHeight = m_pFontSettings->GetUseFontHeight();
@@ -135,22 +120,15 @@ void CQuorvelDlg::SaveSettings()
     settings.m_nFontDefCharset = m_pFontSettings->GetCharset();
     settings.m_nFontDefHeight = m_pFontSettings->GetHeight();
     settings.m_nFontDefPitch = m_pFontSettings->GetPitchAndFamily();
-    settings.m_bLanguageUnset = m_bLanguageUnset;
-    settings.m_strLanguageName = m_bLanguageUnset ? std::string() : ToUtf8(m_strLanguageName);
     // A minimized window is stored where it will be restored to.
     // Never smaller than the window can be: a window closed before it was ever laid out (or
     // while minimized) must not store a rectangle that would come back as a speck.
     QRect frame = isMinimized() ? normalGeometry() : frameGeometry();
     frame.setSize(frame.size().expandedTo(minimumSizeHint()));
     settings.m_strWinPos = FormatWinPos({frame.left(), frame.top(), frame.left() + frame.width(), frame.top() + frame.height()});
+    settings.m_Recent.clear();
     for (const QString& file : RecentFiles())
         settings.m_Recent.push_back(ToUtf8(file));
-    settings.m_nVisibleTabs = m_nVisibleTabs;
-    settings.m_bShowIntervals = IsCommandChecked(ID_MEN_INTERVALS);
-    settings.m_nNoteSpelling = static_cast<int>(m_eSpelling);
-    settings.m_nCapo = m_nCapo;
-    settings.m_bLeftHanded = IsCommandChecked(ID_MEN_LEFTHANDED);
-    settings.m_bFlippedStrings = IsCommandChecked(ID_MEN_FLIPSTRINGS);
     settings.m_strFolderHomeBase = ToUtf8(m_strProgramDir);
     settings.m_strFolderAppDir = ToUtf8(m_strStorageDir);
     // The choices of this run are lost when the folder cannot be written; there is no one left
@@ -193,6 +171,6 @@ void CQuorvelDlg::LoadLanguage(const std::string& languageName)
     ApplyLanguageTexts(QString());
     if (const std::optional<SLanguageChoice> choice = ChooseLanguage(ToUtf8(m_strProgramDir), languageName)) {
         ApplyLanguageTexts(FromUtf8(choice->m_strFile));
-        m_strLanguageName = FromUtf8(choice->m_strName);
+        m_Settings.m_strLanguageName = choice->m_strName;
     }
 }

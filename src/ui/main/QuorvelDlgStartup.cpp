@@ -48,10 +48,9 @@ void CQuorvelDlg::OnInitDialog()
     m_strProgramDir = FromUtf8(folders.m_strProgramDir);
     m_strStorageDir = FromUtf8(folders.m_strStorageDir);
 
-    ColourCellLabels();
     for (CShadeButtonST* button : m_pBaseNoteButtons)
         Shade(button);
-    m_strDefaultChordDir = m_strChordDir = m_strProgramDir + QStringLiteral("Chords/");
+    m_strDefaultChordDir = m_strProgramDir + QStringLiteral("Chords/");
     // The chord folder's index in the user's cache folder spares reading every file at each start.
     m_Library.SetIndexFolder(CChordFolderIndex::DefaultIndexDir());
 
@@ -71,7 +70,6 @@ void CQuorvelDlg::OnInitDialog()
     LoadLanguage(std::string());
     ApplyButtonPictures();
 
-    m_nVisibleTabs = 6;
     m_bUpdating = true;
     m_EDTTabPos->setText(QStringLiteral("0"));
     m_bUpdating = false;
@@ -95,7 +93,7 @@ void CQuorvelDlg::OnInitDialog()
     // window may have grown since; both are only known once the window has its size.
     adjustSize();
     KeepOnScreen();
-    m_Shape.Table().SetCharset(ResolveCharset(m_nCharset));
+    m_Shape.Table().SetCharset(ResolveCharset(m_Settings.m_nCharset));
 
     OnFileNew();
 
@@ -114,7 +112,7 @@ void CQuorvelDlg::OnInitDialog()
     // Counting the ports is quick; opening one (starting the synthesizer) happens on a worker
     // after the window is up, so the window never waits for the sound system.
     ConnectPlayback();
-    m_pPlayer->StartDeviceOpening(m_nCurMIDIDevice, m_nMIDIInstrument);
+    m_pPlayer->StartDeviceOpening(m_Settings.m_nCurMIDIDevice, m_Settings.m_nMIDIInstrument);
 
     if (!m_Arguments.isEmpty()) {
         OpenFile(m_Arguments.front());
@@ -122,7 +120,7 @@ void CQuorvelDlg::OnInitDialog()
         // The stored base note chooses its button; an unknown or empty one chooses "All".
         int chosen = kBaseNoteButtonCount - 1;
         for (int i = 0; i + 1 < kBaseNoteButtonCount; ++i) {
-            if (m_pBaseNoteButtons[static_cast<size_t>(i)]->text() == m_strBaseNote) {
+            if (m_pBaseNoteButtons[static_cast<size_t>(i)]->text() == QString::fromUtf8(m_Settings.m_strBaseNote)) {
                 chosen = i;
                 break;
             }
@@ -145,11 +143,6 @@ bool CQuorvelDlg::RunClosingSteps()
     SaveSettings();
     m_bClosed = true;
     return true;
-}
-
-void CQuorvelDlg::ColourCellLabels()
-{
-    m_pGrid->SetCellColours(m_crCellBack, m_crCellText, m_crCellPlaying);
 }
 
 void CQuorvelDlg::ApplyButtonPictures()

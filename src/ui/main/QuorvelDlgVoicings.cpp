@@ -101,7 +101,7 @@ bool CQuorvelDlg::ShowChosenVoicing()
         return false;
     // Shown like a chord picked from the list, but with no file behind it: Save asks for one.
     CChordShape shape = VoicingChordShape(*voicing, *m_pVoicingsDlg->Chord(), m_Shape, VisibleTabs());
-    shape.Table().SetCharset(ResolveCharset(m_nCharset));
+    shape.Table().SetCharset(ResolveCharset(m_Settings.m_nCharset));
     m_Shape = shape;
     m_bUpdating = true;
     ShowShapeAttributes();
@@ -130,7 +130,7 @@ QString CQuorvelDlg::OnKeepVoicing()
         return {};
     const ChordName& chord = *m_pVoicingsDlg->Chord();
     CChordShape shape = VoicingChordShape(*voicing, chord, m_Shape, VisibleTabs());
-    shape.Table().SetCharset(ResolveCharset(m_nCharset));
+    shape.Table().SetCharset(ResolveCharset(m_Settings.m_nCharset));
 
     const std::string folder = UserChordDir();
     KeptChordPlace place;
@@ -138,15 +138,15 @@ QString CQuorvelDlg::OnKeepVoicing()
         // The new name must differ from every name the chord list shows, at any base note.
         FinishChordList();
         ChordListFilter everything;
-        everything.nCharset = m_nCharset;
+        everything.nCharset = m_Settings.m_nCharset;
         const std::string chosen =
-            CChordLibrary::ChooseFolder(m_bSpecifyChordDir, ToUtf8(m_strChordDir), ToUtf8(m_strDefaultChordDir));
+            ChordFolder();
         const auto listed = BuildChordListWithUserFolder(m_Library, chosen, m_UserLibrary, folder, everything);
         place = ChooseKeptChordPlace(folder, chord.Text(), shape.GetChordName(), shape.IsMoveable(), listed);
     }
     if (!place.strPath.empty()) {
         shape.SetChordName(place.strName);
-        if (!(m_bSaveBinary ? shape.SaveBinaryFile(place.strPath) : shape.SaveXmlFile(place.strPath)))
+        if (!(m_Settings.m_bSaveBinary ? shape.SaveBinaryFile(place.strPath) : shape.SaveXmlFile(place.strPath)))
             place.strPath.clear();
     }
     if (place.strPath.empty()) {
