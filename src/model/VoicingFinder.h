@@ -22,7 +22,7 @@ struct VoicingChord {
 // Where on the neck, and how, voicings may lie. Strings are indexed by string row (0 = high e ..
 // 5 = low E); the tuning holds each open string's note index.
 struct VoicingFilter {
-    std::array<int, VoicingFingering::kStringCount> tuning {4, 11, 7, 2, 9, 4};
+    std::array<int, VoicingFingering::kStringCount> tuning = kStandardTuning;
     int lowestFret = 0;     // the window of frets; open strings sound only when it starts at 0
     int highestFret = 15;
     int stretch = 4;        // the most frets between the lowest and the highest fretted note

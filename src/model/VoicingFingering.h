@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/Notes.h"
+
 #include <array>
 #include <optional>
 #include <vector>
@@ -16,7 +18,7 @@ struct VoicingBarre {
 };
 
 struct VoicingFingering {
-    static constexpr int kStringCount = 6;
+    static constexpr int kStringCount = ::kStringCount;
     static constexpr int kFingerCount = 4;
 
     std::array<int, kStringCount> fingers {};   // -1 muted, 0 open, 1..4
