@@ -291,12 +291,22 @@ TEST_F(MainWindowViewsTest, ScreenshotsOfTheViews)
                                   .arg(QString::fromUtf8(dir), QString::fromUtf8(language).left(2),
                                        QString::fromUtf8(view.name), scale.isEmpty() ? QString() : "-" + scale));
         }
-        // The widest grid, where the window is as wide as the fret area needs.
-        SetVisibleTabs(kMaxVisibleTabs);
-        QCoreApplication::processEvents();
-        Dlg().grab().save(QStringLiteral("%1/views-%2-both-12-frets%3.png")
-                              .arg(QString::fromUtf8(dir), QString::fromUtf8(language).left(2),
-                                   scale.isEmpty() ? QString() : "-" + scale));
+        // The narrowest, the middle and the widest grid (where the window is as wide as the fret
+        // area needs), browsing and editing.
+        SetView(false, false);
+        for (const bool editing : {false, true}) {
+            if (Dlg().IsEditMode() != editing)
+                Dlg().OnCommand(ID_MEN_EDITMODE);
+            for (const int columns : {kMinVisibleTabs, 7, kMaxVisibleTabs}) {
+                SetVisibleTabs(columns);
+                QCoreApplication::processEvents();
+                Dlg().grab().save(QStringLiteral("%1/frets-%2-%3-%4%5.png")
+                                      .arg(QString::fromUtf8(dir), QString::fromUtf8(language).left(2),
+                                           editing ? QStringLiteral("edit") : QStringLiteral("browse"))
+                                      .arg(columns)
+                                      .arg(scale.isEmpty() ? QString() : "-" + scale));
+            }
+        }
         AnswerExportWith(std::string(dir) + "/diagram.png");
         Dlg().OnCommand(ID_MEN_EXPORTDIAGRAM);
         m_pDlg.reset();
