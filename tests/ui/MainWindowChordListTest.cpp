@@ -42,16 +42,16 @@ TEST_F(WiredWindowTest, BaseNoteButtonsListTheShapesOfTheirNote)
         Dlg().OnBaseNoteButton(c.button);
         EXPECT_EQ(ComboItems(), c.items);
         EXPECT_EQ(QString::fromStdString(Dlg().Settings().m_strBaseNote), c.baseNote);
-        EXPECT_EQ(Item<QComboBox>(Dlg(), IDC_CBBAvailableChord)->currentIndex(), 0);
-        EXPECT_EQ(Item<QLabel>(Dlg(), IDC_LBLChordCount)->text(), "(1/2)");
-        EXPECT_EQ(Item<QLineEdit>(Dlg(), IDC_EDTChordName)->text(), "Am");
+        EXPECT_EQ(ChordBox()->currentIndex(), 0);
+        EXPECT_EQ(ChordCount()->text(), "(1/2)");
+        EXPECT_EQ(ChordNameEdit()->text(), "Am");
         EXPECT_FALSE(Dlg().IsEditMode());
     }
 
     // No shape sounds on C: the window starts a new shape to be drawn.
     Dlg().OnBaseNoteButton(kC);
     EXPECT_TRUE(ComboItems().isEmpty());
-    EXPECT_EQ(Item<QLabel>(Dlg(), IDC_LBLChordCount)->text(), "0/0");
+    EXPECT_EQ(ChordCount()->text(), "0/0");
     EXPECT_TRUE(Dlg().IsEditMode());
     EXPECT_TRUE(Dlg().FileName().isEmpty());
 }
@@ -62,7 +62,7 @@ TEST_F(WiredWindowTest, MoveableShapeIsListedOnEveryBaseNoteAndMovedThere)
     Start();
 
     EXPECT_EQ(ComboItems(), (QStringList{"A#m", "Am", "Bm", "C#m", "Cm", "D#m", "Dm", "Em", "F#m", "Fm", "G#m", "Gm"}));
-    EXPECT_EQ(Item<QLabel>(Dlg(), IDC_LBLChordCount)->text(), "(1/12)");
+    EXPECT_EQ(ChordCount()->text(), "(1/12)");
     // A# minor: the open E minor shape six frets up, shown from its own first fret.
     EXPECT_EQ(Item<QLineEdit>(Dlg(), IDC_EDTBaseNote)->text(), "A#");
     EXPECT_EQ(Item<QLabel>(Dlg(), IDC_LBLChordNameView)->text(), "A#m");
@@ -75,16 +75,16 @@ TEST_F(WiredWindowTest, StepsThroughTheListWithoutWrapping)
     Start();
 
     Dlg().OnChordBack();
-    EXPECT_EQ(Item<QLabel>(Dlg(), IDC_LBLChordCount)->text(), "(1/12)");
+    EXPECT_EQ(ChordCount()->text(), "(1/12)");
     Item<CShadeButtonST>(Dlg(), IDC_BTNChordForward)->click();
-    EXPECT_EQ(Item<QLabel>(Dlg(), IDC_LBLChordCount)->text(), "(2/12)");
+    EXPECT_EQ(ChordCount()->text(), "(2/12)");
     EXPECT_EQ(Item<QLineEdit>(Dlg(), IDC_EDTBaseNote)->text(), "A");
     for (int i = 0; i < 20; ++i)
         Dlg().OnChordForward();
-    EXPECT_EQ(Item<QLabel>(Dlg(), IDC_LBLChordCount)->text(), "(12/12)");
+    EXPECT_EQ(ChordCount()->text(), "(12/12)");
     EXPECT_EQ(Item<QLineEdit>(Dlg(), IDC_EDTBaseNote)->text(), "G");
     Item<CShadeButtonST>(Dlg(), IDC_BTNChordBack)->click();
-    EXPECT_EQ(Item<QLabel>(Dlg(), IDC_LBLChordCount)->text(), "(11/12)");
+    EXPECT_EQ(ChordCount()->text(), "(11/12)");
     EXPECT_EQ(Item<QLineEdit>(Dlg(), IDC_EDTBaseNote)->text(), "G#");
 }
 
@@ -94,11 +94,11 @@ TEST_F(WiredWindowTest, NewBaseNoteKeepsTheChordType)
     m_Folders.WriteChord("g7.vquor", "G7", "G", false, {{5, 3, "3"}});
     Start();
     Dlg().OnBaseNoteButton(kD);
-    EXPECT_EQ(Item<QComboBox>(Dlg(), IDC_CBBAvailableChord)->currentText(), "Dm");
+    EXPECT_EQ(ChordBox()->currentText(), "Dm");
     Dlg().OnBaseNoteButton(kG);
     EXPECT_EQ(ComboItems(), (QStringList{"G7", "Gm"}));
-    EXPECT_EQ(Item<QComboBox>(Dlg(), IDC_CBBAvailableChord)->currentText(), "Gm");
-    EXPECT_EQ(Item<QLabel>(Dlg(), IDC_LBLChordCount)->text(), "(2/2)");
+    EXPECT_EQ(ChordBox()->currentText(), "Gm");
+    EXPECT_EQ(ChordCount()->text(), "(2/2)");
 }
 
 TEST_F(WiredWindowTest, TypeAndDifficultyFiltersNarrowTheList)
@@ -138,8 +138,8 @@ TEST_F(WiredWindowTest, RefreshListsNewFilesButKeepsTheShownShape)
     EXPECT_EQ(ComboItems(), (QStringList{"C", "D"}));
     EXPECT_EQ(Dlg().FileName(), shown);
     // The box still shows the entry on view, and the counter describes the new list.
-    EXPECT_EQ(Item<QComboBox>(Dlg(), IDC_CBBAvailableChord)->currentText(), "C");
-    EXPECT_EQ(Item<QLabel>(Dlg(), IDC_LBLChordCount)->text(), "(1/2)");
+    EXPECT_EQ(ChordBox()->currentText(), "C");
+    EXPECT_EQ(ChordCount()->text(), "(1/2)");
 }
 
 // Refresh chords is how a user mends a list that looks out of date: it reads every file again,
@@ -174,7 +174,7 @@ TEST_F(WiredWindowTest, OwnChordFolderIsListedWithTheChordFolderAndMarked)
 
     Dlg().OnBaseNoteButton(kA);
     EXPECT_EQ(ComboItems(), (QStringList {"Am", "Am (mine)"}));
-    QComboBox* box = Item<QComboBox>(Dlg(), IDC_CBBAvailableChord);
+    QComboBox* box = ChordBox();
     EXPECT_TRUE(box->itemData(0, Qt::ToolTipRole).toString().isEmpty());
     const QString tip = box->itemData(1, Qt::ToolTipRole).toString();
     EXPECT_TRUE(tip.startsWith("From your own chord folder")) << tip.toStdString();

@@ -15,8 +15,9 @@ namespace {
 
 bool BrowsingEnabled(CQuorvelDlg& dlg)
 {
-    bool enabled = Item<QComboBox>(dlg, IDC_CBBAvailableChord)->isEnabled() && Item<CShadeButtonST>(dlg, IDC_BTNChordBack)->isEnabled()
-                   && Item<CShadeButtonST>(dlg, IDC_BTNChordForward)->isEnabled();
+    bool enabled = Item<QComboBox>(dlg, IDC_CBBAvailableChord)->isEnabled() &&
+                   Item<CShadeButtonST>(dlg, IDC_BTNChordBack)->isEnabled() &&
+                   Item<CShadeButtonST>(dlg, IDC_BTNChordForward)->isEnabled();
     for (int id = IDC_BTNBaseNoteFirst; id <= IDC_BTNBaseNoteLast; ++id)
         enabled = enabled && Item<CShadeButtonST>(dlg, id)->isEnabled();
     enabled = enabled && Item<CShadeButtonST>(dlg, IDC_BTNNone)->isEnabled();
@@ -53,10 +54,10 @@ TEST_F(MainWindowTest, EditModeSwitchesControlsBackAndForth)
         EXPECT_TRUE(Dlg().Grid().StringLabel(2)->isHidden());
         EXPECT_FALSE(Item<QComboBox>(Dlg(), IDC_CBBDifficulty)->isHidden());
         EXPECT_FALSE(Item<QCheckBox>(Dlg(), IDC_CHKMoveable)->isHidden());
-        EXPECT_FALSE(Item<QLineEdit>(Dlg(), IDC_EDTChordName)->isHidden());
+        EXPECT_FALSE(ChordNameEdit()->isHidden());
         EXPECT_TRUE(Item<QLabel>(Dlg(), IDC_LBLChordNameView)->isHidden());
         EXPECT_FALSE(Item<CShadeButtonST>(Dlg(), IDC_BTNNone)->isEnabled());
-        EXPECT_FALSE(Item<QComboBox>(Dlg(), IDC_CBBAvailableChord)->isEnabled());
+        EXPECT_FALSE(ChordBox()->isEnabled());
 
         Dlg().OnCommand(ID_MEN_EDITMODE);
         EXPECT_FALSE(Dlg().IsEditMode());
@@ -231,7 +232,9 @@ TEST_F(MainWindowKeysTest, GridKeysWinOverTheCellsOwnKeys)
 
 TEST_F(MainWindowKeysTest, GreyedCommandsIgnoreTheirKeys)
 {
-    ASSERT_TRUE(Dlg().OpenFile(QString::fromStdString(m_Folders.WriteChord("one.vquor", "One", "C", false, {{0, 0, "1"}}))));
+    CChordShape one;
+    one.SetMark(0, 0, "1");
+    OpenShape(one);
     Dlg().SetCommandEnabled(ID_MEN_NOTES, false);
     Press(&Dlg(), Qt::Key_W);
     EXPECT_FALSE(Dlg().IsCommandChecked(ID_MEN_NOTES));
@@ -255,20 +258,20 @@ TEST_F(MainWindowTest, EditModeReopensAMovedShapeAtItsStoredFrets)
 
     // Chosen from the chord list of C.
     Dlg().OnBaseNoteButton(0);
-    QComboBox* chords = Item<QComboBox>(Dlg(), IDC_CBBAvailableChord);
+    QComboBox* chords = ChordBox();
     chords->setCurrentIndex(chords->findText("Barre", Qt::MatchEndsWith));
     ASSERT_GE(chords->currentIndex(), 0) << chords->count();
     emit chords->activated(chords->currentIndex());
     ASSERT_EQ(Dlg().Shape().GetChordName(), "Barre");
     ASSERT_EQ(Dlg().GetTabPos(), 8);
     EXPECT_EQ(CellLabel(5, 0)->text(), "1");
-    EXPECT_EQ(Item<QLabel>(Dlg(), IDC_LBLContainedNotesList)->text(), "C - E - G");
+    EXPECT_EQ(ContainedNotes()->text(), "C - E - G");
 
     Dlg().OnCommand(ID_MEN_EDITMODE);
     EXPECT_EQ(Dlg().GetTabPos(), 5);
     EXPECT_EQ(Cell(5, 0)->text(), "1");
     EXPECT_EQ(Cell(4, 2)->text(), "3");
-    EXPECT_EQ(Item<QLabel>(Dlg(), IDC_LBLContainedNotesList)->text(), "A - C# - E");
+    EXPECT_EQ(ContainedNotes()->text(), "A - C# - E");
     EXPECT_FALSE(Dlg().IsModified());
 }
 
@@ -281,7 +284,9 @@ TEST_F(MainWindowTest, UnreadableFileKeepsTheShownShapeAndSaysSo)
     file.write("not a chord file");
     file.close();
 
-    ASSERT_TRUE(Dlg().OpenFile(QString::fromStdString(m_Folders.WriteChord("one.vquor", "One", "C", false, {{0, 0, "1"}}))));
+    CChordShape one;
+    one.SetMark(0, 0, "1");
+    OpenShape(one);
     const QString current = Dlg().FileName();
     EXPECT_FALSE(Dlg().OpenFile(path));
     Dlg().Refresh();

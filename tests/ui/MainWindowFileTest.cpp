@@ -40,7 +40,7 @@ protected:
 TEST_F(FileCommandsTest, NewSaveOpenRoundTrip)
 {
     Type(1, 1, "1");
-    Item<QLineEdit>(Dlg(), IDC_EDTChordName)->setText("C major");
+    ChordNameEdit()->setText("C major");
     EXPECT_TRUE(Dlg().IsModified());
 
     // A shape without a file asks for a name.
@@ -57,11 +57,11 @@ TEST_F(FileCommandsTest, NewSaveOpenRoundTrip)
     EXPECT_TRUE(m_pPrompt->m_Asked.isEmpty());
     EXPECT_EQ(Dlg().windowTitle(), "Vantory Quorvel");
     EXPECT_EQ(Dlg().Shape().GetMark(1, 1), "");
-    EXPECT_EQ(Item<QLineEdit>(Dlg(), IDC_EDTChordName)->text(), "");
+    EXPECT_EQ(ChordNameEdit()->text(), "");
 
     Dlg().OnCommand(ID_MEN_OPEN);
     EXPECT_EQ(Dlg().Shape().GetMark(1, 1), "1");
-    EXPECT_EQ(Item<QLineEdit>(Dlg(), IDC_EDTChordName)->text(), "C major");
+    EXPECT_EQ(ChordNameEdit()->text(), "C major");
     EXPECT_EQ(Dlg().FileName(), QPath("c.vquor"));
     EXPECT_EQ(Dlg().RecentFiles(), QStringList{QPath("c.vquor")});
 

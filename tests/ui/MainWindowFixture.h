@@ -107,6 +107,11 @@ protected:
     CQuorvelDlg& Dlg() { return *m_pDlg; }
     QLineEdit* Cell(int s, int c) { return Dlg().Grid().CellEdit(s, c); }
     QLabel* CellLabel(int s, int c) { return Dlg().Grid().CellLabel(s, c); }
+    // The controls the tests read most.
+    QComboBox* ChordBox() { return Item<QComboBox>(Dlg(), IDC_CBBAvailableChord); }
+    QLabel* ChordCount() { return Item<QLabel>(Dlg(), IDC_LBLChordCount); }
+    QLineEdit* ChordNameEdit() { return Item<QLineEdit>(Dlg(), IDC_EDTChordName); }
+    QLabel* ContainedNotes() { return Item<QLabel>(Dlg(), IDC_LBLContainedNotesList); }
     void EnterEditMode()
     {
         if (!Dlg().IsEditMode())
@@ -149,8 +154,9 @@ protected:
     QStringList ComboItems() const
     {
         QStringList items;
-        for (int i = 0; i < Item<QComboBox>(*m_pDlg, IDC_CBBAvailableChord)->count(); ++i)
-            items.push_back(Item<QComboBox>(*m_pDlg, IDC_CBBAvailableChord)->itemText(i));
+        const QComboBox* box = Item<QComboBox>(*m_pDlg, IDC_CBBAvailableChord);
+        for (int i = 0; i < box->count(); ++i)
+            items.push_back(box->itemText(i));
         return items;
     }
 

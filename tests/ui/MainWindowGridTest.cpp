@@ -41,7 +41,7 @@ TEST_F(MainWindowTest, GridShowsMarksBoldBaseNoteCellsAndHidesEmptyCells)
     EXPECT_TRUE(CellLabel(4, 3)->font().bold());
     EXPECT_FALSE(CellLabel(3, 2)->font().bold());
     EXPECT_EQ(Item<QLabel>(Dlg(), IDC_LBLBaseNoteView)->text(), "C");
-    EXPECT_EQ(Item<QLabel>(Dlg(), IDC_LBLContainedNotesList)->text(), "C - E - G");
+    EXPECT_EQ(ContainedNotes()->text(), "C - E - G");
     // Only the six visible columns are shown, in either mode.
     for (int c = 6; c < 12; ++c) {
         EXPECT_TRUE(CellLabel(0, c)->isHidden());
@@ -63,7 +63,7 @@ TEST_F(MainWindowTest, ShowNotesAppendsNoteOrPitchNames)
     Dlg().OnCommand(ID_MEN_NOTESSTRIPED);
     EXPECT_EQ(CellLabel(3, 2)->text(), "2 E'");
     EXPECT_EQ(CellLabel(1, 1)->text(), "1 C''");
-    EXPECT_EQ(Item<QLabel>(Dlg(), IDC_LBLContainedNotesList)->text(), "C' - E' - G' - C'' - E''");
+    EXPECT_EQ(ContainedNotes()->text(), "C' - E' - G' - C'' - E''");
 
     Dlg().OnCommand(ID_MEN_NOTES);
     EXPECT_EQ(CellLabel(3, 2)->text(), "2");
@@ -151,7 +151,7 @@ TEST_F(MainWindowTest, ClearCommandsEmptyTheFocusedStringOrColumn)
     EXPECT_EQ(Dlg().Shape().GetMark(5, 1), "1");
 
     // Without a focused cell nothing happens.
-    Item<QLineEdit>(Dlg(), IDC_EDTChordName)->setFocus();
+    ChordNameEdit()->setFocus();
     Dlg().OnCommand(ID_MEN_CLEARROW);
     EXPECT_EQ(Dlg().Shape().GetMark(5, 1), "1");
 }
@@ -221,7 +221,7 @@ TEST_F(MainWindowTest, AttributeEditsMarkTheShapeModified)
     const std::vector<std::pair<const char*, std::function<void()>>> edits = {
         {"moveable", [this] { Item<QCheckBox>(Dlg(), IDC_CHKMoveable)->click(); }},
         {"scale", [this] { Item<QCheckBox>(Dlg(), IDC_CHKIsScale)->click(); }},
-        {"name", [this] { QTest::keyClicks(Item<QLineEdit>(Dlg(), IDC_EDTChordName), "Cmaj7"); }},
+        {"name", [this] { QTest::keyClicks(ChordNameEdit(), "Cmaj7"); }},
         {"base note", [this] { QTest::keyClicks(Item<QLineEdit>(Dlg(), IDC_EDTBaseNote), "D"); }},
         {"difficulty", [this] { emit Item<QComboBox>(Dlg(), IDC_CBBDifficulty)->activated(2); }},
     };

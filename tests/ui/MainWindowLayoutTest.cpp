@@ -44,7 +44,7 @@ TEST_F(MainWindowTest, WindowWidthFollowsTheVisibleColumns)
     EXPECT_EQ(RightEdge(Item<CShadeButtonST>(Dlg(), IDC_BTNOptions)), cx - 5);
     EXPECT_EQ(RightEdge(Item<CShadeButtonST>(Dlg(), IDC_BTNPlayNotes)), cx / 2 - 5);
     EXPECT_EQ(Item<CShadeButtonST>(Dlg(), IDC_BTNPlayChord)->x(), cx / 2 + 5);
-    EXPECT_EQ(RightEdge(Item<QLabel>(Dlg(), IDC_LBLContainedNotesList)), cx - 15);
+    EXPECT_EQ(RightEdge(ContainedNotes()), cx - 15);
 }
 
 TEST_F(MainWindowTest, EmptySizeChangesNothing)
@@ -132,7 +132,8 @@ TEST_F(MainWindowTest, LargerFontRelaysTheWindow)
     Dlg().RelayoutControls();
 
     EXPECT_GT(Item<QWidget>(Dlg(), IDC_STCFrame)->parentWidget()->width(), widthBefore * 3 / 2);
-    for (QLabel* caption : {Item<QLabel>(Dlg(), IDC_LBLBaseNoteFilter), Item<QLabel>(Dlg(), IDC_LBLChordName), Item<QLabel>(Dlg(), IDC_LBLContainedNotes)}) {
+    for (const int id : {IDC_LBLBaseNoteFilter, IDC_LBLChordName, IDC_LBLContainedNotes}) {
+        QLabel* caption = Item<QLabel>(Dlg(), id);
         auto* elided = dynamic_cast<CElidedLabel*>(caption);
         ASSERT_NE(elided, nullptr);
         EXPECT_FALSE(elided->IsElided()) << caption->text().toStdString();

@@ -114,7 +114,7 @@ TEST_F(NamesTest, UseThisNameFillsTheChordNameFieldAsAnEdit)
     SaveShown();
     ASSERT_TRUE(Dlg().GetCommand(ID_MEN_USENAME)->isEnabled());
     Dlg().OnCommand(ID_MEN_USENAME);
-    EXPECT_EQ(Item<QLineEdit>(Dlg(), IDC_EDTChordName)->text(), "E");
+    EXPECT_EQ(ChordNameEdit()->text(), "E");
     EXPECT_TRUE(Dlg().IsModified());
 
     // A name from the menu goes the same way.
@@ -124,7 +124,7 @@ TEST_F(NamesTest, UseThisNameFillsTheChordNameFieldAsAnEdit)
     const QList<QAction*> actions = Item<QToolButton>(Dlg(), IDC_BTNFoundNames)->menu()->actions();
     ASSERT_GE(actions.size(), 1);
     actions.front()->trigger();
-    EXPECT_EQ(Item<QLineEdit>(Dlg(), IDC_EDTChordName)->text(), "E7");
+    EXPECT_EQ(ChordNameEdit()->text(), "E7");
 
     // The name taken is an edit that leaving edit mode asks about.
     m_pPrompt->m_Answers = {CWindowPrompt::Answer::Cancel};
@@ -176,7 +176,7 @@ TEST_F(NamesTest, SpellingChangesWhatIsShownButNotTheFile)
         for (int id : {ID_MEN_SPELLSHARPS, ID_MEN_SPELLFLATS, ID_MEN_SPELLGERMAN})
             EXPECT_EQ(Dlg().IsCommandChecked(id), id == c.command) << c.name;
         EXPECT_EQ(FoundName(), c.name);
-        EXPECT_EQ(Item<QLabel>(Dlg(), IDC_LBLContainedNotesList)->text(), c.notes);
+        EXPECT_EQ(ContainedNotes()->text(), c.notes);
         EXPECT_EQ(CellLabel(4, 1)->text(), c.cell);
     }
 
@@ -196,7 +196,7 @@ TEST_F(NamesTest, CapoRaisesWhatSoundsButNotWhatIsFingered)
     EXPECT_TRUE(Dlg().IsCommandChecked(ID_MEN_CAPONONE + 2));
     EXPECT_FALSE(Dlg().IsCommandChecked(ID_MEN_CAPONONE));
     EXPECT_EQ(FoundName(), QString::fromUtf8("C \u2014 sounds D"));
-    EXPECT_EQ(Item<QLabel>(Dlg(), IDC_LBLContainedNotesList)->text(), "D - F# - A");
+    EXPECT_EQ(ContainedNotes()->text(), "D - F# - A");
     // The grid keeps the fingering and names what each cell sounds.
     EXPECT_EQ(CellLabel(4, 3)->text(), "3 D");
     EXPECT_EQ(Dlg().Grid().FretLabel(0)->text(), "1");

@@ -27,7 +27,7 @@ TEST_F(WiredWindowTest, FirstStartShowsTheFirstChordOfAll)
 
     EXPECT_EQ(Dlg().Settings().m_strBaseNote, "");
     EXPECT_EQ(ComboItems(), (QStringList{"A", "C"}));
-    EXPECT_EQ(Item<QLabel>(Dlg(), IDC_LBLChordCount)->text(), "(1/2)");
+    EXPECT_EQ(ChordCount()->text(), "(1/2)");
     EXPECT_EQ(Dlg().FileName(), QString::fromStdString(m_Folders.ChordDir() + "a.vquor"));
     EXPECT_EQ(Dlg().windowTitle(), "Vantory Quorvel - a.vquor");
     EXPECT_FALSE(Dlg().IsEditMode());
@@ -70,7 +70,7 @@ TEST_F(WiredWindowTest, BaseNoteChosenWhileTheFirstListIsBuiltWins)
     Dlg().FinishChordList();
     EXPECT_EQ(ComboItems(), QStringList{"C"});
     EXPECT_EQ(Dlg().Settings().m_strBaseNote, "C");
-    EXPECT_EQ(Item<QLineEdit>(Dlg(), IDC_EDTChordName)->text(), "C");
+    EXPECT_EQ(ChordNameEdit()->text(), "C");
 }
 
 TEST_F(WiredWindowTest, CommandLineFileOpensInsteadOfTheList)
@@ -79,7 +79,7 @@ TEST_F(WiredWindowTest, CommandLineFileOpensInsteadOfTheList)
     const std::string file = m_Folders.WriteChord(m_Folders.Files().Path("mine.vquor"), "Mine", "D", false, kMajorMarks);
     Start({QString::fromStdString(file)});
     EXPECT_EQ(Dlg().FileName(), QString::fromStdString(file));
-    EXPECT_EQ(Item<QLineEdit>(Dlg(), IDC_EDTChordName)->text(), "Mine");
+    EXPECT_EQ(ChordNameEdit()->text(), "Mine");
     EXPECT_TRUE(ComboItems().isEmpty());
     EXPECT_FALSE(Dlg().IsEditMode());
 }

@@ -105,7 +105,8 @@ TEST_F(MainWindowViewsTest, ViewsMoveCellsButNotWhatTheyEdit)
         EXPECT_EQ(nutOnRight, view.leftHanded);
         EXPECT_EQ(grid.FretLabel(0)->x() > grid.FretLabel(1)->x(), view.leftHanded);
         EXPECT_EQ(grid.StringLabel(0)->y() > grid.StringLabel(5)->y(), view.flipped);
-        EXPECT_EQ(Item<QLineEdit>(Dlg(), IDC_EDTTabPos)->x(), view.leftHanded ? width - tabPosDrawn.right() - 1 : tabPosDrawn.x());
+        EXPECT_EQ(Item<QLineEdit>(Dlg(), IDC_EDTTabPos)->x(),
+                  view.leftHanded ? width - tabPosDrawn.right() - 1 : tabPosDrawn.x());
         // The arrow towards the nut moves towards it, wherever the nut is.
         EXPECT_EQ(grid.TabBack()->x() > grid.TabForward()->x(), view.leftHanded);
         EXPECT_EQ(grid.TabBack()->GetPictureIn(), view.leftHanded ? pointingRight : pointingLeft);
@@ -177,9 +178,9 @@ TEST_F(MainWindowViewsTest, ExportedDiagramShowsTheShapeAsDisplayed)
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.chord) + " " + std::to_string(c.labelCommand));
         Start();
-        const int index = Item<QComboBox>(Dlg(), IDC_CBBAvailableChord)->findText(c.chord);
+        const int index = ChordBox()->findText(c.chord);
         ASSERT_GE(index, 0);
-        Item<QComboBox>(Dlg(), IDC_CBBAvailableChord)->setCurrentIndex(index);
+        ChordBox()->setCurrentIndex(index);
         Dlg().OnSelChangeChord();
         if (c.labelCommand != 0)
             Dlg().OnCommand(c.labelCommand);

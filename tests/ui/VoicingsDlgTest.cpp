@@ -316,7 +316,7 @@ TEST_F(VoicingsDlgTest, KeepSavesIntoTheOwnChordFolderWithAFreeNameAndTheListSho
 
     // Choosing it showed it; kept, it is that file now.
     EXPECT_EQ(Dlg().FileName().toStdString(), first);
-    EXPECT_EQ(Item<QLineEdit>(Dlg(), IDC_EDTChordName)->text(), "maj7 (2)");
+    EXPECT_EQ(ChordNameEdit()->text(), "maj7 (2)");
 
     // Keeping it again overwrites nothing.
     const QByteArray before = [&] { QFile f(QString::fromStdString(first)); f.open(QIODevice::ReadOnly); return f.readAll(); }();
@@ -330,9 +330,9 @@ TEST_F(VoicingsDlgTest, KeepSavesIntoTheOwnChordFolderWithAFreeNameAndTheListSho
     // The list shows both, marked as the user's own, and selects the last one kept.
     Dlg().OnBaseNoteButton(0); // C
     for (const char* name : {"Cmaj7 (2)", "Cmaj7 (3)"}) {
-        const int index = Item<QComboBox>(Dlg(), IDC_CBBAvailableChord)->findText(name);
+        const int index = ChordBox()->findText(name);
         ASSERT_GE(index, 0) << name;
-        EXPECT_TRUE(Item<QComboBox>(Dlg(), IDC_CBBAvailableChord)->itemData(index, Qt::ToolTipRole).toString().startsWith("From your own chord folder"));
+        EXPECT_TRUE(ChordBox()->itemData(index, Qt::ToolTipRole).toString().startsWith("From your own chord folder"));
     }
     EXPECT_TRUE(ComboItems().contains("Cmaj7"));
 
