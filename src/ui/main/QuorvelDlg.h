@@ -62,13 +62,13 @@ class CMIDIPortSource;
 //   QuorvelDlgGrid.cpp      filling the grid from the shape, editing it, the tab position
 //   QuorvelDlgTexts.cpp     the language texts of the window
 //   QuorvelDlgHelp.cpp      the "?" menu, the language choice, the file properties
-//   QuorvelDlgCopy.cpp      copying the shape to the clipboard as text
+//   QuorvelDlgCopy.cpp      the three copy commands: the shape on the clipboard as text
 //   QuorvelDlgStartup.cpp   the start-up sequence
 //   QuorvelDlgFile.cpp      the save prompt, the file commands, the recent list, dropped files
 //   QuorvelDlgChordList.cpp the base-note buttons and the chord list
 //   QuorvelDlgPlayback.cpp  the MIDI device and the Play buttons
-//   QuorvelDlgClipboard.cpp the three copy commands
-//   QuorvelDlgSettings.cpp  the settings file and the language of the window
+//   QuorvelDlgSettings.cpp  the settings record, its file, and the language of the window
+//   QuorvelDlgOptions.cpp   the options dialog and taking over what it edited
 //   QuorvelDlgVoicings.cpp  the voicing finder: showing, playing and keeping a found voicing
 //   QuorvelDlgNames.cpp     the name of what sounds, intervals, note spelling and the capo
 //   QuorvelDlgDiagrams.cpp  the left-handed and flipped views, the diagram, the chord sheet
