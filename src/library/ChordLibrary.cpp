@@ -359,11 +359,12 @@ void CChordLibrary::FillChordListTable(const std::vector<ChordListEntry>& entrie
 {
     table.Clear();
     table.Create(3, static_cast<int>(entries.size()) + 1);
+    // The last column first: storing it makes the row with room for all three cells at once.
     for (size_t i = 0; i < entries.size(); ++i) {
         const int row = static_cast<int>(i);
-        table.SetText(0, row, entries[i].strDisplay);
-        table.SetText(1, row, entries[i].strPath);
         table.SetText(2, row, entries[i].strBaseNote);
+        table.SetText(1, row, entries[i].strPath);
+        table.SetText(0, row, entries[i].strDisplay);
     }
 }
 
