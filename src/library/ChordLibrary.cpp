@@ -314,34 +314,36 @@ std::vector<int> CChordLibrary::ComboOrder(const std::vector<ChordListEntry>& en
     // (a name is smaller than the longer names it starts). Nothing else is copied: a list of tens
     // of thousands of entries is ordered at every start.
     constexpr std::size_t kHeadBytes = 16;
-    struct Head {
+    struct Key {
         std::uint64_t nHigh = 0;
         std::uint64_t nLow = 0;
+        int nRow = 0;
     };
-    std::vector<Head> heads(entries.size());
+    std::vector<Key> keys(entries.size());
     for (std::size_t row = 0; row < entries.size(); ++row) {
         const std::string& name = entries[row].strDisplay;
         const std::size_t n = std::min(name.size(), kHeadBytes);
+        Key& key = keys[row];
+        key.nRow = static_cast<int>(row);
         for (std::size_t i = 0; i < n; ++i) {
             const std::uint64_t c = FoldAscii(static_cast<unsigned char>(name[i]));
-            (i < 8 ? heads[row].nHigh : heads[row].nLow) |= c << (8 * (7 - i % 8));
+            (i < 8 ? key.nHigh : key.nLow) |= c << (8 * (7 - i % 8));
         }
     }
-    std::vector<int> order(entries.size());
-    for (std::size_t row = 0; row < order.size(); ++row)
-        order[row] = static_cast<int>(row);
-    // Equal names keep their scan order through the row number.
-    std::sort(order.begin(), order.end(), [&entries, &heads](int a, int b) {
-        const Head& ha = heads[static_cast<std::size_t>(a)];
-        const Head& hb = heads[static_cast<std::size_t>(b)];
-        if (ha.nHigh != hb.nHigh)
-            return ha.nHigh < hb.nHigh;
-        if (ha.nLow != hb.nLow)
-            return ha.nLow < hb.nLow;
-        const int compared = CompareDisplayNames(entries[static_cast<std::size_t>(a)].strDisplay,
-                                                 entries[static_cast<std::size_t>(b)].strDisplay);
-        return compared != 0 ? compared < 0 : a < b;
+    // The keys are sorted themselves rather than row numbers pointing at them, so the sort reads
+    // memory in order. Equal names keep their scan order through the row number.
+    std::sort(keys.begin(), keys.end(), [&entries](const Key& a, const Key& b) {
+        if (a.nHigh != b.nHigh)
+            return a.nHigh < b.nHigh;
+        if (a.nLow != b.nLow)
+            return a.nLow < b.nLow;
+        const int compared = CompareDisplayNames(entries[static_cast<std::size_t>(a.nRow)].strDisplay,
+                                                 entries[static_cast<std::size_t>(b.nRow)].strDisplay);
+        return compared != 0 ? compared < 0 : a.nRow < b.nRow;
     });
+    std::vector<int> order(keys.size());
+    for (std::size_t i = 0; i < keys.size(); ++i)
+        order[i] = keys[i].nRow;
     return order;
 }
 
