@@ -3,10 +3,11 @@
 // (open, read, close each file, one thread) measured in the same run. Prints the ratios at the end:
 //   uncached     a fresh engine without an index, every file read and parsed on every core (the
 //                first list of a new process); OneThread: the same on one core
-//   from index   a fresh engine with a valid index of the unchanged folder (a new process)
+//   from index   a fresh engine with a valid index of the unchanged folder, in this process and
+//                in a new one (which touches all its memory for the first time)
 //   cached       the engine of a running window, files unchanged since the last list
-// and the peak memory the 65,000-entry list adds to a process (list, chord box order and the
-// window's chord list table), measured in a child process.
+// and the peak memory the 65,000-entry list adds to a new process (list, chord box order and the
+// window's chord list table), measured in this program started again for that alone.
 #include "library/ChordFolderIndex.h"
 #include "library/ChordLibrary.h"
 #include "model/ChordShape.h"
@@ -15,12 +16,10 @@
 
 #include <benchmark/benchmark.h>
 
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <iostream>
 #include <map>
@@ -96,6 +95,7 @@ public:
                     {"BuildAllListUncached", "goal <= 1.2"},
                     {"BuildAllListUncachedOneThread", ""},
                     {"BuildAllListFromIndex", "goal <= 0.3"},
+                    {"BuildAllListFromIndexNewProcess", "elapsed only"},
                     {"BuildAllListCached", ""},
                     {"SwitchBaseNoteCached", ""}};
         for (const auto& row : rows) {
@@ -120,53 +120,94 @@ void Configure(benchmark::internal::Benchmark* bench)
         ->ReportAggregatesOnly(true);
 }
 
-long ResidentKilobytes()
+// A line "Name:   1234 kB" of /proc/self/status, in kilobytes; -1 when there is none.
+long StatusKilobytes(const char* name)
 {
-    long pages = 0;
-    long resident = 0;
-    if (std::FILE* file = std::fopen("/proc/self/statm", "r")) {
-        if (std::fscanf(file, "%ld %ld", &pages, &resident) != 2)
-            resident = 0;
+    long kb = -1;
+    if (std::FILE* file = std::fopen("/proc/self/status", "r")) {
+        char line[256];
+        const std::size_t length = std::strlen(name);
+        while (std::fgets(line, sizeof line, file)) {
+            if (std::strncmp(line, name, length) == 0 && line[length] == ':') {
+                kb = std::strtol(line + length + 1, nullptr, 10);
+                break;
+            }
+        }
         std::fclose(file);
     }
-    return resident * (sysconf(_SC_PAGESIZE) / 1024);
+    return kb;
 }
 
-// The peak memory a fresh process adds by building the list, keeping it, ordering it for the chord
-// box and filling the window's chord list table, in kilobytes; -1 when it could not be measured.
+constexpr const char* kListPeakOption = "--list-peak-of";
+constexpr const char* kFromIndexOption = "--list-from-index";
+
+// The child's side of a build from the index in a new process: prints the milliseconds from a new
+// engine to the ordered list, as BuildAllListFromIndex measures them, with every page of memory
+// still to be touched for the first time.
+int FromIndexChild(const std::string& strFolder, const std::string& strIndexDir)
+{
+    const auto start = std::chrono::steady_clock::now();
+    CChordLibrary library;
+    library.SetIndexFolder(strIndexDir);
+    const auto entries = library.BuildList(strFolder, {});
+    const auto order = CChordLibrary::ComboOrder(entries);
+    const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    if (library.LastBuild().nRead != 0 || order.size() != kFileCount / 2 * 13)
+        return 1;
+    std::printf("%.3f\n", ms);
+    return 0;
+}
+
+// The child's side: builds the list, keeps it, orders it for the chord box and fills the window's
+// chord list table, then prints how far the peak memory rose above the memory at the start.
+int ListPeakChild(const std::string& strFolder)
+{
+    const long before = StatusKilobytes("VmRSS");
+    CChordLibrary library;
+    const auto entries = library.BuildList(strFolder, {});
+    const auto order = CChordLibrary::ComboOrder(entries);
+    CClassTable table;
+    CChordLibrary::FillChordListTable(entries, table);
+    const long peak = StatusKilobytes("VmHWM");
+    if (before < 0 || peak < 0 || order.empty())
+        return 1;
+    std::printf("%ld\n", peak - before);
+    return 0;
+}
+
+// Runs this program again with the arguments (folders, quoted for the shell) and reads the one
+// number it prints; false when it could not be run or failed.
+bool RunSelf(const std::string& strArguments, double& value)
+{
+    std::error_code error;
+    const fs::path self = fs::read_symlink("/proc/self/exe", error);
+    if (error)
+        return false;
+    const std::string command = "'" + self.string() + "' " + strArguments;
+    std::FILE* child = ::popen(command.c_str(), "r");
+    if (child == nullptr)
+        return false;
+    const bool read = std::fscanf(child, "%lf", &value) == 1;
+    return ::pclose(child) == 0 && read;
+}
+
+// The peak memory the list adds to a new process, in kilobytes; -1 when it could not be measured.
+// The list is built in this program started anew, so that neither the memory this process
+// already holds (freed but kept by the allocator) nor its own peak counts.
 long ListPeakKilobytes(const std::string& strFolder)
 {
-    int pipe[2];
-    if (::pipe(pipe) != 0)
-        return -1;
-    const pid_t child = ::fork();
-    if (child == 0) {
-        const long before = ResidentKilobytes();
-        CChordLibrary library;
-        const auto entries = library.BuildList(strFolder, {});
-        const auto order = CChordLibrary::ComboOrder(entries);
-        CClassTable table;
-        CChordLibrary::FillChordListTable(entries, table);
-        rusage usage {};
-        ::getrusage(RUSAGE_SELF, &usage);
-        const long added = usage.ru_maxrss - before;
-        const ssize_t written = ::write(pipe[1], &added, sizeof added);
-        ::_exit(written == sizeof added && !order.empty() ? 0 : 1);
-    }
-    ::close(pipe[1]);
-    long added = -1;
-    if (::read(pipe[0], &added, sizeof added) != sizeof added)
-        added = -1;
-    ::close(pipe[0]);
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    return added;
+    double added = -1;
+    return RunSelf(std::string(kListPeakOption) + " '" + strFolder + "'", added) ? static_cast<long>(added) : -1;
 }
 
 } // namespace
 
 int main(int argc, char** argv)
 {
+    if (argc == 3 && std::strcmp(argv[1], kListPeakOption) == 0)
+        return ListPeakChild(argv[2]);
+    if (argc == 4 && std::strcmp(argv[1], kFromIndexOption) == 0)
+        return FromIndexChild(argv[2], argv[3]);
     benchmark::Initialize(&argc, argv);
     std::random_device random;
     const fs::path folder = fs::temp_directory_path() / ("quorvel-bench-list-" + std::to_string(random()));
@@ -231,6 +272,20 @@ int main(int argc, char** argv)
                 state.SkipWithError("files were read despite the index");
         }
     }));
+    // The same in a new process: a fresh engine in this process reuses memory the allocator kept
+    // from earlier builds, while a new process touches every page for the first time. Only the
+    // build is timed (the child measures it); the processor time shown is this process's.
+    benchmark::RegisterBenchmark("BuildAllListFromIndexNewProcess", [&](benchmark::State& state) {
+        const std::string arguments = std::string(kFromIndexOption) + " '" + strFolder + "' '" + strIndexDir + "'";
+        for (auto _ : state) {
+            double ms = 0;
+            if (!RunSelf(arguments, ms)) {
+                state.SkipWithError("the child could not build the list from the index");
+                break;
+            }
+            state.SetIterationTime(ms / 1000.0);
+        }
+    })->Unit(benchmark::kMillisecond)->UseManualTime()->Repetitions(5)->ReportAggregatesOnly(true);
     CChordLibrary warm;
     warm.BuildList(strFolder, {});
     Configure(benchmark::RegisterBenchmark("BuildAllListCached", [&](benchmark::State& state) {

@@ -17,6 +17,7 @@ namespace fs = std::filesystem;
 //               flags u8 (1 valid, 2 moveable, 4 scale), difficulty i32,
 //               chord name (u32 + bytes), stored base note (u32 + bytes),
 //   checksum u64 of every byte before it.
+// Records are in byte order of their names, each name once, as the folder listing gives them.
 // Only trusted facts are written: a file changed moments before it was read is read again.
 
 namespace {
@@ -184,14 +185,16 @@ bool CChordFolderIndex::Parse(std::string_view bytes, const std::string& strFold
         count > read.Left() / kMinRecordBytes)
         return false;
     records.resize(count);
-    for (Record& record : records) {
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        Record& record = records[i];
         ChordFileFacts& facts = record.facts;
         std::uint8_t flags = 0;
         std::int32_t difficulty = 0;
         if (!read.Text(record.strName) || !read.Number(facts.stamp.nSize) || !read.Number(facts.stamp.nModifiedNs) ||
             !read.Number(facts.stamp.nChangedNs) || !read.Number(facts.stamp.nInode) || !read.Number(flags) ||
             !read.Number(difficulty) || !read.Text(facts.strChordName) || !read.Text(facts.strStoredBaseNote) ||
-            record.strName.empty() || record.strName.find('/') != std::string::npos || flags > 7) {
+            record.strName.empty() || record.strName.find('/') != std::string::npos || flags > 7 ||
+            (i > 0 && !(records[i - 1].strName < record.strName))) {
             records.clear();
             return false;
         }

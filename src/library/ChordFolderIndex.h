@@ -32,9 +32,11 @@ public:
     // The folder as the index records it: absolute, without "." or ".." parts or a trailing "/".
     static std::string NormalFolder(const std::string& strFolder);
 
+    // Records are in byte order of their names, each name once (the order of the folder listing,
+    // which the chord library pairs them with in one pass).
     static std::string Build(const std::string& strFolder, int nCharset, const std::vector<Record>& records);
     // False, with records empty, for anything but a complete, undamaged index of strFolder and
-    // nCharset in this version's layout.
+    // nCharset in this version's layout, its records in that order.
     static bool Parse(std::string_view bytes, const std::string& strFolder, int nCharset, std::vector<Record>& records);
 
     static bool Load(const std::string& strIndexFile, const std::string& strFolder, int nCharset,

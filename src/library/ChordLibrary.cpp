@@ -8,10 +8,10 @@
 #include "util/TextEncoding.h"
 #include "util/FileHelpers.h"
 #include "util/FileStamp.h"
+#include "util/FolderHandle.h"
 
 #include <algorithm>
 #include <atomic>
-#include <numeric>
 #include <thread>
 
 namespace {
@@ -69,8 +69,9 @@ void CChordLibrary::ClearCache()
     m_bSkipIndex = true;
 }
 
-void CChordLibrary::ExamineFiles(const std::vector<std::string>& paths, const std::vector<CachedFile*>& candidates,
-                                 int nCharset, std::vector<Examined>& results) const
+void CChordLibrary::ExamineFiles(const CFolderHandle& folder, const std::vector<std::string>& names,
+                                 const std::vector<std::size_t>& candidates, int nCharset,
+                                 std::vector<Examined>& results) const
 {
     // A reading is kept only when the file had settled before the build began: any later change
     // then gives it a later time.
@@ -82,36 +83,37 @@ void CChordLibrary::ExamineFiles(const std::vector<std::string>& paths, const st
         std::string bytes;  // the file being read, kept to reuse its memory
         for (;;) {
             const std::size_t from = next.fetch_add(kFilesPerTurn);
-            if (from >= paths.size())
+            if (from >= names.size())
                 return;
-            const std::size_t to = std::min(paths.size(), from + kFilesPerTurn);
+            const std::size_t to = std::min(names.size(), from + kFilesPerTurn);
             for (std::size_t i = from; i < to; ++i) {
                 Examined& result = results[i];
-                CachedFile* cached = candidates[i];
-                if (cached && cached->facts.bTrusted && cached->facts.nCharset == nCharset) {
+                if (candidates[i] != kNotCached) {
+                    const ChordFileFacts& cached = m_Cache[candidates[i]].facts;
                     // Known and unchanged: only the file's status is looked at, it is not opened.
                     FileStamp stamp;
-                    if (GetFileStamp(paths[i], stamp) && stamp == cached->facts.stamp) {
-                        result.pCached = cached;
+                    if (cached.bTrusted && cached.nCharset == nCharset && folder.GetStamp(names[i], stamp) &&
+                        stamp == cached.stamp) {
+                        result.bKept = true;
                         continue;
                     }
                 }
-                ChordFileFacts& facts = result.facts;
                 // Gone, unreadable or far too large for a chord file: not listed, and looked at
                 // again next time. The stamp comes from the open file, so it is the stamp of the
                 // bytes read.
-                if (!ReadFileWithStamp(paths[i], bytes, facts.stamp, kMaxChordFileBytes))
+                auto facts = std::make_unique<ChordFileFacts>();
+                if (!folder.ReadWithStamp(names[i], bytes, facts->stamp, kMaxChordFileBytes))
                     continue;
-                result.bRead = true;
-                facts.nCharset = nCharset;
-                facts.bTrusted = facts.stamp.LastChangeNs() < nSettledBefore;
-                ParseFacts(bytes, shape, facts);
+                facts->nCharset = nCharset;
+                facts->bTrusted = facts->stamp.LastChangeNs() < nSettledBefore;
+                ParseFacts(bytes, shape, *facts);
+                result.pRead = std::move(facts);
             }
         }
     };
 
     unsigned nThreads = m_nThreads != 0 ? m_nThreads : std::max(1u, std::thread::hardware_concurrency());
-    nThreads = std::min({nThreads, kMaxThreads, static_cast<unsigned>(paths.size() / kFilesPerThread + 1)});
+    nThreads = std::min({nThreads, kMaxThreads, static_cast<unsigned>(names.size() / kFilesPerThread + 1)});
     {
         std::vector<std::jthread> helpers;
         for (unsigned t = 1; t < nThreads; ++t)
@@ -129,27 +131,22 @@ void CChordLibrary::LoadIndex(const std::string& strFolder, int nCharset)
         m_bIndexStale = true;
         return;
     }
-    const std::string strPrefix = FolderPrefix(strFolder);
-    m_Cache.reserve(records.size());
-    for (auto& record : records)
-        m_Cache[strPrefix + record.strName].facts = std::move(record.facts);
+    // The index is looked at only for a folder new to this object, whose cache is still empty.
+    m_Cache = std::move(records);
     m_nIndexCharset = nCharset;
     m_LastBuild.bIndexUsed = true;
 }
 
 void CChordLibrary::SaveIndex(int nCharset)
 {
-    const std::string strPrefix = FolderPrefix(m_strCacheFolder);
+    // Readings of another charset or of files that had not settled are left to the next run. The
+    // cache is in name order already, so the same folder always gives the same index.
     std::vector<CChordFolderIndex::Record> records;
     records.reserve(m_Cache.size());
-    for (const auto& [strPath, cached] : m_Cache) {
-        // Readings of another charset or of files that had not settled are left to the next run.
-        if (!cached.facts.bTrusted || cached.facts.nCharset != nCharset || strPath.size() <= strPrefix.size())
-            continue;
-        records.push_back({strPath.substr(strPrefix.size()), cached.facts});
+    for (const auto& record : m_Cache) {
+        if (record.facts.bTrusted && record.facts.nCharset == nCharset)
+            records.push_back(record);
     }
-    // A stable order, so that the same folder always gives the same index.
-    std::sort(records.begin(), records.end(), [](const auto& a, const auto& b) { return a.strName < b.strName; });
     m_LastBuild.bIndexWritten =
         CChordFolderIndex::Save(CChordFolderIndex::IndexFilePath(m_strIndexDir, m_strCacheFolder), m_strCacheFolder,
                                 nCharset, records);
@@ -184,62 +181,105 @@ std::vector<ChordListEntry> CChordLibrary::BuildList(const std::string& strFolde
             LoadIndex(strFolder, nCharset);
     }
     m_bSkipIndex = false;
-    ++m_nBuild;
 
-    // Names only: the status of each file is looked at by the threads that read them.
+    // Names only, in byte order: the status of each file is looked at by the threads that read
+    // them, through the folder's own handle.
     CFileFinderOptions options;
     options.m_strStartFolder = strFolder;
     options.m_strExtensionFilter = ".vquor";
     options.m_bFileStatus = false;
     CFileFinder finder;
     finder.SetOptions(options);
-    std::vector<std::string> paths;
-    std::string strPath;
-    std::uint32_t nSize = 0;
-    std::int64_t nTime = 0;
-    const bool bListed = finder.FindFirst(strPath, nSize, nTime);
-    for (bool more = bListed; more; more = finder.FindNext(strPath, nSize, nTime)) {
-        if (!strPath.empty())
-            paths.push_back(std::move(strPath));
-    }
-    m_LastBuild.nFiles = paths.size();
+    std::vector<std::string> names;
+    const bool bListed = finder.ListNames(names);
+    m_LastBuild.nFiles = names.size();
 
-    std::vector<CachedFile*> candidates(paths.size(), nullptr);
-    for (std::size_t i = 0; i < paths.size(); ++i) {
-        auto found = m_Cache.find(paths[i]);
-        if (found != m_Cache.end())
-            candidates[i] = &found->second;
+    // The cache and the listing are both in name order: one pass pairs them.
+    std::vector<std::size_t> candidates(names.size(), kNotCached);
+    for (std::size_t i = 0, c = 0; i < names.size() && c < m_Cache.size(); ++i) {
+        while (c < m_Cache.size() && m_Cache[c].strName < names[i])
+            ++c;
+        if (c < m_Cache.size() && m_Cache[c].strName == names[i])
+            candidates[i] = c++;
     }
-    std::vector<Examined> results(paths.size());
-    ExamineFiles(paths, candidates, nCharset, results);
+    std::vector<Examined> results(names.size());
+    if (!names.empty()) {
+        const CFolderHandle folder(FolderPrefix(strFolder));
+        ExamineFiles(folder, names, candidates, nCharset, results);
+    }
+
+    // The cache becomes the files found now, in listing order; files that left the folder, or
+    // can no longer be read, leave it.
+    const bool bAnyRead = std::any_of(results.begin(), results.end(), [](const Examined& r) { return r.pRead != nullptr; });
+    std::size_t nKept = 0;
+    const std::size_t nWasCached = m_Cache.size();
+    if (!bAnyRead) {
+        // Readings that still hold keep their order, so the cache shrinks where it is.
+        for (std::size_t i = 0; i < names.size(); ++i) {
+            if (!results[i].bKept)
+                continue;
+            if (candidates[i] != nKept)
+                m_Cache[nKept] = std::move(m_Cache[candidates[i]]);
+            ++nKept;
+        }
+        m_Cache.erase(m_Cache.begin() + static_cast<std::ptrdiff_t>(nKept), m_Cache.end());
+    } else {
+        std::vector<CChordFolderIndex::Record> found;
+        found.reserve(names.size());
+        for (std::size_t i = 0; i < names.size(); ++i) {
+            Examined& result = results[i];
+            if (result.bKept) {
+                found.push_back(std::move(m_Cache[candidates[i]]));
+                ++nKept;
+            } else if (result.pRead) {
+                found.push_back({std::move(names[i]), std::move(*result.pRead)});
+                ++m_LastBuild.nRead;
+            }
+        }
+        m_Cache = std::move(found);
+    }
+    const bool bChanged = m_LastBuild.nRead > 0 || nKept != nWasCached;
+    results = std::vector<Examined>();
 
     // The names of the base notes listed, made once rather than once per file.
     std::vector<std::string> noteNames;
     for (int u = nFrom; u <= nTo; ++u)
         noteNames.push_back(NoteName(u));
 
-    bool bChanged = false;
-    for (std::size_t i = 0; i < paths.size(); ++i) {
-        Examined& result = results[i];
-        CachedFile* cached = result.pCached;
-        if (!cached && result.bRead) {
-            cached = candidates[i] ? candidates[i] : &m_Cache[paths[i]];
-            cached->facts = std::move(result.facts);
-            ++m_LastBuild.nRead;
-            bChanged = true;
-        }
-        if (!cached)
-            continue;  // gone since it was listed, or unreadable; a cached reading leaves below
-        cached->nBuild = m_nBuild;
-        const ChordFileFacts& facts = cached->facts;
+    // A shape without a name is listed under its file's name.
+    const std::string strPrefix = FolderPrefix(strFolder);
+    std::string strUnnamed;
+    auto entryName = [&](const CChordFolderIndex::Record& record) -> const std::string& {
+        if (!record.facts.strChordName.empty())
+            return record.facts.strChordName;
+        strUnnamed = GetFileNamePart(strPrefix + record.strName);
+        return strUnnamed;
+    };
+    // How many entries each file gives, so that the list is made in one allocation.
+    std::vector<std::uint8_t> counts(m_Cache.size(), 0);
+    std::size_t nEntries = 0;
+    for (std::size_t k = 0; k < m_Cache.size(); ++k) {
+        const ChordFileFacts& facts = m_Cache[k].facts;
         if (!facts.bValid)
             continue;
-        const std::string& strFilePath = paths[i];
-        const std::string strEntry = facts.strChordName.empty() ? GetFileNamePart(strFilePath) : facts.strChordName;
+        const std::string& strEntry = entryName(m_Cache[k]);
         // The filters look at the shape, not at the base note, so a rejected file is rejected for
         // every base note at once.
         if (!PassesFilters(filter, strEntry, facts.bScale, facts.nDifficulty))
             continue;
+        counts[k] = static_cast<std::uint8_t>(
+            facts.bMoveable ? noteNames.size()
+                            : static_cast<std::size_t>(std::count(noteNames.begin(), noteNames.end(), facts.strStoredBaseNote)));
+        nEntries += counts[k];
+    }
+    entries.reserve(nEntries);
+    for (std::size_t k = 0; k < m_Cache.size(); ++k) {
+        if (counts[k] == 0)
+            continue;
+        const CChordFolderIndex::Record& record = m_Cache[k];
+        const ChordFileFacts& facts = record.facts;
+        const std::string& strEntry = entryName(record);
+        const std::string strFilePath = strPrefix + record.strName;
         for (const std::string& strNote : noteNames) {
             if (facts.bMoveable)
                 entries.push_back({strNote + strEntry, strFilePath, strNote});
@@ -248,8 +288,6 @@ std::vector<ChordListEntry> CChordLibrary::BuildList(const std::string& strFolde
         }
     }
 
-    // Files that left the folder leave the cache too.
-    bChanged |= std::erase_if(m_Cache, [this](const auto& item) { return item.second.nBuild != m_nBuild; }) > 0;
     // A folder that cannot be listed gets no index.
     if (bListed && !m_strIndexDir.empty() && (bChanged || m_bIndexStale || m_nIndexCharset != nCharset))
         SaveIndex(nCharset);
@@ -270,23 +308,42 @@ int CChordLibrary::CompareDisplayNames(std::string_view a, std::string_view b)
 
 std::vector<int> CChordLibrary::ComboOrder(const std::vector<ChordListEntry>& entries)
 {
-    // Folding every name once into one buffer lets the sort compare plain bytes.
-    std::string folded;
-    std::vector<std::pair<size_t, size_t>> keys;
-    keys.reserve(entries.size());
-    for (const auto& entry : entries) {
-        keys.emplace_back(folded.size(), entry.strDisplay.size());
-        for (char c : entry.strDisplay)
-            folded += static_cast<char>(FoldAscii(static_cast<unsigned char>(c)));
-    }
-    auto key = [&](int row) {
-        const auto& [offset, length] = keys[static_cast<size_t>(row)];
-        return std::string_view(folded).substr(offset, length);
+    // The first sixteen folded bytes of every name become two numbers, so that most comparisons
+    // of the sort compare numbers; only names whose first sixteen bytes agree are compared
+    // further. Bytes past a name's end count as 0, so a smaller number belongs to a smaller name
+    // (a name is smaller than the longer names it starts). Nothing else is copied: a list of tens
+    // of thousands of entries is ordered at every start.
+    constexpr std::size_t kHeadBytes = 16;
+    struct Key {
+        std::uint64_t nHigh = 0;
+        std::uint64_t nLow = 0;
+        int nRow = 0;
     };
-    std::vector<int> order(entries.size());
-    std::iota(order.begin(), order.end(), 0);
-    // string_view compares bytes as unsigned char, as CompareDisplayNames does.
-    std::stable_sort(order.begin(), order.end(), [&key](int a, int b) { return key(a) < key(b); });
+    std::vector<Key> keys(entries.size());
+    for (std::size_t row = 0; row < entries.size(); ++row) {
+        const std::string& name = entries[row].strDisplay;
+        const std::size_t n = std::min(name.size(), kHeadBytes);
+        Key& key = keys[row];
+        key.nRow = static_cast<int>(row);
+        for (std::size_t i = 0; i < n; ++i) {
+            const std::uint64_t c = FoldAscii(static_cast<unsigned char>(name[i]));
+            (i < 8 ? key.nHigh : key.nLow) |= c << (8 * (7 - i % 8));
+        }
+    }
+    // The keys are sorted themselves rather than row numbers pointing at them, so the sort reads
+    // memory in order. Equal names keep their scan order through the row number.
+    std::sort(keys.begin(), keys.end(), [&entries](const Key& a, const Key& b) {
+        if (a.nHigh != b.nHigh)
+            return a.nHigh < b.nHigh;
+        if (a.nLow != b.nLow)
+            return a.nLow < b.nLow;
+        const int compared = CompareDisplayNames(entries[static_cast<std::size_t>(a.nRow)].strDisplay,
+                                                 entries[static_cast<std::size_t>(b.nRow)].strDisplay);
+        return compared != 0 ? compared < 0 : a.nRow < b.nRow;
+    });
+    std::vector<int> order(keys.size());
+    for (std::size_t i = 0; i < keys.size(); ++i)
+        order[i] = keys[i].nRow;
     return order;
 }
 
@@ -304,11 +361,12 @@ void CChordLibrary::FillChordListTable(const std::vector<ChordListEntry>& entrie
 {
     table.Clear();
     table.Create(3, static_cast<int>(entries.size()) + 1);
+    // The last column first: storing it makes the row with room for all three cells at once.
     for (size_t i = 0; i < entries.size(); ++i) {
         const int row = static_cast<int>(i);
-        table.SetText(0, row, entries[i].strDisplay);
-        table.SetText(1, row, entries[i].strPath);
         table.SetText(2, row, entries[i].strBaseNote);
+        table.SetText(1, row, entries[i].strPath);
+        table.SetText(0, row, entries[i].strDisplay);
     }
 }
 

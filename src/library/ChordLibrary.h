@@ -1,15 +1,17 @@
 #pragma once
 
 #include "library/ChordFileFacts.h"
+#include "library/ChordFolderIndex.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 class CChordShape;
 class CClassTable;
+class CFolderHandle;
 
 // One entry of the chord list: what the "Available chords" box shows and what choosing it opens.
 struct ChordListEntry {
@@ -95,24 +97,24 @@ public:
     const BuildCounts& LastBuild() const { return m_LastBuild; }
 
 private:
-    struct CachedFile {
-        ChordFileFacts facts;
-        unsigned nBuild = 0;      // the last list build that found the file
-    };
     // What a worker found out about one listed file.
     struct Examined {
-        CachedFile* pCached = nullptr;        // still valid: nothing was read
-        bool bRead = false;                   // read now; facts hold the result
-        ChordFileFacts facts;
+        bool bKept = false;                        // the cached reading still holds: nothing was read
+        std::unique_ptr<ChordFileFacts> pRead;     // read now; null when gone or unreadable
     };
 
-    // Fills results[i] for paths[i]; candidates[i] is the cached reading of the path, if any.
-    void ExamineFiles(const std::vector<std::string>& paths, const std::vector<CachedFile*>& candidates,
-                      int nCharset, std::vector<Examined>& results) const;
+    // Fills results[i] for names[i] of the folder; candidates[i] is the position in m_Cache of
+    // the file's cached reading, kNotCached when there is none.
+    void ExamineFiles(const CFolderHandle& folder, const std::vector<std::string>& names,
+                      const std::vector<std::size_t>& candidates, int nCharset, std::vector<Examined>& results) const;
     void LoadIndex(const std::string& strFolder, int nCharset);
     void SaveIndex(int nCharset);
+    static constexpr std::size_t kNotCached = static_cast<std::size_t>(-1);
 
-    std::unordered_map<std::string, CachedFile> m_Cache;
+    // The readings of the files of m_strCacheFolder, by file name in the order of the folder
+    // listing (byte order), which is also the order of the index on disk: a build matches them
+    // to the sorted listing in one pass and keeps exactly the files it found.
+    std::vector<CChordFolderIndex::Record> m_Cache;
     std::string m_strCacheFolder;
     std::string m_strIndexDir;
     int m_nIndexCharset = 0;       // the charset of the facts the index on disk holds
@@ -121,6 +123,5 @@ private:
     bool m_bSkipIndex = false;     // the next build reads every file, whatever the index holds
     std::int64_t m_nSettleNs = kDefaultSettleNs;
     unsigned m_nThreads = 0;
-    unsigned m_nBuild = 0;
     BuildCounts m_LastBuild;
 };

@@ -68,6 +68,53 @@ bool IsEntryInFolder(const ChordListEntry& entry, const std::string& strFolder)
     return parent == (folder.has_filename() ? folder : folder.parent_path());
 }
 
+namespace {
+
+// A path that lexically_normal leaves as it is, with nothing after its last "/": no empty, "."
+// or ".." part, no "\\" (a separator elsewhere). Its folder is then the text before its last "/".
+bool IsPlainFilePath(std::string_view path)
+{
+    if (path.empty() || path.back() == '/' || path.find("//") != std::string_view::npos ||
+        path.find('\\') != std::string_view::npos)
+        return false;
+    std::size_t start = path.front() == '/' ? 1 : 0;
+    while (start <= path.size()) {
+        std::size_t end = path.find('/', start);
+        if (end == std::string_view::npos)
+            end = path.size();
+        const std::string_view part = path.substr(start, end - start);
+        if (part == "." || part == "..")
+            return false;
+        start = end + 1;
+    }
+    return true;
+}
+
+} // namespace
+
+std::vector<bool> EntriesInFolder(const std::vector<ChordListEntry>& entries, const std::string& strFolder)
+{
+    std::vector<bool> inFolder(entries.size(), false);
+    if (strFolder.empty())
+        return inFolder;
+    fs::path folder = fs::path(strFolder).lexically_normal();
+    if (!folder.has_filename())
+        folder = folder.parent_path();
+    const std::string& strNormal = folder.native();
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        const std::string_view path = entries[i].strPath;
+        if (!IsPlainFilePath(path)) {
+            inFolder[i] = IsEntryInFolder(entries[i], strFolder);
+            continue;
+        }
+        const std::size_t slash = path.rfind('/');
+        const std::string_view parent =
+            slash == std::string_view::npos ? std::string_view() : path.substr(0, slash == 0 ? 1 : slash);
+        inFolder[i] = parent == strNormal;
+    }
+    return inFolder;
+}
+
 KeptChordPlace ChooseKeptChordPlace(const std::string& strFolder, const std::string& strFileStem,
                                     const std::string& strChordName, bool bMoveable,
                                     const std::vector<ChordListEntry>& listed)

@@ -20,6 +20,11 @@ std::vector<ChordListEntry> BuildChordListWithUserFolder(CChordLibrary& chosenLi
 // entries).
 bool IsEntryInFolder(const ChordListEntry& entry, const std::string& strFolder);
 
+// IsEntryInFolder for every entry at once, with the folder's form worked out once and plain
+// paths compared as text: what the window needs to mark the user's entries among tens of
+// thousands when a list is shown.
+std::vector<bool> EntriesInFolder(const std::vector<ChordListEntry>& entries, const std::string& strFolder);
+
 // Where a kept chord goes and the name it is stored under.
 struct KeptChordPlace {
     std::string strPath;   // the new file in the folder

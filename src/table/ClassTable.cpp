@@ -58,6 +58,36 @@ bool CClassTable::CopyFrom(const CClassTable& source)
     return true;
 }
 
+bool CClassTable::MoveFrom(CClassTable& source)
+{
+    if (this == &source)
+        return true;
+    if (!source.BeginWriting())
+        return false;
+    if (!BeginWriting()) {
+        source.EndAccess();
+        return false;
+    }
+    m_Cells = std::move(source.m_Cells);
+    // Cells outside the logical size are not part of the table, as a copy leaves them out.
+    if (m_Cells.size() > static_cast<std::size_t>(source.m_nRows))
+        m_Cells.resize(static_cast<std::size_t>(source.m_nRows));
+    for (auto& row : m_Cells) {
+        if (row.size() > static_cast<std::size_t>(source.m_nColumns))
+            row.resize(static_cast<std::size_t>(source.m_nColumns));
+    }
+    m_nRows = source.m_nRows;
+    m_nColumns = source.m_nColumns;
+    m_bCreated = source.m_bCreated;
+    source.m_Cells.clear();
+    source.m_nRows = 0;
+    source.m_nColumns = 0;
+    source.m_bCreated = false;
+    EndAccess();
+    source.EndAccess();
+    return true;
+}
+
 bool CClassTable::BeginWriting() const
 {
     if (m_nAccess != Access::Idle)

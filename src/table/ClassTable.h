@@ -30,6 +30,12 @@ public:
     ~CClassTable() = default;
 
     bool CopyFrom(const CClassTable& source);
+    // The copy assignment without copying a cell, for a large table made on a worker and handed
+    // to the window: source's size and the cells inside it move here as they are (absent cells
+    // stay absent; this table's charsets stay), the cells outside it are dropped as a copy drops
+    // them, and source is left empty, as Clear leaves it. False, with both tables as they were,
+    // while either is being read or written.
+    bool MoveFrom(CClassTable& source);
 
     // Size
     void Create(int columns, int rows);

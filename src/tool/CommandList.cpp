@@ -95,13 +95,14 @@ int RunListCommand(const std::vector<std::string>& args)
     const auto order = CChordLibrary::ComboOrder(entries);
 
     if (arguments.Has("json")) {
+        const std::vector<bool> own = withUser ? EntriesInFolder(entries, userFolder) : std::vector<bool>();
         std::cout << "[";
         for (size_t i = 0; i < order.size(); ++i) {
             const auto& entry = entries[static_cast<size_t>(order[i])];
             std::cout << (i ? ",\n " : "\n ") << "{\"display\": " << JsonString(entry.strDisplay)
                       << ", \"path\": " << JsonString(entry.strPath) << ", \"base\": " << JsonString(entry.strBaseNote);
             if (withUser)
-                std::cout << ", \"own\": " << (IsEntryInFolder(entry, userFolder) ? "true" : "false");
+                std::cout << ", \"own\": " << (own[static_cast<size_t>(order[i])] ? "true" : "false");
             std::cout << "}";
         }
         std::cout << (order.empty() ? "]\n" : "\n]\n");

@@ -27,14 +27,14 @@ std::string LowerAscii(std::string text)
     return text;
 }
 
-bool PassesFilter(const std::string& name, const std::string& filter)
+// lowered: the filter in lower case.
+bool PassesFilter(const std::string& name, const std::string& lowered)
 {
-    if (filter == "*")
+    if (lowered == "*")
         return true;
     const std::string extension = GetExtensionLower(name);
     if (extension.empty())
         return false;
-    const std::string lowered = LowerAscii(filter);
     std::size_t start = 0;
     while (start <= lowered.size()) {
         std::size_t end = lowered.find(';', start);
@@ -68,6 +68,7 @@ void SizeAndTime(const struct stat& status, std::uint32_t& size, std::int64_t& t
 void CFileFinder::SetOptions(const CFileFinderOptions& options)
 {
     m_Options = options;
+    m_strFilterLower = LowerAscii(options.m_strExtensionFilter);
     m_strCurrentFolder = options.m_strStartFolder;
     if (!m_strCurrentFolder.empty() && m_strCurrentFolder.back() != '/' && m_strCurrentFolder.back() != '\\')
         m_strCurrentFolder += '/';
@@ -167,11 +168,32 @@ bool CFileFinder::ListFolder()
 #endif
 }
 
+bool CFileFinder::ListNames(std::vector<std::string>& names)
+{
+    names.clear();
+    m_Entries.clear();
+    m_nNext = 0;
+    m_bOpen = false;
+    if (m_strCurrentFolder.empty() || !ListFolder())
+        return false;
+    // Filtered before sorting: the sort then moves only the names that are kept.
+    for (Entry& entry : m_Entries) {
+        if (IsReported(entry))
+            names.push_back(std::move(entry.name));
+    }
+    m_Entries.clear();
+    std::sort(names.begin(), names.end());
+    return true;
+}
+
+bool CFileFinder::IsReported(const Entry& entry) const
+{
+    return !entry.bFolder && !entry.name.empty() && entry.name[0] != '.' && PassesFilter(entry.name, m_strFilterLower);
+}
+
 void CFileFinder::Report(const Entry& entry, std::string& path, std::uint32_t& size, std::int64_t& time) const
 {
-    if (entry.bFolder || entry.name.empty() || entry.name[0] == '.')
-        return;
-    if (!PassesFilter(entry.name, m_Options.m_strExtensionFilter))
+    if (!IsReported(entry))
         return;
     path = m_strCurrentFolder + entry.name;
     size = entry.nSize;

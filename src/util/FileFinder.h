@@ -27,6 +27,11 @@ public:
     bool FindFirst(std::string& path, std::uint32_t& size, std::int64_t& time);
     bool FindNext(std::string& path, std::uint32_t& size, std::int64_t& time);
 
+    // The names (without the folder) of every file FindFirst and FindNext would report, in the
+    // same order, in one call; false when the folder cannot be listed. For a caller that keeps
+    // the names of a large folder rather than a full path per file.
+    bool ListNames(std::vector<std::string>& names);
+
 private:
     struct Entry
     {
@@ -37,9 +42,11 @@ private:
     };
 
     bool ListFolder();
+    bool IsReported(const Entry& entry) const;
     void Report(const Entry& entry, std::string& path, std::uint32_t& size, std::int64_t& time) const;
 
     CFileFinderOptions m_Options;
+    std::string m_strFilterLower;  // the extension filter in lower case, made once
     std::string m_strCurrentFolder;
     std::vector<Entry> m_Entries;
     std::size_t m_nNext = 0;

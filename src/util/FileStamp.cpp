@@ -26,7 +26,9 @@ std::int64_t Nanoseconds(const struct timespec& time)
     return static_cast<std::int64_t>(time.tv_sec) * 1000000000 + time.tv_nsec;
 }
 
-void FillStamp(const struct stat& status, FileStamp& stamp)
+} // namespace
+
+void FillFileStamp(const struct stat& status, FileStamp& stamp)
 {
     stamp.nSize = static_cast<std::uint64_t>(status.st_size);
     stamp.nModifiedNs = Nanoseconds(status.st_mtim);
@@ -34,23 +36,25 @@ void FillStamp(const struct stat& status, FileStamp& stamp)
     stamp.nInode = static_cast<std::uint64_t>(status.st_ino);
 }
 
-} // namespace
-
 bool GetFileStamp(const std::string& strPath, FileStamp& stamp)
 {
     struct stat status {};
     if (::stat(strPath.c_str(), &status) != 0 || !S_ISREG(status.st_mode))
         return false;
-    FillStamp(status, stamp);
+    FillFileStamp(status, stamp);
     return true;
 }
 
 bool ReadFileWithStamp(const std::string& strPath, std::string& bytes, FileStamp& stamp, std::size_t nMaxBytes)
 {
+    // Not blocking: a named pipe with a chord file's name must not stall whoever lists the folder.
+    return ReadOpenFileWithStamp(::open(strPath.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK), bytes, stamp, nMaxBytes);
+}
+
+bool ReadOpenFileWithStamp(int fd, std::string& bytes, FileStamp& stamp, std::size_t nMaxBytes)
+{
     // bytes keeps its old length until the size is known: a caller reading many files into one
     // string then pays for zero-filling only where it grows, not for every file.
-    // Not blocking: a named pipe with a chord file's name must not stall whoever lists the folder.
-    const int fd = ::open(strPath.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) {
         bytes.clear();
         return false;
@@ -59,7 +63,7 @@ bool ReadFileWithStamp(const std::string& strPath, std::string& bytes, FileStamp
     bool ok = ::fstat(fd, &status) == 0 && S_ISREG(status.st_mode)
            && static_cast<std::uint64_t>(status.st_size) <= nMaxBytes;
     if (ok) {
-        FillStamp(status, stamp);
+        FillFileStamp(status, stamp);
         // Read to the end rather than trusting the size: the file may grow while it is read.
         bytes.resize(static_cast<std::size_t>(status.st_size) + 1);
         std::size_t filled = 0;

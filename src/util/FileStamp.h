@@ -30,3 +30,11 @@ bool ReadFileWithStamp(const std::string& strPath, std::string& bytes, FileStamp
 
 // The current time in the clock of the stamps.
 std::int64_t FileStampNowNs();
+
+#if !defined(_WIN32)
+struct stat;
+// The stamp one status record gives.
+void FillFileStamp(const struct stat& status, FileStamp& stamp);
+// ReadFileWithStamp for a file the caller has opened (fd < 0 when it could not); closes fd.
+bool ReadOpenFileWithStamp(int fd, std::string& bytes, FileStamp& stamp, std::size_t nMaxBytes);
+#endif

@@ -298,11 +298,22 @@ TEST_F(ChordIndexFolder, DamagedForeignOrOldIndexesAreNotTrusted)
     for (int i = 0; i < 8; ++i)
         old += static_cast<char>((sum >> (8 * i)) & 0xFF);
 
+    // Well-formed records in an order the folder listing never gives.
+    std::vector<CChordFolderIndex::Record> records;
+    ASSERT_TRUE(CChordFolderIndex::Parse(good, Folder(), 65001, records));
+    ASSERT_GE(records.size(), 2u);
+    std::vector<CChordFolderIndex::Record> swapped = records;
+    std::swap(swapped[0], swapped[1]);
+    std::vector<CChordFolderIndex::Record> twice = records;
+    twice[1] = twice[0];
+
     struct Case {
         const char* what;
         std::string bytes;
     };
     std::vector<Case> cases = {
+        {"records out of order", CChordFolderIndex::Build(Folder(), 65001, swapped)},
+        {"a name twice", CChordFolderIndex::Build(Folder(), 65001, twice)},
         {"empty", ""}, {"magic only", good.substr(0, 8)}, {"half", good.substr(0, good.size() / 2)},
         {"last byte missing", good.substr(0, good.size() - 1)}, {"a byte too many", good + "x"},
         {"another folder's", foreign}, {"an older version's", old}, {"text", "chords: all of them\n"},

@@ -193,6 +193,10 @@ TEST(ChordLibraryOrder, FoldsOnlyAsciiLetters)
         {"A#m", "Am", -1}, {"am", "AM", 0}, {"Bm", "C#m", -1}, {"C", "Cm", -1},
         {"a_", "A_", 0}, {"_", "a", -1},                 // letters fold down, so "_" sorts before them
         {"\xC3\x84", "\xC3\xA4", -1}, {"z", "\xC3\xA4", -1}, // other bytes compare as they are
+        // Long names that agree in their first 8 or 16 bytes, or start one another.
+        {"C#m7 shape 12345678", "c#M7 SHAPE 1234567", 1}, {"Abcdefghijklmnop", "abcdefghijklmnopq", -1},
+        {"abcdefgh", "ABCDEFGH\x01", -1}, {"Dm7b5 (A shape) x", "dm7b5 (a shape) X", 0},
+        {"Dm7b5 (A shape) \xC3", "Dm7b5 (A shape) z", 1},
     };
     for (const auto& c : cases) {
         const int got = CChordLibrary::CompareDisplayNames(c.a, c.b);

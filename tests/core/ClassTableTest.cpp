@@ -223,6 +223,40 @@ TEST(ClassTable, CopyHoldsEveryCellOfTheSizeButNotTheCharset)
     EXPECT_EQ(assigned.GetText(1, 0), "b");
 }
 
+TEST(ClassTable, MoveTakesTheCellsOfTheSizeAndEmptiesTheSource)
+{
+    CClassTable source;
+    source.SetCharset(1252);
+    source.SetSize(3, 2);
+    source.SetText(1, 0, "b");
+    source.SetText(2, 1, "c");
+    source.SetText(0, 5, "hidden");
+    source.SetSize(3, 6);
+    source.SetText(2, 4, "beyond");
+    source.SetSize(2, 2);
+
+    CClassTable target;
+    target.SetCharset(1250);
+    target.SetSize(9, 9);
+    target.SetText(8, 8, "old");
+    EXPECT_TRUE(target.MoveFrom(source));
+    EXPECT_EQ(target.GetColumnCount(), 2);
+    EXPECT_EQ(target.GetRowCount(), 2);
+    EXPECT_EQ(target.GetCharset(), 1250);
+    EXPECT_EQ(target.GetText(1, 0), "b");
+    target.SetSize(9, 9);
+    for (const auto& [column, row] : {std::pair{8, 8}, std::pair{0, 5}, std::pair{2, 4}, std::pair{2, 1}})
+        EXPECT_EQ(target.GetText(column, row), "") << "outside the size moved: " << column << "," << row;
+
+    EXPECT_EQ(source.GetRowCount(), 0);
+    EXPECT_EQ(source.GetColumnCount(), 0);
+    EXPECT_EQ(source.GetCharset(), 1252);
+    source.SetSize(3, 6);
+    EXPECT_EQ(source.GetText(1, 0), "");
+    EXPECT_TRUE(target.MoveFrom(target));
+    EXPECT_EQ(target.GetText(1, 0), "b");
+}
+
 // The guard refuses a change made while the same table is being read. A table only reads while
 // one of its own operations runs, so the state is reached through copying a table into itself:
 // the source is being read when the target asks to write.

@@ -130,6 +130,18 @@ TEST(FileFinder, ListsOnlyVisibleFilesWithTheExtension)
 
     // Without the trailing separator the same files are found, with a separator put in.
     EXPECT_EQ(ListFolder(folder.Dir().substr(0, folder.Dir().size() - 1), ".vquor", skipped), found);
+
+    // The names alone, in one call, are the same files in the same order.
+    for (const char* filter : {".vquor", ".TXT;.vquor", "*"}) {
+        std::vector<std::string> expected;
+        for (const std::string& path : ListFolder(start, filter, skipped))
+            expected.push_back(path.substr(start.size()));
+        CFileFinder finder;
+        finder.SetOptions({start, filter});
+        std::vector<std::string> names = {"left over"};
+        EXPECT_TRUE(finder.ListNames(names));
+        EXPECT_EQ(names, expected) << filter;
+    }
 }
 
 TEST(FileFinder, ReportsSizeAndTime)
@@ -169,7 +181,13 @@ TEST(FileFinder, MissingOrEmptyFolder)
     EXPECT_FALSE(finder.FindFirst(path, size, time));
     EXPECT_EQ(path, "");
 
+    std::vector<std::string> names = {"left over"};
+    EXPECT_FALSE(finder.ListNames(names));
+    EXPECT_TRUE(names.empty());
+
     finder.SetOptions({folder.Dir(), "*"});
+    EXPECT_TRUE(finder.ListNames(names));
+    EXPECT_TRUE(names.empty());
     EXPECT_TRUE(finder.FindFirst(path, size, time));   // an empty folder is still a folder
     EXPECT_EQ(path, "");
     EXPECT_FALSE(finder.FindNext(path, size, time));

@@ -72,6 +72,30 @@ TEST(UserChordList, ListsTheChosenFolderAndTheUsersOwnFolderTogether)
     EXPECT_EQ(BuildChordListWithUserFolder(chosenLibrary, chosen, userLibrary, "", atA).size(), 2u);
 }
 
+// The window marks the user's entries of a whole list at once; each answer is IsEntryInFolder's.
+TEST(UserChordList, EntriesInFolderAnswersAsIsEntryInFolder)
+{
+    const std::vector<std::string> paths = {
+        "/u/own/a.vquor", "/u/own/sub/a.vquor", "/u/owner/a.vquor", "/u/ow/a.vquor", "/u/own", "/u/own/",
+        "/u/./own/a.vquor", "/u/x/../own/a.vquor", "/u//own/a.vquor", "/u/own/./a.vquor", "own/a.vquor",
+        "a.vquor", "/a.vquor", "//u/own/a.vquor", "/u/own/a\\b.vquor", "", "/u/own/..", "./own/a.vquor",
+    };
+    std::vector<ChordListEntry> entries;
+    for (const std::string& path : paths)
+        entries.push_back({"x", path, ""});
+    for (const std::string folder : {"/u/own", "/u/own/", "/u/own//", "/u/./own/", "/u/x/../own", "own", "own/",
+                                     "./own", "/", ".", "/u/ow", ""}) {
+        const std::vector<bool> inFolder = EntriesInFolder(entries, folder);
+        ASSERT_EQ(inFolder.size(), entries.size());
+        for (std::size_t i = 0; i < entries.size(); ++i)
+            EXPECT_EQ(inFolder[i], IsEntryInFolder(entries[i], folder)) << "'" << paths[i] << "' in '" << folder << "'";
+    }
+    // Spellings of the same place count; other folders, deeper ones and near names do not.
+    EXPECT_EQ(EntriesInFolder(entries, "/u/own/"),
+              (std::vector<bool>{true, false, false, false, false, true, true, true, true, true, false, false, false,
+                                 true, true, false, false, false}));
+}
+
 TEST(KeptChordPlace, NumbersFileAndNameTogetherUntilNeitherIsTaken)
 {
     CTempFolder folder;

@@ -424,10 +424,19 @@ private:
     void ConnectChordList();
     void ShadeBaseNoteButtons(int selected);
     QString ChooseBaseNoteButton(int index);
-    std::function<std::vector<ChordListEntry>()> ChordListBuilder();
+    // A chord list made ready off the window's thread, so that showing it only hands it over: the
+    // names in the chord box's order, the tooltips of the user's own entries, the list table.
+    struct PreparedChordList {
+        std::vector<ChordListEntry> entries;
+        CClassTable table;
+        QStringList names;
+        std::vector<std::pair<int, QString>> ownTooltips;  // position in the box, tooltip
+    };
+    // Builds the list on whichever thread calls it; it uses only what it was given.
+    std::function<std::unique_ptr<PreparedChordList>()> ChordListBuilder();
     void StartChordListInBackground(int index);
-    void ShowChordList(const std::vector<ChordListEntry>& entries, const QString& selectName, bool selectFirst,
-                       unsigned generation);
+    // Takes over the list's entries and table.
+    void ShowChordList(PreparedChordList& list, const QString& selectName, bool selectFirst, unsigned generation);
     // QuorvelDlgPlayback.cpp
     void ConnectPlayback();
     midi::CPlaySnapshot TakePlaySnapshot() const;

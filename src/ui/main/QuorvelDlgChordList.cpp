@@ -64,7 +64,7 @@ QString CQuorvelDlg::ChooseBaseNoteButton(int index)
     return caption;
 }
 
-std::function<std::vector<ChordListEntry>()> CQuorvelDlg::ChordListBuilder()
+std::function<std::unique_ptr<CQuorvelDlg::PreparedChordList>()> CQuorvelDlg::ChordListBuilder()
 {
     // Everything the scan needs is copied here, so it may run on another thread.
     ChordListFilter filter;
@@ -74,8 +74,23 @@ std::function<std::vector<ChordListEntry>()> CQuorvelDlg::ChordListBuilder()
     filter.strFilterString = m_Settings.m_strFilterString;
     filter.nCharset = m_Settings.m_nCharset;
     const std::string folder = ChordFolder();
-    return [this, folder, userFolder = UserChordDir(), filter] {
-        return BuildChordListWithUserFolder(m_Library, folder, m_UserLibrary, userFolder, filter);
+    return [this, folder, userFolder = UserChordDir(), filter, ownText = m_sTOwnChord] {
+        auto list = std::make_unique<PreparedChordList>();
+        list->entries = BuildChordListWithUserFolder(m_Library, folder, m_UserLibrary, userFolder, filter);
+        CChordLibrary::FillChordListTable(list->entries, list->table);
+        // The box shows the names sorted; the table keeps the scan order. Entries of the user's
+        // own folder say so in their tooltip, with the file they come from.
+        const std::vector<bool> own = EntriesInFolder(list->entries, userFolder);
+        const std::vector<int> order = CChordLibrary::ComboOrder(list->entries);
+        list->names.reserve(static_cast<qsizetype>(order.size()));
+        for (const int row : order) {
+            const ChordListEntry& entry = list->entries[static_cast<size_t>(row)];
+            if (own[static_cast<size_t>(row)])
+                list->ownTooltips.emplace_back(static_cast<int>(list->names.size()),
+                                               ownText + QStringLiteral("\n") + QString::fromUtf8(entry.strPath));
+            list->names.append(QString::fromUtf8(entry.strDisplay));
+        }
+        return list;
     };
 }
 
@@ -84,9 +99,9 @@ void CQuorvelDlg::StartChordListInBackground(int index)
     const QString selectName = ChooseBaseNoteButton(index) + QString::fromUtf8(m_Shape.GetChordName());
     const unsigned generation = ++m_nChordListGeneration;
     m_InitialChordList = std::jthread([this, build = ChordListBuilder(), selectName, generation] {
-        auto entries = std::make_shared<std::vector<ChordListEntry>>(build());
+        std::shared_ptr<PreparedChordList> list = build();
         QMetaObject::invokeMethod(
-            this, [this, entries, selectName, generation] { ShowChordList(*entries, selectName, true, generation); },
+            this, [this, list, selectName, generation] { ShowChordList(*list, selectName, true, generation); },
             Qt::QueuedConnection);
     });
 }
@@ -105,28 +120,22 @@ void CQuorvelDlg::UpdateChordList(const QString& selectName, bool selectFirst)
     if (m_InitialChordList.joinable())
         m_InitialChordList.join();
     const unsigned generation = ++m_nChordListGeneration;
-    ShowChordList(ChordListBuilder()(), selectName, selectFirst, generation);
+    const auto list = ChordListBuilder()();
+    ShowChordList(*list, selectName, selectFirst, generation);
 }
 
-void CQuorvelDlg::ShowChordList(const std::vector<ChordListEntry>& entries, const QString& selectName, bool selectFirst,
+void CQuorvelDlg::ShowChordList(PreparedChordList& list, const QString& selectName, bool selectFirst,
                                 unsigned generation)
 {
     if (generation != m_nChordListGeneration)
         return;
     m_CBBAvailableChord->clear();
-    CChordLibrary::FillChordListTable(entries, m_ChordList);
-    m_ChordListEntries = entries;
-    // The box shows the names sorted; the table keeps the scan order.
-    // Entries of the user's own folder say so in their tooltip, with the file they come from.
-    const std::string userFolder = UserChordDir();
-    for (const int row : CChordLibrary::ComboOrder(entries)) {
-        const ChordListEntry& entry = entries[static_cast<size_t>(row)];
-        m_CBBAvailableChord->addItem(QString::fromUtf8(entry.strDisplay));
-        if (IsEntryInFolder(entry, userFolder))
-            m_CBBAvailableChord->setItemData(m_CBBAvailableChord->count() - 1,
-                                             m_sTOwnChord + QStringLiteral("\n") + QString::fromUtf8(entry.strPath),
-                                             Qt::ToolTipRole);
-    }
+    m_ChordList.MoveFrom(list.table);
+    m_ChordListEntries = std::move(list.entries);
+    // All names in one call: the box then makes its items without a signal per item.
+    m_CBBAvailableChord->addItems(list.names);
+    for (const auto& [position, tooltip] : list.ownTooltips)
+        m_CBBAvailableChord->setItemData(position, tooltip, Qt::ToolTipRole);
     m_CBBAvailableChord->setCurrentIndex(-1);
 
     if (m_bEditMode || !selectFirst) {
