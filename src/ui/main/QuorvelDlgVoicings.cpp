@@ -17,11 +17,6 @@
 
 namespace {
 
-std::string ToUtf8(const QString& text)
-{
-    return text.toUtf8().toStdString();
-}
-
 bool SameMarksAndTuning(const CChordShape& a, const CChordShape& b)
 {
     for (int s = 0; s < kStringCount; ++s) {
