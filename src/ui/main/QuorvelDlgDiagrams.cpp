@@ -141,9 +141,7 @@ bool CQuorvelDlg::ExportDiagram(const QString& path)
 QString CQuorvelDlg::ChordSheetTitle() const
 {
     // The folder the list comes from, and the base note it is narrowed to, as on the command line.
-    const std::string folder =
-        ChordFolder();
-    return QString::fromUtf8(::ChordSheetTitle(folder, m_Settings.m_strBaseNote));
+    return QString::fromUtf8(::ChordSheetTitle(ChordFolder(), m_Settings.m_strBaseNote));
 }
 
 CChordSheet CQuorvelDlg::ChordSheetOfList() const

@@ -130,9 +130,7 @@ void CQuorvelDlg::OnShowIntervals()
 void CQuorvelDlg::SetNoteSpelling(NoteSpelling spelling)
 {
     m_Settings.m_nNoteSpelling = static_cast<int>(spelling);
-    const int chosen = ID_MEN_SPELLSHARPS + static_cast<int>(spelling);
-    for (int id = ID_MEN_SPELLSHARPS; id <= ID_MEN_SPELLGERMAN; ++id)
-        SetCommandChecked(id, id == chosen);
+    ShowSettingsInMenu();
     UpdateGrid();
     ShowContainedNotes();
 }
@@ -140,8 +138,7 @@ void CQuorvelDlg::SetNoteSpelling(NoteSpelling spelling)
 void CQuorvelDlg::SetCapo(int fret)
 {
     m_Settings.m_nCapo = fret >= 0 && fret <= kMaxCapo ? fret : 0;
-    for (int id = ID_MEN_CAPONONE; id <= ID_MEN_CAPOLAST; ++id)
-        SetCommandChecked(id, id == ID_MEN_CAPONONE + m_Settings.m_nCapo);
+    ShowSettingsInMenu();
     UpdateGrid();
     ShowContainedNotes();
 }

@@ -36,8 +36,6 @@ void CQuorvelDlg::ApplyOptions(const CProgramSettings& settings)
         SendProgramChange(m_Settings.m_nMIDIInstrument);
     }
 
-    LayoutFretArea();
-    Refresh();
     UpdateChordList(m_CBBAvailableChord->currentText(), false);
 
     m_pFontSettings->ApplyToWindow(this, true);
@@ -49,7 +47,8 @@ void CQuorvelDlg::ApplyOptions(const CProgramSettings& settings)
 
     m_Shape.Table().SetCharset(ResolveCharset(m_Settings.m_nCharset));
 
-    // The grid cells take the new fonts when they are filled again.
+    // The grid is laid out for the new fret count and font above; filled again, its cells take
+    // the new fonts.
     Refresh();
     update();
 }

@@ -92,8 +92,11 @@ void CQuorvelDlg::ShowSettingsInMenu()
                                         std::pair{&CProgramSettings::m_bFlippedStrings, int(ID_MEN_FLIPSTRINGS)},
                                         std::pair{&CProgramSettings::m_bDeactivate, int(ID_MEN_DEACTIVATE)}})
         SetCommandChecked(command, m_Settings.*flag);
-    SetNoteSpelling(GetNoteSpelling());
-    SetCapo(m_Settings.m_nCapo);
+    const int spelling = ID_MEN_SPELLSHARPS + m_Settings.m_nNoteSpelling;
+    for (int id = ID_MEN_SPELLSHARPS; id <= ID_MEN_SPELLGERMAN; ++id)
+        SetCommandChecked(id, id == spelling);
+    for (int id = ID_MEN_CAPONONE; id <= ID_MEN_CAPOLAST; ++id)
+        SetCommandChecked(id, id == ID_MEN_CAPONONE + m_Settings.m_nCapo);
 }
 
 void CQuorvelDlg::SetSettingFlag(bool CProgramSettings::*flag, int command, bool on)

@@ -134,9 +134,7 @@ QString CQuorvelDlg::OnKeepVoicing()
         FinishChordList();
         ChordListFilter everything;
         everything.nCharset = m_Settings.m_nCharset;
-        const std::string chosen =
-            ChordFolder();
-        const auto listed = BuildChordListWithUserFolder(m_Library, chosen, m_UserLibrary, folder, everything);
+        const auto listed = BuildChordListWithUserFolder(m_Library, ChordFolder(), m_UserLibrary, folder, everything);
         place = ChooseKeptChordPlace(folder, chord.Text(), shape.GetChordName(), shape.IsMoveable(), listed);
     }
     if (!place.strPath.empty()) {
