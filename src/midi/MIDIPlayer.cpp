@@ -34,7 +34,6 @@ CMIDIPlayer::CMIDIPlayer(CMIDIOutDevice& device, Callbacks callbacks, std::share
 {
     if (!m_pClock)
         m_pClock = std::make_shared<CSteadyPlaybackClock>();
-    m_nMIDIDeviceCount = m_device.GetNumDevs();
 }
 
 CMIDIPlayer::~CMIDIPlayer()
@@ -43,9 +42,15 @@ CMIDIPlayer::~CMIDIPlayer()
     Join();
 }
 
+int CMIDIPlayer::GetDeviceCount() const
+{
+    std::call_once(m_countOnce, [this] { m_nMIDIDeviceCount = m_device.GetNumDevs(); });
+    return m_nMIDIDeviceCount;
+}
+
 bool CMIDIPlayer::OpenMIDIDevice(int nPort)
 {
-    if (nPort < 0 || nPort >= m_nMIDIDeviceCount)
+    if (nPort < 0 || nPort >= GetDeviceCount())
         return false;
     std::lock_guard lock(m_openMutex);
     try {

@@ -45,13 +45,16 @@ public:
         std::function<void(bool bReady)> ReadyChanged;
     };
 
-    // The number of ports is read from the device once, here. Without a clock, real time.
+    // Without a clock, real time.
     CMIDIPlayer(CMIDIOutDevice& device, Callbacks callbacks = {}, std::shared_ptr<CPlaybackClock> clock = nullptr);
     CMIDIPlayer(const CMIDIPlayer&) = delete;
     CMIDIPlayer& operator=(const CMIDIPlayer&) = delete;
     ~CMIDIPlayer();
 
-    int GetDeviceCount() const { return m_nMIDIDeviceCount; }
+    // The number of ports, read from the device once, when first asked: counting them loads the
+    // sound system's libraries and probes its outputs, which the window's start must not wait for
+    // (its first asker is the start-up worker).
+    int GetDeviceCount() const;
 
     // Opens port nPort (closing the open one first). A number outside 0 .. count - 1 answers
     // false and changes nothing; a failure to open shows DeviceChangeFailed, disables the play
@@ -85,7 +88,8 @@ private:
     CMIDIOutDevice& m_device;
     Callbacks m_callbacks;
     std::shared_ptr<CPlaybackClock> m_pClock;
-    int m_nMIDIDeviceCount = 0;
+    mutable std::once_flag m_countOnce;
+    mutable int m_nMIDIDeviceCount = 0;
     std::mutex m_openMutex;               // start-up opening against the window's
     std::atomic<bool> m_bPlaying{false};
     std::atomic<bool> m_bStop{false};

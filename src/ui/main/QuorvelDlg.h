@@ -305,7 +305,6 @@ private:
     // Set when the settings file could not be read and no copy of it could be kept: closing then
     // leaves it alone rather than replace the user's values with this run's defaults.
     bool m_bKeepSettingsFile = false;
-    int m_nMIDIDeviceCount = 0;
     bool m_bUpdating = false;
     bool m_bModified = false;
     bool m_bEditMode = false;

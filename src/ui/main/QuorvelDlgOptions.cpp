@@ -12,7 +12,8 @@
 void CQuorvelDlg::OnOptions()
 {
     QStringList ports;
-    for (int n = 0; n < m_nMIDIDeviceCount; ++n)
+    const int count = m_pPlayer ? m_pPlayer->GetDeviceCount() : 0;
+    for (int n = 0; n < count; ++n)
         ports << QString::fromStdString(MIDIOut().GetDevName(n));
     CProgramSettings edited = m_Settings;
     COptionsDlg dialog(this);

@@ -42,7 +42,6 @@ void CQuorvelDlg::ConnectPlayback()
         },
         Qt::QueuedConnection);
     m_pPlayer = std::make_unique<midi::CMIDIPlayer>(*m_pMIDIOut, bridge->Callbacks(), m_pPlaybackClock);
-    m_nMIDIDeviceCount = m_pPlayer->GetDeviceCount();
 
     connect(m_BTNPlayNotes, &QPushButton::clicked, this, [this] { OnPlayNotes(); });
     connect(m_BTNPlayChord, &QPushButton::clicked, this, [this] { OnPlayChord(); });
