@@ -9,6 +9,17 @@ function(quorvel_collect_sources out)
   set(${out} ${files} PARENT_SCOPE)
 endfunction()
 
+# The name the dynamic linker knows a shared library by (its SONAME: "libfoo.so.3"), for a
+# library the programs open while they run instead of linking it.
+function(quorvel_soname out library)
+  execute_process(COMMAND ${CMAKE_READELF} -d ${library}
+                  OUTPUT_VARIABLE dynamic RESULT_VARIABLE failed ERROR_QUIET)
+  if(failed OR NOT dynamic MATCHES "\\(SONAME\\)[^[]*\\[([^]]+)\\]")
+    message(FATAL_ERROR "The library name (SONAME) of ${library} could not be read with '${CMAKE_READELF}'.")
+  endif()
+  set(${out} ${CMAKE_MATCH_1} PARENT_SCOPE)
+endfunction()
+
 function(quorvel_warnings target)
   target_compile_options(${target} PRIVATE ${QUORVEL_WARNINGS})
 endfunction()

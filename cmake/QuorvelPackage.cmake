@@ -19,13 +19,17 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION sound)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${QUORVEL_HOMEPAGE})
-# The shared libraries the programs link (Qt, FluidSynth, RtMidi, ALSA, the C++ run-time) are
-# found by dpkg-shlibdeps. Listed here is what is opened at run time by name: Qt's SVG plugins
-# (the pictures and icons), the General MIDI sound font of the built-in synthesizer
+# The shared libraries the programs link (Qt, RtMidi, ALSA, the C++ run-time) are found by
+# dpkg-shlibdeps. Listed here is what is opened at run time by name: FluidSynth (its package is
+# named after its library, libfluidsynth.so.3 -> libfluidsynth3), Qt's SVG plugins (the pictures
+# and icons), the General MIDI sound font of the built-in synthesizer
 # (/usr/share/sounds/sf2/default-GM.sf2, which both sound font packages provide) and the MIME
 # database the chord file type is added to.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6svg6, timgm6mb-soundfont | fluid-soundfont-gm, shared-mime-info")
+if(QUORVEL_FLUIDSYNTH_SONAME MATCHES "^(lib.*)\\.so\\.([0-9]+)$")
+  set(CPACK_DEBIAN_PACKAGE_DEPENDS "${CMAKE_MATCH_1}${CMAKE_MATCH_2}, ${CPACK_DEBIAN_PACKAGE_DEPENDS}")
+endif()
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "desktop-file-utils, hicolor-icon-theme, qt6-wayland")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_EXTRA
     ${PROJECT_SOURCE_DIR}/cmake/debian/postinst ${PROJECT_SOURCE_DIR}/cmake/debian/postrm)

@@ -1,9 +1,8 @@
 #include "midi/FluidSynth.h"
 
+#include "midi/FluidSynthApi.h"
 #include "midi/LibraryLog.h"
 #include "midi/MIDIOutException.h"
-
-#include <fluidsynth.h>
 
 #include <algorithm>
 #include <cmath>
@@ -34,9 +33,13 @@ int SilentCallback(void* /*data*/, int len, int nfx, float* fx[], int nout, floa
 
 } // namespace
 
-void CFluidSynth::SettingsDeleter::operator()(fluid_settings_t* p) const { delete_fluid_settings(p); }
-void CFluidSynth::SynthDeleter::operator()(fluid_synth_t* p) const { delete_fluid_synth(p); }
-void CFluidSynth::DriverDeleter::operator()(fluid_audio_driver_t* p) const { delete_fluid_audio_driver(p); }
+// Only a loaded library hands out these handles, so the deleters find it loaded.
+void CFluidSynth::SettingsDeleter::operator()(fluid_settings_t* p) const { CFluidSynthApi::Get().delete_fluid_settings(p); }
+void CFluidSynth::SynthDeleter::operator()(fluid_synth_t* p) const { CFluidSynthApi::Get().delete_fluid_synth(p); }
+void CFluidSynth::DriverDeleter::operator()(fluid_audio_driver_t* p) const
+{
+    CFluidSynthApi::Get().delete_fluid_audio_driver(p);
+}
 
 const char* CFluidSynth::DefaultSoundFont()
 {
@@ -65,14 +68,19 @@ bool CFluidSynth::AudioOutputAvailable()
     static std::once_flag once;
     static bool bAvailable = false;
     std::call_once(once, [] {
-        CLibraryLog::Install();
-        std::unique_ptr<fluid_settings_t, SettingsDeleter> settings(new_fluid_settings());
+        const CFluidSynthApi* api = nullptr;
+        try {
+            api = &CFluidSynthApi::Get();
+        } catch (const CMIDIOutException&) {
+            return;   // no library, no output: the synthesizer port says so when it is opened
+        }
+        std::unique_ptr<fluid_settings_t, SettingsDeleter> settings(api->new_fluid_settings());
         if (!settings)
             return;
         for (const char* driver : kAudioDrivers) {
-            fluid_settings_setstr(settings.get(), "audio.driver", driver);
-            if (fluid_audio_driver_t* probe = new_fluid_audio_driver2(settings.get(), SilentCallback, nullptr)) {
-                delete_fluid_audio_driver(probe);
+            api->fluid_settings_setstr(settings.get(), "audio.driver", driver);
+            if (fluid_audio_driver_t* probe = api->new_fluid_audio_driver2(settings.get(), SilentCallback, nullptr)) {
+                api->delete_fluid_audio_driver(probe);
                 bAvailable = true;
                 return;
             }
@@ -84,7 +92,6 @@ bool CFluidSynth::AudioOutputAvailable()
 
 CFluidSynth::CFluidSynth(EMode mode, const std::string& strSoundFont)
 {
-    CLibraryLog::Install();
     CLibraryLog::Clear();
 
     m_strSoundFont = strSoundFont.empty() ? FindSoundFont() : strSoundFont;
@@ -93,23 +100,25 @@ CFluidSynth::CFluidSynth(EMode mode, const std::string& strSoundFont)
         throw CMIDIOutException("Sound font not found: " +
                                 (strSoundFont.empty() ? std::string(DefaultSoundFont()) : strSoundFont));
 
-    m_pSettings.reset(new_fluid_settings());
+    m_pApi = &CFluidSynthApi::Get();
+    const CFluidSynthApi& api = *m_pApi;
+    m_pSettings.reset(api.new_fluid_settings());
     if (!m_pSettings)
         throw CMIDIOutException(FailureText("FluidSynth settings could not be created"));
     fluid_settings_t* settings = m_pSettings.get();
-    fluid_settings_setnum(settings, "synth.sample-rate", kSampleRate);
-    fluid_settings_setint(settings, "synth.cpu-cores", 1);
+    api.fluid_settings_setnum(settings, "synth.sample-rate", kSampleRate);
+    api.fluid_settings_setint(settings, "synth.cpu-cores", 1);
     // FluidSynth's default gain of 0.2 leaves a single guitar note at a few percent of full scale;
     // 0.5 keeps a ten-note chord clear of clipping and single notes audible.
-    fluid_settings_setnum(settings, "synth.gain", 0.5);
+    api.fluid_settings_setnum(settings, "synth.gain", 0.5);
 
-    m_pSynth.reset(new_fluid_synth(settings));
+    m_pSynth.reset(api.new_fluid_synth(settings));
     if (!m_pSynth)
         throw CMIDIOutException(FailureText("The FluidSynth synthesizer could not be created"));
     int nFont = FLUID_FAILED;
     {
         CLibraryLog::CGlibCapture capture;
-        nFont = fluid_synth_sfload(m_pSynth.get(), m_strSoundFont.c_str(), 1);
+        nFont = api.fluid_synth_sfload(m_pSynth.get(), m_strSoundFont.c_str(), 1);
     }
     if (nFont == FLUID_FAILED)
         throw CMIDIOutException(FailureText("Sound font could not be loaded: " + m_strSoundFont));
@@ -118,8 +127,8 @@ CFluidSynth::CFluidSynth(EMode mode, const std::string& strSoundFont)
         return;
 
     for (const char* driver : kAudioDrivers) {
-        fluid_settings_setstr(settings, "audio.driver", driver);
-        m_pDriver.reset(new_fluid_audio_driver(settings, m_pSynth.get()));
+        api.fluid_settings_setstr(settings, "audio.driver", driver);
+        m_pDriver.reset(api.new_fluid_audio_driver(settings, m_pSynth.get()));
         if (m_pDriver) {
             m_bAudible = true;
             break;
@@ -128,10 +137,10 @@ CFluidSynth::CFluidSynth(EMode mode, const std::string& strSoundFont)
     if (!m_pDriver) {
         // No sound card or audio server: render into nothing at the real pace, so that notes
         // still start and end as they would be heard.
-        fluid_settings_setstr(settings, "audio.driver", "file");
-        fluid_settings_setstr(settings, "audio.file.name", "/dev/null");
-        fluid_settings_setstr(settings, "audio.file.type", "raw");
-        m_pDriver.reset(new_fluid_audio_driver(settings, m_pSynth.get()));
+        api.fluid_settings_setstr(settings, "audio.driver", "file");
+        api.fluid_settings_setstr(settings, "audio.file.name", "/dev/null");
+        api.fluid_settings_setstr(settings, "audio.file.type", "raw");
+        m_pDriver.reset(api.new_fluid_audio_driver(settings, m_pSynth.get()));
     }
     CLibraryLog::Clear();
 }
@@ -140,17 +149,17 @@ CFluidSynth::~CFluidSynth() = default;
 
 void CFluidSynth::Reset()
 {
-    fluid_synth_system_reset(m_pSynth.get());
+    m_pApi->fluid_synth_system_reset(m_pSynth.get());
 }
 
 void CFluidSynth::Silence()
 {
-    fluid_synth_all_sounds_off(m_pSynth.get(), -1);
+    m_pApi->fluid_synth_all_sounds_off(m_pSynth.get(), -1);
 }
 
 int CFluidSynth::ActiveVoices() const
 {
-    return fluid_synth_get_active_voice_count(m_pSynth.get());
+    return m_pApi->fluid_synth_get_active_voice_count(m_pSynth.get());
 }
 
 void CFluidSynth::Render(size_t nFrames, std::vector<int16_t>& samples)
@@ -163,7 +172,7 @@ void CFluidSynth::Render(size_t nFrames, std::vector<int16_t>& samples)
         const size_t n = std::min(nFrames, kBlock);
         std::fill_n(m_left.begin(), n, 0.0f);
         std::fill_n(m_right.begin(), n, 0.0f);
-        fluid_synth_write_float(m_pSynth.get(), static_cast<int>(n), m_left.data(), 0, 1, m_right.data(), 0, 1);
+        m_pApi->fluid_synth_write_float(m_pSynth.get(), static_cast<int>(n), m_left.data(), 0, 1, m_right.data(), 0, 1);
         // Plain rounding rather than FluidSynth's dithered 16-bit output, so that the same input
         // always renders to the same bytes.
         for (size_t i = 0; i < n; ++i) {

@@ -11,6 +11,8 @@ struct _fluid_audio_driver_t;
 
 namespace midi {
 
+struct CFluidSynthApi;
+
 // The General MIDI synthesizer built into the program: a FluidSynth instance with a sound font.
 // Real time: it plays through the first audio output that opens (PulseAudio, which also serves
 // PipeWire desktops, then ALSA, then JACK); when none does, it plays into a silent sink so that
@@ -27,6 +29,8 @@ public:
     ~CFluidSynth();
 
     _fluid_synth_t* Synth() const { return m_pSynth.get(); }
+    // The library's functions, for callers that drive Synth() themselves.
+    const CFluidSynthApi& Api() const { return *m_pApi; }
     bool HasAudioOutput() const { return m_bAudible; }
     const std::string& SoundFont() const { return m_strSoundFont; }
 
@@ -51,6 +55,7 @@ private:
     struct SynthDeleter { void operator()(_fluid_synth_t* p) const; };
     struct DriverDeleter { void operator()(_fluid_audio_driver_t* p) const; };
 
+    const CFluidSynthApi* m_pApi = nullptr;
     // Declared in creation order, so they are destroyed driver first, then synth, then settings.
     std::unique_ptr<_fluid_hashtable_t, SettingsDeleter> m_pSettings;
     std::unique_ptr<_fluid_synth_t, SynthDeleter> m_pSynth;

@@ -1,8 +1,7 @@
 #include "midi/FluidSynthPort.h"
 
+#include "midi/FluidSynthApi.h"
 #include "midi/MIDIOutException.h"
-
-#include <fluidsynth.h>
 
 namespace midi {
 
@@ -36,35 +35,36 @@ void CFluidSynthPort::SendShort(uint32_t dwMessage)
     // FluidSynth's own answers are not errors worth reporting: a note-off for a note that has
     // already died away, for instance, is refused by it but is perfectly normal MIDI.
     fluid_synth_t* synth = m_pSynth->Synth();
+    const CFluidSynthApi& api = m_pSynth->Api();
     const int channel = status & 0x0F;
     switch (status & 0xF0) {
     case 0x80:
-        fluid_synth_noteoff(synth, channel, data1);
+        api.fluid_synth_noteoff(synth, channel, data1);
         break;
     case 0x90:
         if (data2 == 0)
-            fluid_synth_noteoff(synth, channel, data1);
+            api.fluid_synth_noteoff(synth, channel, data1);
         else
-            fluid_synth_noteon(synth, channel, data1, data2);
+            api.fluid_synth_noteon(synth, channel, data1, data2);
         break;
     case 0xA0:
-        fluid_synth_key_pressure(synth, channel, data1, data2);
+        api.fluid_synth_key_pressure(synth, channel, data1, data2);
         break;
     case 0xB0:
-        fluid_synth_cc(synth, channel, data1, data2);
+        api.fluid_synth_cc(synth, channel, data1, data2);
         break;
     case 0xC0:
-        fluid_synth_program_change(synth, channel, data1);
+        api.fluid_synth_program_change(synth, channel, data1);
         break;
     case 0xD0:
-        fluid_synth_channel_pressure(synth, channel, data1);
+        api.fluid_synth_channel_pressure(synth, channel, data1);
         break;
     case 0xE0:
-        fluid_synth_pitch_bend(synth, channel, data1 | (data2 << 7));
+        api.fluid_synth_pitch_bend(synth, channel, data1 | (data2 << 7));
         break;
     default:
         if (status == 0xFF)
-            fluid_synth_system_reset(synth);
+            api.fluid_synth_system_reset(synth);
         break;
     }
 }
@@ -79,7 +79,7 @@ void CFluidSynthPort::SendLong(const unsigned char* pBytes, uint32_t dwLength)
     if (begin != end && *(end - 1) == 0xF7)
         --end;
     if (begin < end)
-        fluid_synth_sysex(m_pSynth->Synth(), reinterpret_cast<const char*>(begin), static_cast<int>(end - begin),
+        m_pSynth->Api().fluid_synth_sysex(m_pSynth->Synth(), reinterpret_cast<const char*>(begin), static_cast<int>(end - begin),
                           nullptr, nullptr, nullptr, 0);
     BufferDone();
 }

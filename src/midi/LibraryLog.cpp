@@ -1,7 +1,8 @@
 #include "midi/LibraryLog.h"
 
+#include "midi/FluidSynthApi.h"
+
 #include <alsa/asoundlib.h>
-#include <fluidsynth.h>
 #include <glib.h>
 
 #include <cstdarg>
@@ -55,11 +56,13 @@ CLibraryLog::CGlibCapture::~CGlibCapture()
 void CLibraryLog::Install()
 {
     static std::once_flag once;
-    std::call_once(once, [] {
-        for (int level : {FLUID_PANIC, FLUID_ERR, FLUID_WARN, FLUID_INFO, FLUID_DBG})
-            fluid_set_log_function(level, FluidLog, nullptr);
-        snd_lib_error_set_handler(AlsaLog);
-    });
+    std::call_once(once, [] { snd_lib_error_set_handler(AlsaLog); });
+}
+
+void CLibraryLog::InstallFluidSynthHandlers(const CFluidSynthApi& api)
+{
+    for (int level : {FLUID_PANIC, FLUID_ERR, FLUID_WARN, FLUID_INFO, FLUID_DBG})
+        api.fluid_set_log_function(level, FluidLog, nullptr);
 }
 
 std::string CLibraryLog::LastError()

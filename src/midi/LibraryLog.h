@@ -4,12 +4,16 @@
 
 namespace midi {
 
+struct CFluidSynthApi;
+
 // FluidSynth and ALSA write their complaints to the console; we catch them instead, so the
 // program stays quiet and a failure can quote the library's own words.
 class CLibraryLog {
 public:
-    // Installs the handlers once for the whole process; later calls do nothing.
+    // Installs ALSA's handler once for the whole process; later calls do nothing.
     static void Install();
+    // Installs FluidSynth's handlers; called once, when the library is loaded.
+    static void InstallFluidSynthHandlers(const CFluidSynthApi& api);
     // The latest error text a library reported on this thread ("" when none since Clear).
     static std::string LastError();
     static void Clear();
