@@ -16,6 +16,18 @@ static void InitPictureResources()
     (void)done;
 }
 
+// The picture drawn at size pixels on a transparent background, in the form the screen uses.
+static QImage Render(QSvgRenderer& renderer, QSize size)
+{
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    renderer.render(&painter);
+    painter.end();
+    return image;
+}
+
 QString CResourcePictures::ResourcePath(int resourceId)
 {
     InitPictureResources();
@@ -41,13 +53,7 @@ QImage CResourcePictures::LoadPicture(int resourceId, QSize size)
     QSvgRenderer renderer(path);
     if (!renderer.isValid())
         return {};
-    QImage image(size, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
-    renderer.render(&painter);
-    painter.end();
-    return image.convertToFormat(QImage::Format_ARGB32);
+    return Render(renderer, size).convertToFormat(QImage::Format_ARGB32);
 }
 
 QImage CResourcePictures::LoadPictureFitted(int resourceId, QSize box)
@@ -72,12 +78,18 @@ QImage CResourcePictures::LoadPicture(int resourceId)
 
 QIcon CResourcePictures::LoadIcon(int resourceId)
 {
+    // The window's icon, drawn while the window starts: the picture is read once, and the sizes
+    // stop at 128, which window lists and task switchers show at most. Desktops that show more
+    // take the installed icon of the launcher, which has every size.
     QIcon icon;
-    for (const int side : {16, 24, 32, 48, 64, 128, 256}) {
-        const QImage image = LoadPicture(resourceId, QSize(side, side));
-        if (!image.isNull())
-            icon.addPixmap(QPixmap::fromImage(image));
-    }
+    const QString path = ResourcePath(resourceId);
+    if (!QFile::exists(path))
+        return icon;
+    QSvgRenderer renderer(path);
+    if (!renderer.isValid())
+        return icon;
+    for (const int side : {16, 24, 32, 48, 64, 128})
+        icon.addPixmap(QPixmap::fromImage(Render(renderer, QSize(side, side))));
     return icon;
 }
 

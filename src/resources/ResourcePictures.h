@@ -18,7 +18,7 @@ public:
     // The picture at its drawn size (16 × 16 for the button pictures).
     static QImage LoadPicture(int resourceId);
     static QSize NaturalSize(int resourceId);
-    // The program icon in the usual icon sizes.
+    // The program icon in the usual window icon sizes, 16 to 128 pixels.
     static QIcon LoadIcon(int resourceId);
 
     // Scales a size in pixels of a 96-dpi screen to a screen of dpi pixels per inch; densities

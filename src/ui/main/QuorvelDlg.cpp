@@ -70,7 +70,11 @@ void CQuorvelDlg::SetPrompt(std::shared_ptr<CWindowPrompt> prompt)
 
 QRect CQuorvelDlg::ToPixels(const DluRect& rect) const
 {
-    return CDialogUnits(this).Rect(rect.x, rect.y, rect.cx, rect.cy);
+    if (!m_Units || m_UnitsFont != font()) {
+        m_UnitsFont = font();
+        m_Units.emplace(m_UnitsFont);
+    }
+    return m_Units->Rect(rect.x, rect.y, rect.cx, rect.cy);
 }
 
 void CQuorvelDlg::PlaceControl(QWidget* control, const DluRect& rect)

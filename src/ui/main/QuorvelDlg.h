@@ -9,6 +9,7 @@
 #include "settings/ProgramSettings.h"
 #include "resources/ControlIds.h"
 #include "table/ClassTable.h"
+#include "ui/controls/DialogUnits.h"
 
 #include <QColor>
 #include <QDialog>
@@ -22,6 +23,7 @@
 #include <functional>
 #include <thread>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QAction;
@@ -373,6 +375,10 @@ private:
     // QuorvelDlg.cpp
     void CreateControls();
     QRect ToPixels(const struct DluRect& rect) const;
+    // The dialog units of the window's font, measured again only when the font has changed:
+    // measuring takes a text layout, and every control is placed through them.
+    mutable std::optional<CDialogUnits> m_Units;
+    mutable QFont m_UnitsFont;
     void Register(QWidget* control, int id);
     // Puts a control at its drawn rectangle and remembers it for RelayoutControls.
     void PlaceControl(QWidget* control, const struct DluRect& rect);
