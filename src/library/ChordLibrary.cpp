@@ -279,12 +279,12 @@ std::vector<ChordListEntry> CChordLibrary::BuildList(const std::string& strFolde
         const CChordFolderIndex::Record& record = m_Cache[k];
         const ChordFileFacts& facts = record.facts;
         const std::string& strEntry = entryName(record);
-        const std::string strFilePath = strPrefix + record.strName;
+        const auto pFilePath = std::make_shared<const std::string>(strPrefix + record.strName);
         for (const std::string& strNote : noteNames) {
             if (facts.bMoveable)
-                entries.push_back({strNote + strEntry, strFilePath, strNote});
+                entries.push_back({strNote + strEntry, pFilePath, strNote});
             else if (strNote == facts.strStoredBaseNote)
-                entries.push_back({strEntry, strFilePath, std::string()});
+                entries.push_back({strEntry, pFilePath, std::string()});
         }
     }
 
@@ -365,7 +365,7 @@ void CChordLibrary::FillChordListTable(const std::vector<ChordListEntry>& entrie
     for (size_t i = 0; i < entries.size(); ++i) {
         const int row = static_cast<int>(i);
         table.SetText(2, row, entries[i].strBaseNote);
-        table.SetText(1, row, entries[i].strPath);
+        table.SetText(1, row, entries[i].Path());
         table.SetText(0, row, entries[i].strDisplay);
     }
 }

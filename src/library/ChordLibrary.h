@@ -16,8 +16,17 @@ class CFolderHandle;
 // One entry of the chord list: what the "Available chords" box shows and what choosing it opens.
 struct ChordListEntry {
     std::string strDisplay;   // display name, e.g. "Dm7 (E shape)"
-    std::string strPath;      // the chord file
+    // The chord file. The entries of one file share it: a moveable shape gives twelve entries,
+    // and a list of tens of thousands would otherwise hold as many copies of its paths.
+    std::shared_ptr<const std::string> pPath;
     std::string strBaseNote;  // the base note the entry moves its shape to; "" for its own
+
+    const std::string& Path() const { return *pPath; }
+    // An entry with a path of its own.
+    static ChordListEntry Of(std::string strDisplay, std::string strPath, std::string strBaseNote = {})
+    {
+        return {std::move(strDisplay), std::make_shared<const std::string>(std::move(strPath)), std::move(strBaseNote)};
+    }
 };
 
 // What the list is built from: the base-note button and the filters of the settings.

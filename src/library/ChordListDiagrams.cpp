@@ -17,7 +17,7 @@ std::vector<std::string> ChordListDiagrams(const std::vector<ChordListEntry>& en
         const ChordListEntry& entry = entries[static_cast<size_t>(row)];
         CChordShape shape;
         shape.Table().SetCharset(ResolveCharset(charset));
-        if (shape.LoadChordFile(entry.strPath) == ChordFileForm::None)
+        if (shape.LoadChordFile(entry.Path()) == ChordFileForm::None)
             continue;
         if (!entry.strBaseNote.empty())
             shape.SetBaseNote(NoteFromName(entry.strBaseNote));

@@ -63,7 +63,7 @@ bool IsEntryInFolder(const ChordListEntry& entry, const std::string& strFolder)
     if (strFolder.empty())
         return false;
     const fs::path folder = fs::path(strFolder).lexically_normal();
-    const fs::path parent = fs::path(entry.strPath).lexically_normal().parent_path();
+    const fs::path parent = fs::path(entry.Path()).lexically_normal().parent_path();
     // "a/b/" normalizes to "a/b/" with an empty last part; compare without it.
     return parent == (folder.has_filename() ? folder : folder.parent_path());
 }
@@ -102,7 +102,7 @@ std::vector<bool> EntriesInFolder(const std::vector<ChordListEntry>& entries, co
         folder = folder.parent_path();
     const std::string& strNormal = folder.native();
     for (std::size_t i = 0; i < entries.size(); ++i) {
-        const std::string_view path = entries[i].strPath;
+        const std::string_view path = entries[i].Path();
         if (!IsPlainFilePath(path)) {
             inFolder[i] = IsEntryInFolder(entries[i], strFolder);
             continue;

@@ -54,7 +54,7 @@ TEST(ChordLibraryNames, EveryShapeIsNamedFirstByItsOwnName)
     int named = 0;
     for (const auto& entry : entries) {
         CChordShape shape;
-        ASSERT_TRUE(shape.LoadXmlFile(entry.strPath)) << entry.strPath;
+        ASSERT_TRUE(shape.LoadXmlFile(entry.Path())) << entry.Path();
         if (shape.IsMoveable())
             shape.SelectBaseNote(entry.strBaseNote);
         const SoundingNames names = NameSounding(SoundingNotesOf(ShapeView(shape)));

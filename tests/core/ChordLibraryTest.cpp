@@ -99,7 +99,7 @@ TEST_F(ChordLibraryFolder, FixedShapeIsListedOnlyAtItsOwnBaseNote)
     auto all = Build();
     ASSERT_EQ(all.size(), 1u);
     EXPECT_EQ(all[0].strDisplay, "Am");
-    EXPECT_EQ(all[0].strPath, path);
+    EXPECT_EQ(all[0].Path(), path);
     EXPECT_EQ(all[0].strBaseNote, "");
     EXPECT_EQ(Shown(Base("A")), Names{"Am"});
     EXPECT_TRUE(Shown(Base("C")).empty());
@@ -112,7 +112,7 @@ TEST_F(ChordLibraryFolder, MoveableShapeGivesTwelveSortedEntries)
     ASSERT_EQ(entries.size(), 12u);
     for (int u = 0; u < 12; ++u) {
         EXPECT_EQ(entries[static_cast<size_t>(u)].strBaseNote, NoteName(u)) << "scan order is C..B";
-        EXPECT_EQ(entries[static_cast<size_t>(u)].strPath, path);
+        EXPECT_EQ(entries[static_cast<size_t>(u)].Path(), path);
     }
     EXPECT_EQ(Shown(), (Names{"A#m", "Am", "Bm", "C#m", "Cm", "D#m", "Dm", "Em", "F#m", "Fm", "G#m", "Gm"}));
     auto atD = Build(Base("D"));
@@ -172,8 +172,8 @@ TEST_F(ChordLibraryFolder, EqualNamesKeepTheirOwnRows)
     auto entries = Build();
     auto order = CChordLibrary::ComboOrder(entries);
     ASSERT_EQ(entries.size(), 3u);
-    EXPECT_EQ(entries[static_cast<size_t>(order[0])].strPath, first);
-    EXPECT_EQ(entries[static_cast<size_t>(order[1])].strPath, second);
+    EXPECT_EQ(entries[static_cast<size_t>(order[0])].Path(), first);
+    EXPECT_EQ(entries[static_cast<size_t>(order[1])].Path(), second);
     EXPECT_EQ(CChordLibrary::FindDisplayName(entries, order, "aM"), 0);
     EXPECT_EQ(CChordLibrary::FindDisplayName(entries, order, "am7"), 2);
     EXPECT_EQ(CChordLibrary::FindDisplayName(entries, order, "Am "), -1);
@@ -206,8 +206,8 @@ TEST(ChordLibraryOrder, FoldsOnlyAsciiLetters)
     // The chord box order agrees with the comparison and keeps equal names in scan order.
     std::vector<ChordListEntry> entries;
     for (const auto& c : cases) {
-        entries.push_back({c.a, std::to_string(entries.size()), ""});
-        entries.push_back({c.b, std::to_string(entries.size()), ""});
+        entries.push_back(ChordListEntry::Of(c.a, std::to_string(entries.size())));
+        entries.push_back(ChordListEntry::Of(c.b, std::to_string(entries.size())));
     }
     const auto order = CChordLibrary::ComboOrder(entries);
     ASSERT_EQ(order.size(), entries.size());

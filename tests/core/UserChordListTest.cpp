@@ -61,10 +61,10 @@ TEST(UserChordList, ListsTheChosenFolderAndTheUsersOwnFolderTogether)
 
     // Only the user's own entries are marked as such.
     for (const auto& entry : entries)
-        EXPECT_EQ(IsEntryInFolder(entry, own), entry.strPath.find("/own/") != std::string::npos) << entry.strPath;
-    EXPECT_TRUE(IsEntryInFolder({"x", own + "a.vquor", ""}, root.Dir() + "own"));
-    EXPECT_FALSE(IsEntryInFolder({"x", own + "deeper/a.vquor", ""}, own));
-    EXPECT_FALSE(IsEntryInFolder({"x", own + "a.vquor", ""}, ""));
+        EXPECT_EQ(IsEntryInFolder(entry, own), entry.Path().find("/own/") != std::string::npos) << entry.Path();
+    EXPECT_TRUE(IsEntryInFolder(ChordListEntry::Of("x", own + "a.vquor"), root.Dir() + "own"));
+    EXPECT_FALSE(IsEntryInFolder(ChordListEntry::Of("x", own + "deeper/a.vquor"), own));
+    EXPECT_FALSE(IsEntryInFolder(ChordListEntry::Of("x", own + "a.vquor"), ""));
 
     // A missing own folder, or the chosen folder chosen as the own one, adds nothing twice.
     EXPECT_EQ(BuildChordListWithUserFolder(chosenLibrary, chosen, userLibrary, root.Dir() + "missing/", atA).size(), 2u);
@@ -82,7 +82,7 @@ TEST(UserChordList, EntriesInFolderAnswersAsIsEntryInFolder)
     };
     std::vector<ChordListEntry> entries;
     for (const std::string& path : paths)
-        entries.push_back({"x", path, ""});
+        entries.push_back(ChordListEntry::Of("x", path));
     for (const std::string folder : {"/u/own", "/u/own/", "/u/own//", "/u/./own/", "/u/x/../own", "own", "own/",
                                      "./own", "/", ".", "/u/ow", ""}) {
         const std::vector<bool> inFolder = EntriesInFolder(entries, folder);
@@ -99,9 +99,9 @@ TEST(UserChordList, EntriesInFolderAnswersAsIsEntryInFolder)
 TEST(KeptChordPlace, NumbersFileAndNameTogetherUntilNeitherIsTaken)
 {
     CTempFolder folder;
-    const std::vector<ChordListEntry> listed = {{"Cmaj7", "/lib/open-Cmaj7.vquor", ""},
-                                                {"Dm7 (E shape)", "/lib/E-shape-m7.vquor", "D"},
-                                                {"G/B", "/lib/open-G-over-B.vquor", ""}};
+    const std::vector<ChordListEntry> listed = {ChordListEntry::Of("Cmaj7", "/lib/open-Cmaj7.vquor"),
+                                                ChordListEntry::Of("Dm7 (E shape)", "/lib/E-shape-m7.vquor", "D"),
+                                                ChordListEntry::Of("G/B", "/lib/open-G-over-B.vquor")};
     struct Case {
         const char* what;
         std::vector<std::string> existing;

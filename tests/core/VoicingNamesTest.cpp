@@ -49,7 +49,7 @@ TEST(VoicingNames, EveryLibraryChordIsFoundForItsOwnName)
     int checked = 0;
     for (const auto& entry : entries) {
         CChordShape shape;
-        ASSERT_TRUE(shape.LoadXmlFile(entry.strPath)) << entry.strPath;
+        ASSERT_TRUE(shape.LoadXmlFile(entry.Path())) << entry.Path();
         if (shape.IsScale())
             continue;
         if (shape.IsMoveable())

@@ -87,7 +87,7 @@ std::function<std::unique_ptr<CQuorvelDlg::PreparedChordList>()> CQuorvelDlg::Ch
             const ChordListEntry& entry = list->entries[static_cast<size_t>(row)];
             if (own[static_cast<size_t>(row)])
                 list->ownTooltips.emplace_back(static_cast<int>(list->names.size()),
-                                               ownText + QStringLiteral("\n") + QString::fromUtf8(entry.strPath));
+                                               ownText + QStringLiteral("\n") + QString::fromUtf8(entry.Path()));
             list->names.append(QString::fromUtf8(entry.strDisplay));
         }
         return list;
