@@ -122,11 +122,9 @@ void CChordLibrary::ExamineFiles(const CFolderHandle& folder, const std::vector<
     }
 }
 
-void CChordLibrary::LoadIndex(const std::string& strFolder, int nCharset)
+void CChordLibrary::UseIndex(bool bLoaded, std::vector<CChordFolderIndex::Record>&& records, int nCharset)
 {
-    std::vector<CChordFolderIndex::Record> records;
-    if (!CChordFolderIndex::Load(CChordFolderIndex::IndexFilePath(m_strIndexDir, strFolder), strFolder, nCharset,
-                                 records)) {
+    if (!bLoaded) {
         // Missing, damaged, foreign or old: built anew from the files.
         m_bIndexStale = true;
         return;
@@ -173,14 +171,27 @@ std::vector<ChordListEntry> CChordLibrary::BuildList(const std::string& strFolde
         m_bIndexChecked = false;
         m_bIndexStale = false;
     }
+    // On a folder's first build its index is read while the folder is listed: neither needs the
+    // other, and they take about as long.
+    std::vector<CChordFolderIndex::Record> indexed;
+    bool bIndexLoaded = false;
+    std::jthread indexReader;
+    const bool bLoadIndex = !m_bIndexChecked && !m_strIndexDir.empty() && !m_bSkipIndex;
     if (!m_bIndexChecked && !m_strIndexDir.empty()) {
         m_bIndexChecked = true;
         if (m_bSkipIndex)
             m_bIndexStale = true;
-        else
-            LoadIndex(strFolder, nCharset);
     }
     m_bSkipIndex = false;
+    if (bLoadIndex) {
+        auto load = [&indexed, &bIndexLoaded, &strFolder, nCharset, strIndexFile = CChordFolderIndex::IndexFilePath(m_strIndexDir, strFolder)] {
+            bIndexLoaded = CChordFolderIndex::Load(strIndexFile, strFolder, nCharset, indexed);
+        };
+        if (m_nThreads == 1)
+            load();
+        else
+            indexReader = std::jthread(load);
+    }
 
     // Names only, in byte order: the status of each file is looked at by the threads that read
     // them, through the folder's own handle.
@@ -193,6 +204,11 @@ std::vector<ChordListEntry> CChordLibrary::BuildList(const std::string& strFolde
     std::vector<std::string> names;
     const bool bListed = finder.ListNames(names);
     m_LastBuild.nFiles = names.size();
+    if (bLoadIndex) {
+        if (indexReader.joinable())
+            indexReader.join();
+        UseIndex(bIndexLoaded, std::move(indexed), nCharset);
+    }
 
     // The cache and the listing are both in name order: one pass pairs them.
     std::vector<std::size_t> candidates(names.size(), kNotCached);

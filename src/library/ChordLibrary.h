@@ -116,7 +116,8 @@ private:
     // the file's cached reading, kNotCached when there is none.
     void ExamineFiles(const CFolderHandle& folder, const std::vector<std::string>& names,
                       const std::vector<std::size_t>& candidates, int nCharset, std::vector<Examined>& results) const;
-    void LoadIndex(const std::string& strFolder, int nCharset);
+    // Takes over the records of the folder's index when it could be loaded.
+    void UseIndex(bool bLoaded, std::vector<CChordFolderIndex::Record>&& records, int nCharset);
     void SaveIndex(int nCharset);
     static constexpr std::size_t kNotCached = static_cast<std::size_t>(-1);
 

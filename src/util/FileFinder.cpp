@@ -177,6 +177,7 @@ bool CFileFinder::ListNames(std::vector<std::string>& names)
     if (m_strCurrentFolder.empty() || !ListFolder())
         return false;
     // Filtered before sorting: the sort then moves only the names that are kept.
+    names.reserve(m_Entries.size());
     for (Entry& entry : m_Entries) {
         if (IsReported(entry))
             names.push_back(std::move(entry.name));
