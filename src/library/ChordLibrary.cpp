@@ -22,6 +22,8 @@ constexpr std::size_t kFilesPerTurn = 64;
 // Below this many files to read, starting threads costs more than it saves.
 constexpr std::size_t kFilesPerThread = 128;
 constexpr unsigned kMaxThreads = 16;
+// From this many entries on, the chord box order is sorted on two threads.
+constexpr std::size_t kRowsForTwoSorts = 16384;
 
 unsigned char FoldAscii(unsigned char c)
 {
@@ -62,6 +64,11 @@ void ParseFacts(std::string_view bytes, CChordShape& shape, ChordFileFacts& fact
 }
 
 } // namespace
+
+std::string ChordListEntry::BaseNote() const
+{
+    return nBaseNote == kOwnBaseNote ? std::string() : NoteName(nBaseNote);
+}
 
 void CChordLibrary::ClearCache()
 {
@@ -296,11 +303,12 @@ std::vector<ChordListEntry> CChordLibrary::BuildList(const std::string& strFolde
         const ChordFileFacts& facts = record.facts;
         const std::string& strEntry = entryName(record);
         const auto pFilePath = std::make_shared<const std::string>(strPrefix + record.strName);
-        for (const std::string& strNote : noteNames) {
+        for (int u = nFrom; u <= nTo; ++u) {
+            const std::string& strNote = noteNames[static_cast<std::size_t>(u - nFrom)];
             if (facts.bMoveable)
-                entries.push_back({strNote + strEntry, pFilePath, strNote});
+                entries.push_back({strNote + strEntry, pFilePath, static_cast<std::int8_t>(u)});
             else if (strNote == facts.strStoredBaseNote)
-                entries.push_back({strEntry, pFilePath, std::string()});
+                entries.push_back({strEntry, pFilePath, ChordListEntry::kOwnBaseNote});
         }
     }
 
@@ -331,24 +339,11 @@ std::vector<int> CChordLibrary::ComboOrder(const std::vector<ChordListEntry>& en
     // of thousands of entries is ordered at every start.
     constexpr std::size_t kHeadBytes = 16;
     struct Key {
-        std::uint64_t nHigh = 0;
-        std::uint64_t nLow = 0;
-        int nRow = 0;
+        std::uint64_t nHigh;
+        std::uint64_t nLow;
+        int nRow;
     };
-    std::vector<Key> keys(entries.size());
-    for (std::size_t row = 0; row < entries.size(); ++row) {
-        const std::string& name = entries[row].strDisplay;
-        const std::size_t n = std::min(name.size(), kHeadBytes);
-        Key& key = keys[row];
-        key.nRow = static_cast<int>(row);
-        for (std::size_t i = 0; i < n; ++i) {
-            const std::uint64_t c = FoldAscii(static_cast<unsigned char>(name[i]));
-            (i < 8 ? key.nHigh : key.nLow) |= c << (8 * (7 - i % 8));
-        }
-    }
-    // The keys are sorted themselves rather than row numbers pointing at them, so the sort reads
-    // memory in order. Equal names keep their scan order through the row number.
-    std::sort(keys.begin(), keys.end(), [&entries](const Key& a, const Key& b) {
+    const auto less = [&entries](const Key& a, const Key& b) {
         if (a.nHigh != b.nHigh)
             return a.nHigh < b.nHigh;
         if (a.nLow != b.nLow)
@@ -356,10 +351,45 @@ std::vector<int> CChordLibrary::ComboOrder(const std::vector<ChordListEntry>& en
         const int compared = CompareDisplayNames(entries[static_cast<std::size_t>(a.nRow)].strDisplay,
                                                  entries[static_cast<std::size_t>(b.nRow)].strDisplay);
         return compared != 0 ? compared < 0 : a.nRow < b.nRow;
-    });
-    std::vector<int> order(keys.size());
-    for (std::size_t i = 0; i < keys.size(); ++i)
-        order[i] = keys[i].nRow;
+    };
+    // Makes the keys of rows [from, to) and sorts them. The keys are sorted themselves rather than
+    // row numbers pointing at them, so the sort reads memory in order. Equal names keep their scan
+    // order through the row number.
+    const std::size_t nRows = entries.size();
+    const auto keys = std::make_unique_for_overwrite<Key[]>(nRows);
+    const auto sortRows = [&](std::size_t from, std::size_t to) {
+        for (std::size_t row = from; row < to; ++row) {
+            const std::string& name = entries[row].strDisplay;
+            const std::size_t n = std::min(name.size(), kHeadBytes);
+            Key key{0, 0, static_cast<int>(row)};
+            for (std::size_t i = 0; i < n; ++i) {
+                const std::uint64_t c = FoldAscii(static_cast<unsigned char>(name[i]));
+                (i < 8 ? key.nHigh : key.nLow) |= c << (8 * (7 - i % 8));
+            }
+            keys[row] = key;
+        }
+        std::sort(keys.get() + from, keys.get() + to, less);
+    };
+    std::vector<int> order(nRows);
+    const auto row = [](const Key& key) { return key.nRow; };
+    if (nRows < kRowsForTwoSorts || std::thread::hardware_concurrency() < 2) {
+        sortRows(0, nRows);
+        std::transform(keys.get(), keys.get() + nRows, order.begin(), row);
+        return order;
+    }
+    // A large list (the "All" list of a big folder, at every start) is sorted in two halves at
+    // once, which are then merged; the first half wins ties, so the order is the same.
+    const std::size_t nHalf = nRows / 2;
+    {
+        std::jthread second(sortRows, nHalf, nRows);
+        sortRows(0, nHalf);
+    }
+    std::size_t a = 0;
+    std::size_t b = nHalf;
+    for (int& next : order) {
+        const bool bSecond = a == nHalf || (b < nRows && less(keys[b], keys[a]));
+        next = bSecond ? keys[b++].nRow : keys[a++].nRow;
+    }
     return order;
 }
 
@@ -380,7 +410,7 @@ void CChordLibrary::FillChordListTable(const std::vector<ChordListEntry>& entrie
     // The last column first: storing it makes the row with room for all three cells at once.
     for (size_t i = 0; i < entries.size(); ++i) {
         const int row = static_cast<int>(i);
-        table.SetText(2, row, entries[i].strBaseNote);
+        table.SetText(2, row, entries[i].BaseNote());
         table.SetText(1, row, entries[i].Path());
         table.SetText(0, row, entries[i].strDisplay);
     }

@@ -19,13 +19,19 @@ struct ChordListEntry {
     // The chord file. The entries of one file share it: a moveable shape gives twelve entries,
     // and a list of tens of thousands would otherwise hold as many copies of its paths.
     std::shared_ptr<const std::string> pPath;
-    std::string strBaseNote;  // the base note the entry moves its shape to; "" for its own
+    // The base note the entry moves its shape to (0 = C .. 11 = B), kOwnBaseNote for its own.
+    std::int8_t nBaseNote = kOwnBaseNote;
+
+    static constexpr std::int8_t kOwnBaseNote = -1;
 
     const std::string& Path() const { return *pPath; }
+    // The name of the base note the entry moves its shape to, "" for its own.
+    std::string BaseNote() const;
     // An entry with a path of its own.
-    static ChordListEntry Of(std::string strDisplay, std::string strPath, std::string strBaseNote = {})
+    static ChordListEntry Of(std::string strDisplay, std::string strPath, int nBaseNote = kOwnBaseNote)
     {
-        return {std::move(strDisplay), std::make_shared<const std::string>(std::move(strPath)), std::move(strBaseNote)};
+        return {std::move(strDisplay), std::make_shared<const std::string>(std::move(strPath)),
+                static_cast<std::int8_t>(nBaseNote)};
     }
 };
 

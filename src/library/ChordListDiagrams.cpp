@@ -1,7 +1,6 @@
 #include "library/ChordListDiagrams.h"
 
 #include "model/ChordShape.h"
-#include "model/Notes.h"
 #include "model/ShapeView.h"
 #include "util/FileHelpers.h"
 #include "util/TextEncoding.h"
@@ -19,8 +18,8 @@ std::vector<std::string> ChordListDiagrams(const std::vector<ChordListEntry>& en
         shape.Table().SetCharset(ResolveCharset(charset));
         if (shape.LoadChordFile(entry.Path()) == ChordFileForm::None)
             continue;
-        if (!entry.strBaseNote.empty())
-            shape.SetBaseNote(NoteFromName(entry.strBaseNote));
+        if (entry.nBaseNote != ChordListEntry::kOwnBaseNote)
+            shape.SetBaseNote(entry.nBaseNote);
         diagrams.push_back(CDiagramWriter::Write(ShapeView(shape), entry.strDisplay, options));
     }
     return diagrams;

@@ -100,7 +100,7 @@ int RunListCommand(const std::vector<std::string>& args)
         for (size_t i = 0; i < order.size(); ++i) {
             const auto& entry = entries[static_cast<size_t>(order[i])];
             std::cout << (i ? ",\n " : "\n ") << "{\"display\": " << JsonString(entry.strDisplay)
-                      << ", \"path\": " << JsonString(entry.Path()) << ", \"base\": " << JsonString(entry.strBaseNote);
+                      << ", \"path\": " << JsonString(entry.Path()) << ", \"base\": " << JsonString(entry.BaseNote());
             if (withUser)
                 std::cout << ", \"own\": " << (own[static_cast<size_t>(order[i])] ? "true" : "false");
             std::cout << "}";
@@ -109,7 +109,7 @@ int RunListCommand(const std::vector<std::string>& args)
     } else {
         for (int row : order) {
             const auto& entry = entries[static_cast<size_t>(row)];
-            std::cout << entry.strDisplay << '\t' << entry.Path() << '\t' << entry.strBaseNote << '\n';
+            std::cout << entry.strDisplay << '\t' << entry.Path() << '\t' << entry.BaseNote() << '\n';
         }
     }
     std::cout.flush();

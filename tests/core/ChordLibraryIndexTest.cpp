@@ -31,7 +31,7 @@ Flat Flatten(const std::vector<ChordListEntry>& entries)
 {
     Flat flat;
     for (const auto& entry : entries)
-        flat.push_back(entry.strDisplay + '\t' + entry.Path() + '\t' + entry.strBaseNote);
+        flat.push_back(entry.strDisplay + '\t' + entry.Path() + '\t' + entry.BaseNote());
     return flat;
 }
 

@@ -56,7 +56,7 @@ TEST(ChordLibraryNames, EveryShapeIsNamedFirstByItsOwnName)
         CChordShape shape;
         ASSERT_TRUE(shape.LoadXmlFile(entry.Path())) << entry.Path();
         if (shape.IsMoveable())
-            shape.SelectBaseNote(entry.strBaseNote);
+            shape.SelectBaseNote(entry.BaseNote());
         const SoundingNames names = NameSounding(SoundingNotesOf(ShapeView(shape)));
         const std::string wanted = WithoutHint(entry.strDisplay);
         if (shape.IsScale()) {

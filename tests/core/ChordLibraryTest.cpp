@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -100,7 +101,7 @@ TEST_F(ChordLibraryFolder, FixedShapeIsListedOnlyAtItsOwnBaseNote)
     ASSERT_EQ(all.size(), 1u);
     EXPECT_EQ(all[0].strDisplay, "Am");
     EXPECT_EQ(all[0].Path(), path);
-    EXPECT_EQ(all[0].strBaseNote, "");
+    EXPECT_EQ(all[0].BaseNote(), "");
     EXPECT_EQ(Shown(Base("A")), Names{"Am"});
     EXPECT_TRUE(Shown(Base("C")).empty());
 }
@@ -111,14 +112,14 @@ TEST_F(ChordLibraryFolder, MoveableShapeGivesTwelveSortedEntries)
     auto entries = Build();
     ASSERT_EQ(entries.size(), 12u);
     for (int u = 0; u < 12; ++u) {
-        EXPECT_EQ(entries[static_cast<size_t>(u)].strBaseNote, NoteName(u)) << "scan order is C..B";
+        EXPECT_EQ(entries[static_cast<size_t>(u)].BaseNote(), NoteName(u)) << "scan order is C..B";
         EXPECT_EQ(entries[static_cast<size_t>(u)].Path(), path);
     }
     EXPECT_EQ(Shown(), (Names{"A#m", "Am", "Bm", "C#m", "Cm", "D#m", "Dm", "Em", "F#m", "Fm", "G#m", "Gm"}));
     auto atD = Build(Base("D"));
     ASSERT_EQ(atD.size(), 1u);
     EXPECT_EQ(atD[0].strDisplay, "Dm");
-    EXPECT_EQ(atD[0].strBaseNote, "D");
+    EXPECT_EQ(atD[0].BaseNote(), "D");
 }
 
 TEST_F(ChordLibraryFolder, UnnamedShapeShowsItsFileName)
@@ -203,22 +204,24 @@ TEST(ChordLibraryOrder, FoldsOnlyAsciiLetters)
         EXPECT_EQ((got > 0) - (got < 0), c.sign) << c.a << " vs " << c.b;
         EXPECT_EQ(-CChordLibrary::CompareDisplayNames(c.b, c.a) > 0, c.sign > 0) << c.b << " vs " << c.a;
     }
-    // The chord box order agrees with the comparison and keeps equal names in scan order.
-    std::vector<ChordListEntry> entries;
-    for (const auto& c : cases) {
-        entries.push_back(ChordListEntry::Of(c.a, std::to_string(entries.size())));
-        entries.push_back(ChordListEntry::Of(c.b, std::to_string(entries.size())));
-    }
-    const auto order = CChordLibrary::ComboOrder(entries);
-    ASSERT_EQ(order.size(), entries.size());
-    for (size_t i = 1; i < order.size(); ++i) {
-        const auto& before = entries[static_cast<size_t>(order[i - 1])];
-        const auto& after = entries[static_cast<size_t>(order[i])];
-        const int compared = CChordLibrary::CompareDisplayNames(before.strDisplay, after.strDisplay);
-        EXPECT_LE(compared, 0) << before.strDisplay << " before " << after.strDisplay;
-        if (compared == 0) {
-            EXPECT_LT(order[i - 1], order[i]) << "equal names keep their scan order";
+    // The chord box order agrees with the comparison and keeps equal names in scan order, for a
+    // short list and for one long enough to be sorted in two halves (equal names in both).
+    for (const int copies : {1, 1000}) {
+        std::vector<ChordListEntry> entries;
+        for (int copy = 0; copy < copies; ++copy) {
+            for (const auto& c : cases) {
+                entries.push_back(ChordListEntry::Of(c.a, std::to_string(entries.size())));
+                entries.push_back(ChordListEntry::Of(c.b, std::to_string(entries.size())));
+            }
         }
+        std::vector<int> expected(entries.size());
+        for (size_t i = 0; i < expected.size(); ++i)
+            expected[i] = static_cast<int>(i);
+        std::stable_sort(expected.begin(), expected.end(), [&entries](int a, int b) {
+            return CChordLibrary::CompareDisplayNames(entries[static_cast<size_t>(a)].strDisplay,
+                                                      entries[static_cast<size_t>(b)].strDisplay) < 0;
+        });
+        EXPECT_EQ(CChordLibrary::ComboOrder(entries), expected) << entries.size() << " entries";
     }
 }
 

@@ -1,5 +1,6 @@
 #include "library/UserChordList.h"
 #include "model/ChordShape.h"
+#include "model/Notes.h"
 
 #include "TempFolder.h"
 
@@ -100,7 +101,7 @@ TEST(KeptChordPlace, NumbersFileAndNameTogetherUntilNeitherIsTaken)
 {
     CTempFolder folder;
     const std::vector<ChordListEntry> listed = {ChordListEntry::Of("Cmaj7", "/lib/open-Cmaj7.vquor"),
-                                                ChordListEntry::Of("Dm7 (E shape)", "/lib/E-shape-m7.vquor", "D"),
+                                                ChordListEntry::Of("Dm7 (E shape)", "/lib/E-shape-m7.vquor", NoteFromName("D")),
                                                 ChordListEntry::Of("G/B", "/lib/open-G-over-B.vquor")};
     struct Case {
         const char* what;

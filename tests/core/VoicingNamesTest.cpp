@@ -53,7 +53,7 @@ TEST(VoicingNames, EveryLibraryChordIsFoundForItsOwnName)
         if (shape.IsScale())
             continue;
         if (shape.IsMoveable())
-            shape.SelectBaseNote(entry.strBaseNote);
+            shape.SelectBaseNote(entry.BaseNote());
         std::string name = entry.strDisplay;
         if (const size_t hint = name.find(" ("); hint != std::string::npos)
             name.erase(hint);
