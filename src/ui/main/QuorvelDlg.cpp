@@ -3,6 +3,7 @@
 #include "resources/MainTemplate.h"
 #include "resources/ResourceIds.h"
 #include "resources/ResourcePictures.h"
+#include "ui/main/ChordBoxModel.h"
 #include "ui/controls/ColorStatic.h"
 #include "ui/controls/DialogUnits.h"
 #include "ui/controls/ElidedLabel.h"
@@ -20,6 +21,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -144,6 +146,11 @@ void CQuorvelDlg::CreateControls()
 
     m_LBLAvailableChord = label(kAvailableChordCaption, IDC_LBLAvailableChord, Qt::AlignLeft | Qt::AlignVCenter);
     m_CBBAvailableChord = new QComboBox(client);
+    m_pChordBoxModel = new CChordBoxModel(m_CBBAvailableChord);
+    m_CBBAvailableChord->setModel(m_pChordBoxModel);
+    // Every name is one line of text: the list need not measure each of them to lay them out.
+    if (auto* view = qobject_cast<QListView*>(m_CBBAvailableChord->view()))
+        view->setUniformItemSizes(true);
     place(m_CBBAvailableChord, kAvailableChord, IDC_CBBAvailableChord);
     m_BTNChordBack = button(kChordBack, IDC_BTNChordBack);
     m_BTNChordForward = button(kChordForward, IDC_BTNChordForward);

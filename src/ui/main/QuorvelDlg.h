@@ -46,6 +46,7 @@ class QWidget;
 class CWindowPrompt;
 class CVoicingsDlg;
 class CChordSheet;
+class CChordBoxModel;
 class QPrinter;
 struct DiagramOptions;
 namespace midi {
@@ -344,6 +345,7 @@ private:
     CShadeButtonST* m_BTNNone = nullptr;
     QLabel* m_LBLAvailableChord = nullptr;
     QComboBox* m_CBBAvailableChord = nullptr;
+    CChordBoxModel* m_pChordBoxModel = nullptr;  // what m_CBBAvailableChord lists
     CShadeButtonST* m_BTNChordBack = nullptr;
     CShadeButtonST* m_BTNChordForward = nullptr;
     QLabel* m_LBLChordCount = nullptr;

@@ -3,6 +3,7 @@
 #include "library/UserChordList.h"
 #include "model/Notes.h"
 #include "settings/StorageFolders.h"
+#include "ui/main/ChordBoxModel.h"
 #include "ui/controls/ShadeButtonST.h"
 
 #include <QComboBox>
@@ -129,13 +130,10 @@ void CQuorvelDlg::ShowChordList(PreparedChordList& list, const QString& selectNa
 {
     if (generation != m_nChordListGeneration)
         return;
-    m_CBBAvailableChord->clear();
     m_ChordList.MoveFrom(list.table);
     m_ChordListEntries = std::move(list.entries);
-    // All names in one call: the box then makes its items without a signal per item.
-    m_CBBAvailableChord->addItems(list.names);
-    for (const auto& [position, tooltip] : list.ownTooltips)
-        m_CBBAvailableChord->setItemData(position, tooltip, Qt::ToolTipRole);
+    // The names are handed to the box whole, with no item made per name.
+    m_pChordBoxModel->SetNames(std::move(list.names), std::move(list.ownTooltips));
     m_CBBAvailableChord->setCurrentIndex(-1);
 
     if (m_bEditMode || !selectFirst) {
