@@ -12,15 +12,33 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#if defined(__linux__)
+#include <sys/resource.h>
+#include <unistd.h>
+#endif
+
 namespace {
 
 // The selected base-note button is tinted blue; the others keep their plain face.
 const QColor kSelectedButtonColour(0, 110, 200);
 constexpr int kSelectedButtonColouring = 12;
 
+// How far the first list's build stands back (the nice value of its threads).
+constexpr int kBackgroundNice = 10;
+
 std::string ToUtf8(const QString& text)
 {
     return text.toUtf8().toStdString();
+}
+
+// The first list is built while the window starts and takes every core for a large folder: on a
+// busy machine the window (and the display server drawing it) go first. The threads the library
+// starts for the build take this priority over.
+void YieldToTheWindow()
+{
+#if defined(__linux__)
+    ::setpriority(PRIO_PROCESS, static_cast<id_t>(::gettid()), kBackgroundNice);
+#endif
 }
 
 } // namespace
@@ -100,6 +118,7 @@ void CQuorvelDlg::StartChordListInBackground(int index)
     const QString selectName = ChooseBaseNoteButton(index) + QString::fromUtf8(m_Shape.GetChordName());
     const unsigned generation = ++m_nChordListGeneration;
     m_InitialChordList = std::jthread([this, build = ChordListBuilder(), selectName, generation] {
+        YieldToTheWindow();
         std::shared_ptr<PreparedChordList> list = build();
         QMetaObject::invokeMethod(
             this, [this, list, selectName, generation] { ShowChordList(*list, selectName, true, generation); },
