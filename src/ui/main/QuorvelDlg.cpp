@@ -6,6 +6,7 @@
 #include "ui/main/ChordBoxModel.h"
 #include "ui/controls/ColorStatic.h"
 #include "ui/controls/DialogUnits.h"
+#include "ui/controls/DropDownListStyle.h"
 #include "ui/controls/ElidedLabel.h"
 #include "ui/controls/FontSettings.h"
 #include "ui/controls/ShadeButtonST.h"
@@ -151,6 +152,9 @@ void CQuorvelDlg::CreateControls()
     // Every name is one line of text: the list need not measure each of them to lay them out.
     if (auto* view = qobject_cast<QListView*>(m_CBBAvailableChord->view()))
         view->setUniformItemSizes(true);
+    auto* listStyle = new CDropDownListStyle;
+    listStyle->setParent(m_CBBAvailableChord);
+    m_CBBAvailableChord->setStyle(listStyle);
     place(m_CBBAvailableChord, kAvailableChord, IDC_CBBAvailableChord);
     m_BTNChordBack = button(kChordBack, IDC_BTNChordBack);
     m_BTNChordForward = button(kChordForward, IDC_BTNChordForward);
