@@ -131,6 +131,28 @@ CPlaySnapshot Snapshot(const CNotePlayList& list, bool bScale = false, int inter
 
 } // namespace
 
+// Counting the ports probes the sound system; the window builds its player while it starts, so
+// the player counts only when first asked, and once.
+TEST(MIDIPlayer, CountsThePortsWhenFirstAskedAndOnce)
+{
+    struct CountingPorts : CRecordingPortSource {
+        int nCounted = 0;
+        int Count() override
+        {
+            ++nCounted;
+            return CRecordingPortSource::Count();
+        }
+    };
+    const auto ports = std::make_shared<CountingPorts>();
+    CMIDIOutDevice device(ports);
+    CMIDIPlayer player(device);
+    EXPECT_EQ(ports->nCounted, 0);
+    EXPECT_EQ(player.GetDeviceCount(), 2);
+    EXPECT_TRUE(player.OpenMIDIDevice(1));
+    EXPECT_EQ(player.GetDeviceCount(), 2);
+    EXPECT_EQ(ports->nCounted, 1);
+}
+
 TEST_F(PlayerFixture, OpeningPorts)
 {
     EXPECT_EQ(player.GetDeviceCount(), 2);
