@@ -178,20 +178,22 @@ std::vector<ChordListEntry> CChordLibrary::BuildList(const std::string& strFolde
         m_bIndexChecked = false;
         m_bIndexStale = false;
     }
+    bool bLoadIndex = false;
+    if (!m_bIndexChecked && !m_strIndexDir.empty()) {
+        m_bIndexChecked = true;
+        bLoadIndex = !m_bSkipIndex;
+        if (m_bSkipIndex)
+            m_bIndexStale = true;
+    }
+    m_bSkipIndex = false;
     // On a folder's first build its index is read while the folder is listed: neither needs the
     // other, and they take about as long.
     std::vector<CChordFolderIndex::Record> indexed;
     bool bIndexLoaded = false;
     std::jthread indexReader;
-    const bool bLoadIndex = !m_bIndexChecked && !m_strIndexDir.empty() && !m_bSkipIndex;
-    if (!m_bIndexChecked && !m_strIndexDir.empty()) {
-        m_bIndexChecked = true;
-        if (m_bSkipIndex)
-            m_bIndexStale = true;
-    }
-    m_bSkipIndex = false;
     if (bLoadIndex) {
-        auto load = [&indexed, &bIndexLoaded, &strFolder, nCharset, strIndexFile = CChordFolderIndex::IndexFilePath(m_strIndexDir, strFolder)] {
+        const std::string strIndexFile = CChordFolderIndex::IndexFilePath(m_strIndexDir, strFolder);
+        auto load = [&indexed, &bIndexLoaded, &strFolder, nCharset, strIndexFile] {
             bIndexLoaded = CChordFolderIndex::Load(strIndexFile, strFolder, nCharset, indexed);
         };
         if (m_nThreads == 1)

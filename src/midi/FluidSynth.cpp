@@ -34,8 +34,14 @@ int SilentCallback(void* /*data*/, int len, int nfx, float* fx[], int nout, floa
 } // namespace
 
 // Only a loaded library hands out these handles, so the deleters find it loaded.
-void CFluidSynth::SettingsDeleter::operator()(fluid_settings_t* p) const { CFluidSynthApi::Get().delete_fluid_settings(p); }
-void CFluidSynth::SynthDeleter::operator()(fluid_synth_t* p) const { CFluidSynthApi::Get().delete_fluid_synth(p); }
+void CFluidSynth::SettingsDeleter::operator()(fluid_settings_t* p) const
+{
+    CFluidSynthApi::Get().delete_fluid_settings(p);
+}
+void CFluidSynth::SynthDeleter::operator()(fluid_synth_t* p) const
+{
+    CFluidSynthApi::Get().delete_fluid_synth(p);
+}
 void CFluidSynth::DriverDeleter::operator()(fluid_audio_driver_t* p) const
 {
     CFluidSynthApi::Get().delete_fluid_audio_driver(p);

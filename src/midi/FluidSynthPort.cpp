@@ -79,8 +79,8 @@ void CFluidSynthPort::SendLong(const unsigned char* pBytes, uint32_t dwLength)
     if (begin != end && *(end - 1) == 0xF7)
         --end;
     if (begin < end)
-        m_pSynth->Api().fluid_synth_sysex(m_pSynth->Synth(), reinterpret_cast<const char*>(begin), static_cast<int>(end - begin),
-                          nullptr, nullptr, nullptr, 0);
+        m_pSynth->Api().fluid_synth_sysex(m_pSynth->Synth(), reinterpret_cast<const char*>(begin),
+                                          static_cast<int>(end - begin), nullptr, nullptr, nullptr, 0);
     BufferDone();
 }
 

@@ -100,9 +100,11 @@ TEST(UserChordList, EntriesInFolderAnswersAsIsEntryInFolder)
 TEST(KeptChordPlace, NumbersFileAndNameTogetherUntilNeitherIsTaken)
 {
     CTempFolder folder;
-    const std::vector<ChordListEntry> listed = {ChordListEntry::Of("Cmaj7", "/lib/open-Cmaj7.vquor"),
-                                                ChordListEntry::Of("Dm7 (E shape)", "/lib/E-shape-m7.vquor", NoteFromName("D")),
-                                                ChordListEntry::Of("G/B", "/lib/open-G-over-B.vquor")};
+    const std::vector<ChordListEntry> listed = {
+        ChordListEntry::Of("Cmaj7", "/lib/open-Cmaj7.vquor"),
+        ChordListEntry::Of("Dm7 (E shape)", "/lib/E-shape-m7.vquor", NoteFromName("D")),
+        ChordListEntry::Of("G/B", "/lib/open-G-over-B.vquor"),
+    };
     struct Case {
         const char* what;
         std::vector<std::string> existing;
