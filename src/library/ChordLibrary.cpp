@@ -162,14 +162,13 @@ void CChordLibrary::SaveIndex(int nCharset)
 
 std::vector<ChordListEntry> CChordLibrary::BuildList(const std::string& strFolder, const ChordListFilter& filter)
 {
-    std::vector<ChordListEntry> entries;
     m_LastBuild = BuildCounts();
     int nFrom = 0;
     int nTo = kNoteCount - 1;
     if (!filter.strBaseNote.empty()) {
         nFrom = nTo = NoteFromName(filter.strBaseNote);
         if (nFrom < 0)
-            return entries;
+            return {};
     }
     const int nCharset = ResolveCharset(filter.nCharset);
     if (strFolder != m_strCacheFolder) {
@@ -266,6 +265,17 @@ std::vector<ChordListEntry> CChordLibrary::BuildList(const std::string& strFolde
     const bool bChanged = m_LastBuild.nRead > 0 || nKept != nWasCached;
     results = std::vector<Examined>();
 
+    std::vector<ChordListEntry> entries = ListEntries(strFolder, filter, nFrom, nTo);
+
+    // A folder that cannot be listed gets no index.
+    if (bListed && !m_strIndexDir.empty() && (bChanged || m_bIndexStale || m_nIndexCharset != nCharset))
+        SaveIndex(nCharset);
+    return entries;
+}
+
+std::vector<ChordListEntry> CChordLibrary::ListEntries(const std::string& strFolder, const ChordListFilter& filter,
+                                                      int nFrom, int nTo) const
+{
     // The names of the base notes listed, made once rather than once per file.
     std::vector<std::string> noteNames;
     for (int u = nFrom; u <= nTo; ++u)
@@ -297,6 +307,7 @@ std::vector<ChordListEntry> CChordLibrary::BuildList(const std::string& strFolde
                             : static_cast<std::size_t>(std::count(noteNames.begin(), noteNames.end(), facts.strStoredBaseNote)));
         nEntries += counts[k];
     }
+    std::vector<ChordListEntry> entries;
     entries.reserve(nEntries);
     for (std::size_t k = 0; k < m_Cache.size(); ++k) {
         if (counts[k] == 0)
@@ -313,10 +324,6 @@ std::vector<ChordListEntry> CChordLibrary::BuildList(const std::string& strFolde
                 entries.push_back({strEntry, pFilePath, ChordListEntry::kOwnBaseNote});
         }
     }
-
-    // A folder that cannot be listed gets no index.
-    if (bListed && !m_strIndexDir.empty() && (bChanged || m_bIndexStale || m_nIndexCharset != nCharset))
-        SaveIndex(nCharset);
     return entries;
 }
 

@@ -122,6 +122,9 @@ private:
     // the file's cached reading, kNotCached when there is none.
     void ExamineFiles(const CFolderHandle& folder, const std::vector<std::string>& names,
                       const std::vector<std::size_t>& candidates, int nCharset, std::vector<Examined>& results) const;
+    // The entries of the cached files that pass the filter, for base notes nFrom..nTo, in scan order.
+    std::vector<ChordListEntry> ListEntries(const std::string& strFolder, const ChordListFilter& filter, int nFrom,
+                                            int nTo) const;
     // Takes over the records of the folder's index when it could be loaded.
     void UseIndex(bool bLoaded, std::vector<CChordFolderIndex::Record>&& records, int nCharset);
     void SaveIndex(int nCharset);

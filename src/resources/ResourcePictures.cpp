@@ -16,6 +16,13 @@ static void InitPictureResources()
     (void)done;
 }
 
+// Reads the picture at path into renderer; false when there is none (asked first, so that no
+// warning about a missing file is printed) or it is damaged.
+static bool ReadPicture(const QString& path, QSvgRenderer& renderer)
+{
+    return QFile::exists(path) && renderer.load(path);
+}
+
 // The picture drawn at size pixels on a transparent background, in the form the screen uses.
 static QImage Render(QSvgRenderer& renderer, QSize size)
 {
@@ -36,22 +43,16 @@ QString CResourcePictures::ResourcePath(int resourceId)
 
 QSize CResourcePictures::NaturalSize(int resourceId)
 {
-    const QString path = ResourcePath(resourceId);
-    if (!QFile::exists(path))
-        return {};
-    QSvgRenderer renderer(path);
-    return renderer.isValid() ? renderer.defaultSize() : QSize();
+    QSvgRenderer renderer;
+    return ReadPicture(ResourcePath(resourceId), renderer) ? renderer.defaultSize() : QSize();
 }
 
 QImage CResourcePictures::LoadPicture(int resourceId, QSize size)
 {
     if (size.isEmpty())
         return {};
-    const QString path = ResourcePath(resourceId);
-    if (!QFile::exists(path))
-        return {};
-    QSvgRenderer renderer(path);
-    if (!renderer.isValid())
+    QSvgRenderer renderer;
+    if (!ReadPicture(ResourcePath(resourceId), renderer))
         return {};
     return Render(renderer, size).convertToFormat(QImage::Format_ARGB32);
 }
@@ -82,11 +83,8 @@ QIcon CResourcePictures::LoadIcon(int resourceId)
     // stop at 128, which window lists and task switchers show at most. Desktops that show more
     // take the installed icon of the launcher, which has every size.
     QIcon icon;
-    const QString path = ResourcePath(resourceId);
-    if (!QFile::exists(path))
-        return icon;
-    QSvgRenderer renderer(path);
-    if (!renderer.isValid())
+    QSvgRenderer renderer;
+    if (!ReadPicture(ResourcePath(resourceId), renderer))
         return icon;
     for (const int side : {16, 24, 32, 48, 64, 128})
         icon.addPixmap(QPixmap::fromImage(Render(renderer, QSize(side, side))));

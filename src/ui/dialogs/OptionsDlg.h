@@ -3,8 +3,6 @@
 #include "ui/controls/FontSettings.h"
 #include "ui/dialogs/TemplateDialog.h"
 
-struct CProgramSettings;
-
 #include <QFont>
 #include <QString>
 #include <QStringList>
@@ -13,6 +11,7 @@ struct CProgramSettings;
 #include <memory>
 #include <optional>
 
+struct CProgramSettings;
 class CShadeButtonST;
 class QCheckBox;
 class QComboBox;

@@ -109,8 +109,8 @@ void CQuorvelDlg::OnInitDialog()
     m_fontBold.setWeight(QFont::Bold);
     m_pGrid->SetFonts(m_fontNormal, m_fontBold);
 
-    // Counting the ports is quick; opening one (starting the synthesizer) happens on a worker
-    // after the window is up, so the window never waits for the sound system.
+    // Counting the ports and opening one (starting the synthesizer) happen on a worker after the
+    // window is up, so the window never waits for the sound system.
     ConnectPlayback();
     m_pPlayer->StartDeviceOpening(m_Settings.m_nCurMIDIDevice, m_Settings.m_nMIDIInstrument);
 
