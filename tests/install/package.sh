@@ -16,6 +16,7 @@ depends=$(dpkg-deb --field "$deb" Depends)
 depended=$(sed 's/, /\n/g' <<<"$depends" | awk '{ print $1 }')
 needed=(libc6 "libstdc++6" timgm6mb-soundfont shared-mime-info)
 [ "$QUORVEL_HAVE_MIDI" = 1 ] && needed+=(libfluidsynth3 librtmidi6 libasound2)
+[ "$QUORVEL_HAVE_JEMALLOC" = 1 ] && needed+=(libjemalloc2)
 [ "$QUORVEL_HAVE_WINDOW" = 1 ] && needed+=(libqt6widgets6 libqt6gui6 libqt6core6 libqt6svg6 libqt6printsupport6)
 for package in "${needed[@]}"; do
   grep -qxF "$package" <<<"$depended" || fail "Depends lacks $package: $depends"
