@@ -116,8 +116,15 @@ bool CFileFinder::FindNext(std::string& path, std::uint32_t& size, std::int64_t&
 // the system as little as it can: the folder is read through its own handle, the kind of each
 // entry comes with its name where the file system gives it, and size and time come from one
 // status query relative to that handle, only when the caller wants them.
-bool CFileFinder::ListFolder()
+bool CFileFinder::ListFolder(std::vector<std::string>* pNames)
 {
+    // The names of a large folder go straight to the caller's list, without an entry each.
+    const auto keep = [this, pNames](Entry&& entry) {
+        if (pNames == nullptr)
+            m_Entries.push_back(std::move(entry));
+        else if (IsReported(entry))
+            pNames->push_back(std::move(entry.name));
+    };
 #if defined(_WIN32)
     std::error_code error;
     fs::directory_iterator it(PathFromUtf8(m_strCurrentFolder), error);
@@ -136,7 +143,7 @@ bool CFileFinder::ListFolder()
                 entry.nSize = bytes > 0xFFFFFFFFu ? 0xFFFFFFFFu : static_cast<std::uint32_t>(bytes);
             entry.nTime = GetFileTimeValue(it->path());
         }
-        m_Entries.push_back(std::move(entry));
+        keep(std::move(entry));
     }
     return true;
 #else
@@ -161,7 +168,7 @@ bool CFileFinder::ListFolder()
                     SizeAndTime(status, entry.nSize, entry.nTime);
             }
         }
-        m_Entries.push_back(std::move(entry));
+        keep(std::move(entry));
     }
     ::closedir(folder);
     return true;
@@ -174,15 +181,9 @@ bool CFileFinder::ListNames(std::vector<std::string>& names)
     m_Entries.clear();
     m_nNext = 0;
     m_bOpen = false;
-    if (m_strCurrentFolder.empty() || !ListFolder())
+    if (m_strCurrentFolder.empty() || !ListFolder(&names))
         return false;
     // Filtered before sorting: the sort then moves only the names that are kept.
-    names.reserve(m_Entries.size());
-    for (Entry& entry : m_Entries) {
-        if (IsReported(entry))
-            names.push_back(std::move(entry.name));
-    }
-    m_Entries.clear();
     std::sort(names.begin(), names.end());
     return true;
 }

@@ -41,7 +41,8 @@ private:
         std::int64_t nTime = 0;
     };
 
-    bool ListFolder();
+    // Reads the folder into m_Entries, or, given pNames, adds only the names it reports there.
+    bool ListFolder(std::vector<std::string>* pNames = nullptr);
     bool IsReported(const Entry& entry) const;
     void Report(const Entry& entry, std::string& path, std::uint32_t& size, std::int64_t& time) const;
 
