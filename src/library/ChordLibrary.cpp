@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstring>
 #include <thread>
 
 namespace {
@@ -28,6 +29,27 @@ constexpr std::size_t kRowsForTwoSorts = 16384;
 unsigned char FoldAscii(unsigned char c)
 {
     return (c >= 'A' && c <= 'Z') ? static_cast<unsigned char>(c - 'A' + 'a') : c;
+}
+
+// Eight bytes of a name from byte `from` on, ASCII letters folded as FoldAscii does, as a number
+// that compares as the bytes do (the first byte the most significant); bytes past the end count
+// as 0. The letters of all eight are found at once: a byte's low seven bits plus 0x80 - 'A' reach
+// the top bit from 'A' on, plus 0x80 - '[' from past 'Z' on, and bytes with the top bit set are
+// not ASCII.
+std::uint64_t FoldedWord(std::string_view name, std::size_t from)
+{
+    constexpr std::uint64_t kEachByte = 0x0101010101010101ULL;
+    unsigned char bytes[8] = {};
+    if (from < name.size())
+        std::memcpy(bytes, name.data() + from, std::min<std::size_t>(8, name.size() - from));
+    std::uint64_t word = 0;
+    for (int i = 0; i < 8; ++i)
+        word = word << 8 | bytes[i];
+    const std::uint64_t low = word & (0x7F * kEachByte);
+    const std::uint64_t fromA = low + (0x80 - 'A') * kEachByte;
+    const std::uint64_t pastZ = low + (0x80 - 'Z' - 1) * kEachByte;
+    const std::uint64_t upper = fromA & ~pastZ & ~word & (0x80 * kEachByte);
+    return word | upper >> 2;  // 0x80 >> 2 is the 0x20 between 'A' and 'a'
 }
 
 bool PassesFilters(const ChordListFilter& filter, const std::string& strEntry, bool bScale, int nDifficulty)
@@ -63,6 +85,58 @@ void ParseFacts(std::string_view bytes, CChordShape& shape, ChordFileFacts& fact
     }
 }
 
+// A folder's index, loaded and checked against the files while the folder is listed: the thread
+// that loads it goes on to look at the status of every file it names, and the building thread
+// joins in once its listing is done. Checking needs only the names the index holds, and a status
+// query costs as much as listing a name, so a new process's first list takes the time of the
+// larger of the two rather than of both.
+class IndexCheck {
+public:
+    // Loads the index and checks the stamps of its files (on the loading thread).
+    void LoadAndCheck(const std::string& strIndexFile, const std::string& strFolder, int nCharset,
+                      const CFolderHandle& folder)
+    {
+        m_bLoaded = CChordFolderIndex::Load(strIndexFile, strFolder, nCharset, m_Records);
+        m_Unchanged.assign(m_Records.size(), 0);
+        m_bReady.store(true);
+        m_bReady.notify_all();
+        CheckStamps(folder);
+    }
+    // Takes a share of the checking once the index is loaded (on the building thread).
+    void HelpCheck(const CFolderHandle& folder)
+    {
+        m_bReady.wait(false);
+        CheckStamps(folder);
+    }
+
+    bool Loaded() const { return m_bLoaded; }
+    std::vector<CChordFolderIndex::Record>& Records() { return m_Records; }
+    // Per record: its file had the recorded stamp when it was checked (bytes, not bits: two
+    // threads write them).
+    std::vector<std::uint8_t>& Unchanged() { return m_Unchanged; }
+
+private:
+    void CheckStamps(const CFolderHandle& folder)
+    {
+        for (;;) {
+            const std::size_t from = m_nNext.fetch_add(kFilesPerTurn);
+            if (from >= m_Records.size())
+                return;
+            const std::size_t to = std::min(m_Records.size(), from + kFilesPerTurn);
+            for (std::size_t i = from; i < to; ++i) {
+                FileStamp stamp;
+                m_Unchanged[i] = folder.GetStamp(m_Records[i].strName, stamp) && stamp == m_Records[i].facts.stamp;
+            }
+        }
+    }
+
+    std::vector<CChordFolderIndex::Record> m_Records;
+    std::vector<std::uint8_t> m_Unchanged;
+    bool m_bLoaded = false;
+    std::atomic<bool> m_bReady{false};
+    std::atomic<std::size_t> m_nNext{0};
+};
+
 } // namespace
 
 std::string ChordListEntry::BaseNote() const
@@ -77,8 +151,8 @@ void CChordLibrary::ClearCache()
 }
 
 void CChordLibrary::ExamineFiles(const CFolderHandle& folder, const std::vector<std::string>& names,
-                                 const std::vector<std::size_t>& candidates, int nCharset,
-                                 std::vector<Examined>& results) const
+                                 const std::vector<std::size_t>& candidates, const std::vector<std::uint8_t>& unchanged,
+                                 int nCharset, std::vector<Examined>& results) const
 {
     // A reading is kept only when the file had settled before the build began: any later change
     // then gives it a later time.
@@ -96,11 +170,14 @@ void CChordLibrary::ExamineFiles(const CFolderHandle& folder, const std::vector<
             for (std::size_t i = from; i < to; ++i) {
                 Examined& result = results[i];
                 if (candidates[i] != kNotCached) {
-                    const ChordFileFacts& cached = m_Cache[candidates[i]].facts;
+                    const std::size_t c = candidates[i];
+                    const ChordFileFacts& cached = m_Cache[c].facts;
                     // Known and unchanged: only the file's status is looked at, it is not opened.
+                    // The files of a freshly loaded index were looked at while the folder was listed.
                     FileStamp stamp;
-                    if (cached.bTrusted && cached.nCharset == nCharset && folder.GetStamp(names[i], stamp) &&
-                        stamp == cached.stamp) {
+                    if (cached.bTrusted && cached.nCharset == nCharset &&
+                        (c < unchanged.size() ? unchanged[c] != 0
+                                              : folder.GetStamp(names[i], stamp) && stamp == cached.stamp)) {
                         result.bKept = true;
                         continue;
                     }
@@ -185,15 +262,15 @@ std::vector<ChordListEntry> CChordLibrary::BuildList(const std::string& strFolde
             m_bIndexStale = true;
     }
     m_bSkipIndex = false;
-    // On a folder's first build its index is read while the folder is listed: neither needs the
-    // other, and they take about as long.
-    std::vector<CChordFolderIndex::Record> indexed;
-    bool bIndexLoaded = false;
+    const CFolderHandle folder(FolderPrefix(strFolder));
+    // On a folder's first build its index is read, and its files checked, while the folder is
+    // listed: neither needs the other.
+    IndexCheck index;
     std::jthread indexReader;
     if (bLoadIndex) {
-        const std::string strIndexFile = CChordFolderIndex::IndexFilePath(m_strIndexDir, strFolder);
-        auto load = [&indexed, &bIndexLoaded, &strFolder, nCharset, strIndexFile] {
-            bIndexLoaded = CChordFolderIndex::Load(strIndexFile, strFolder, nCharset, indexed);
+        auto load = [&index, &folder, &strFolder, nCharset,
+                     strIndexFile = CChordFolderIndex::IndexFilePath(m_strIndexDir, strFolder)] {
+            index.LoadAndCheck(strIndexFile, strFolder, nCharset, folder);
         };
         if (m_nThreads == 1)
             load();
@@ -212,10 +289,15 @@ std::vector<ChordListEntry> CChordLibrary::BuildList(const std::string& strFolde
     std::vector<std::string> names;
     const bool bListed = finder.ListNames(names);
     m_LastBuild.nFiles = names.size();
+    std::vector<std::uint8_t> unchanged;
     if (bLoadIndex) {
-        if (indexReader.joinable())
+        if (indexReader.joinable()) {
+            index.HelpCheck(folder);
             indexReader.join();
-        UseIndex(bIndexLoaded, std::move(indexed), nCharset);
+        }
+        UseIndex(index.Loaded(), std::move(index.Records()), nCharset);
+        if (index.Loaded())
+            unchanged = std::move(index.Unchanged());
     }
 
     // The cache and the listing are both in name order: one pass pairs them.
@@ -227,10 +309,8 @@ std::vector<ChordListEntry> CChordLibrary::BuildList(const std::string& strFolde
             candidates[i] = c++;
     }
     std::vector<Examined> results(names.size());
-    if (!names.empty()) {
-        const CFolderHandle folder(FolderPrefix(strFolder));
-        ExamineFiles(folder, names, candidates, nCharset, results);
-    }
+    if (!names.empty())
+        ExamineFiles(folder, names, candidates, unchanged, nCharset, results);
 
     // The cache becomes the files found now, in listing order; files that left the folder, or
     // can no longer be read, leave it.
@@ -346,7 +426,6 @@ std::vector<int> CChordLibrary::ComboOrder(const std::vector<ChordListEntry>& en
     // further. Bytes past a name's end count as 0, so a smaller number belongs to a smaller name
     // (a name is smaller than the longer names it starts). Nothing else is copied: a list of tens
     // of thousands of entries is ordered at every start.
-    constexpr std::size_t kHeadBytes = 16;
     struct Key {
         std::uint64_t nHigh;
         std::uint64_t nLow;
@@ -369,13 +448,7 @@ std::vector<int> CChordLibrary::ComboOrder(const std::vector<ChordListEntry>& en
     const auto sortRows = [&](std::size_t from, std::size_t to) {
         for (std::size_t row = from; row < to; ++row) {
             const std::string& name = entries[row].strDisplay;
-            const std::size_t n = std::min(name.size(), kHeadBytes);
-            Key key{0, 0, static_cast<int>(row)};
-            for (std::size_t i = 0; i < n; ++i) {
-                const std::uint64_t c = FoldAscii(static_cast<unsigned char>(name[i]));
-                (i < 8 ? key.nHigh : key.nLow) |= c << (8 * (7 - i % 8));
-            }
-            keys[row] = key;
+            keys[row] = {FoldedWord(name, 0), FoldedWord(name, 8), static_cast<int>(row)};
         }
         std::sort(keys.get() + from, keys.get() + to, less);
     };

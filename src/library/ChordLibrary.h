@@ -119,9 +119,11 @@ private:
     };
 
     // Fills results[i] for names[i] of the folder; candidates[i] is the position in m_Cache of
-    // the file's cached reading, kNotCached when there is none.
+    // the file's cached reading, kNotCached when there is none. unchanged[c], where given, tells
+    // whether the file of m_Cache[c] was found with its recorded stamp a moment ago.
     void ExamineFiles(const CFolderHandle& folder, const std::vector<std::string>& names,
-                      const std::vector<std::size_t>& candidates, int nCharset, std::vector<Examined>& results) const;
+                      const std::vector<std::size_t>& candidates, const std::vector<std::uint8_t>& unchanged,
+                      int nCharset, std::vector<Examined>& results) const;
     // The entries of the cached files that pass the filter, for base notes nFrom..nTo, in scan order.
     std::vector<ChordListEntry> ListEntries(const std::string& strFolder, const ChordListFilter& filter, int nFrom,
                                             int nTo) const;

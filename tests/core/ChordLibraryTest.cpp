@@ -198,6 +198,8 @@ TEST(ChordLibraryOrder, FoldsOnlyAsciiLetters)
         {"C#m7 shape 12345678", "c#M7 SHAPE 1234567", 1}, {"Abcdefghijklmnop", "abcdefghijklmnopq", -1},
         {"abcdefgh", "ABCDEFGH\x01", -1}, {"Dm7b5 (A shape) x", "dm7b5 (a shape) X", 0},
         {"Dm7b5 (A shape) \xC3", "Dm7b5 (A shape) z", 1},
+        // Only A-Z fold: not the bytes around them, nor bytes whose low seven bits spell a letter.
+        {"@", "a", -1}, {"Z", "[", 1}, {"`", "A", -1}, {"\xC1", "\xE1", -1}, {"abcdefghi\xDA", "ABCDEFGHI\xFA", -1},
     };
     for (const auto& c : cases) {
         const int got = CChordLibrary::CompareDisplayNames(c.a, c.b);
