@@ -149,8 +149,8 @@ int FromIndexChild(const std::string& strFolder, const std::string& strIndexDir)
     const auto start = std::chrono::steady_clock::now();
     CChordLibrary library;
     library.SetIndexFolder(strIndexDir);
-    const auto entries = library.BuildList(strFolder, {});
-    const auto order = CChordLibrary::ComboOrder(entries);
+    std::vector<int> order;
+    const auto entries = library.BuildList(strFolder, {}, &order);
     const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     if (library.LastBuild().nRead != 0 || order.size() != kFileCount / 2 * 13)
         return 1;
@@ -164,8 +164,8 @@ int ListPeakChild(const std::string& strFolder)
 {
     const long before = StatusKilobytes("VmRSS");
     CChordLibrary library;
-    const auto entries = library.BuildList(strFolder, {});
-    const auto order = CChordLibrary::ComboOrder(entries);
+    std::vector<int> order;
+    const auto entries = library.BuildList(strFolder, {}, &order);
     CClassTable table;
     CChordLibrary::FillChordListTable(entries, table);
     const long peak = StatusKilobytes("VmHWM");
@@ -237,8 +237,8 @@ int main(int argc, char** argv)
     Configure(benchmark::RegisterBenchmark("BuildAllListUncached", [&strFolder](benchmark::State& state) {
         for (auto _ : state) {
             CChordLibrary library;
-            auto entries = library.BuildList(strFolder, {});
-            auto order = CChordLibrary::ComboOrder(entries);
+            std::vector<int> order;
+            auto entries = library.BuildList(strFolder, {}, &order);
             benchmark::DoNotOptimize(order.data());
             if (entries.size() != kFileCount / 2 * 13)
                 state.SkipWithError("wrong number of entries");
@@ -248,8 +248,8 @@ int main(int argc, char** argv)
         for (auto _ : state) {
             CChordLibrary library;
             library.SetThreadCount(1);
-            auto entries = library.BuildList(strFolder, {});
-            auto order = CChordLibrary::ComboOrder(entries);
+            std::vector<int> order;
+            auto entries = library.BuildList(strFolder, {}, &order);
             benchmark::DoNotOptimize(order.data());
         }
     }));
@@ -265,8 +265,8 @@ int main(int argc, char** argv)
         for (auto _ : state) {
             CChordLibrary library;
             library.SetIndexFolder(strIndexDir);
-            auto entries = library.BuildList(strFolder, {});
-            auto order = CChordLibrary::ComboOrder(entries);
+            std::vector<int> order;
+            auto entries = library.BuildList(strFolder, {}, &order);
             benchmark::DoNotOptimize(order.data());
             if (library.LastBuild().nRead != 0)
                 state.SkipWithError("files were read despite the index");
@@ -290,8 +290,8 @@ int main(int argc, char** argv)
     warm.BuildList(strFolder, {});
     Configure(benchmark::RegisterBenchmark("BuildAllListCached", [&](benchmark::State& state) {
         for (auto _ : state) {
-            auto entries = warm.BuildList(strFolder, {});
-            auto order = CChordLibrary::ComboOrder(entries);
+            std::vector<int> order;
+            auto entries = warm.BuildList(strFolder, {}, &order);
             benchmark::DoNotOptimize(order.data());
         }
     }));
@@ -300,8 +300,8 @@ int main(int argc, char** argv)
         int note = 0;
         for (auto _ : state) {
             filter.strBaseNote = NoteName(note++ % 12);
-            auto entries = warm.BuildList(strFolder, filter);
-            auto order = CChordLibrary::ComboOrder(entries);
+            std::vector<int> order;
+            auto entries = warm.BuildList(strFolder, filter, &order);
             benchmark::DoNotOptimize(order.data());
         }
     }));

@@ -16,6 +16,7 @@ namespace fs = std::filesystem;
 //   per record: name (u32 + bytes), size u64, modified i64, changed i64, inode u64,
 //               flags u8 (1 valid, 2 moveable, 4 scale), difficulty i32,
 //               chord name (u32 + bytes), stored base note (u32 + bytes),
+//   order count u32, order u32 each,
 //   checksum u64 of every byte before it.
 // Records are in byte order of their names, each name once, as the folder listing gives them.
 // Only trusted facts are written: a file changed moments before it was read is read again.
@@ -136,10 +137,11 @@ std::string CChordFolderIndex::IndexFilePath(const std::string& strIndexDir, con
     return strDir + name;
 }
 
-std::string CChordFolderIndex::Build(const std::string& strFolder, int nCharset, const std::vector<Record>& records)
+std::string CChordFolderIndex::Build(const std::string& strFolder, int nCharset, const std::vector<Record>& records,
+                                     const std::vector<std::uint32_t>& order)
 {
     std::string out;
-    out.reserve(64 + records.size() * 96);
+    out.reserve(64 + records.size() * 96 + order.size() * 4);
     Writer write(out);
     out += kMagic;
     write.Number(kVersion);
@@ -159,14 +161,18 @@ std::string CChordFolderIndex::Build(const std::string& strFolder, int nCharset,
         write.Text(facts.strChordName);
         write.Text(facts.strStoredBaseNote);
     }
+    write.Number(static_cast<std::uint32_t>(order.size()));
+    for (const std::uint32_t code : order)
+        write.Number(code);
     write.Number(Checksum(out));
     return out;
 }
 
 bool CChordFolderIndex::Parse(std::string_view bytes, const std::string& strFolder, int nCharset,
-                              std::vector<Record>& records)
+                              std::vector<Record>& records, std::vector<std::uint32_t>& order)
 {
     records.clear();
+    order.clear();
     if (bytes.size() < kMagic.size() + 8 || bytes.substr(0, kMagic.size()) != kMagic)
         return false;
     const std::string_view body = bytes.substr(0, bytes.size() - 8);
@@ -205,28 +211,33 @@ bool CChordFolderIndex::Parse(std::string_view bytes, const std::string& strFold
         facts.bScale = (flags & kFlagScale) != 0;
         facts.nDifficulty = difficulty;
     }
-    if (read.Left() != 0) {
+    std::uint32_t orderCount = 0;
+    if (!read.Number(orderCount) || orderCount != read.Left() / 4 || read.Left() % 4 != 0) {
         records.clear();
         return false;
     }
+    order.resize(orderCount);
+    for (std::uint32_t& code : order)
+        read.Number(code);
     return true;
 }
 
 bool CChordFolderIndex::Load(const std::string& strIndexFile, const std::string& strFolder, int nCharset,
-                             std::vector<Record>& records)
+                             std::vector<Record>& records, std::vector<std::uint32_t>& order)
 {
     records.clear();
+    order.clear();
     std::string bytes;
     FileStamp stamp;
     if (!ReadFileWithStamp(strIndexFile, bytes, stamp, kMaxIndexBytes))
         return false;
-    return Parse(bytes, strFolder, nCharset, records);
+    return Parse(bytes, strFolder, nCharset, records, order);
 }
 
 bool CChordFolderIndex::Save(const std::string& strIndexFile, const std::string& strFolder, int nCharset,
-                             const std::vector<Record>& records)
+                             const std::vector<Record>& records, const std::vector<std::uint32_t>& order)
 {
     std::error_code error;
     fs::create_directories(PathFromUtf8(strIndexFile).parent_path(), error);
-    return WriteFileAtomically(strIndexFile, Build(strFolder, nCharset, records));
+    return WriteFileAtomically(strIndexFile, Build(strFolder, nCharset, records, order));
 }

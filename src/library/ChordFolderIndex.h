@@ -33,23 +33,27 @@ public:
     static std::string NormalFolder(const std::string& strFolder);
 
     // Records are in byte order of their names, each name once (the order of the folder listing,
-    // which the chord library pairs them with in one pass).
-    static std::string Build(const std::string& strFolder, int nCharset, const std::vector<Record>& records);
-    // False, with records empty, for anything but a complete, undamaged index of strFolder and
-    // nCharset in this version's layout, its records in that order.
-    static bool Parse(std::string_view bytes, const std::string& strFolder, int nCharset, std::vector<Record>& records);
+    // which the chord library pairs them with in one pass). The order is the chord library's
+    // sorted order of the records' entries, kept so that a new process need not sort them again;
+    // the index stores its numbers as they are.
+    static std::string Build(const std::string& strFolder, int nCharset, const std::vector<Record>& records,
+                             const std::vector<std::uint32_t>& order);
+    // False, with records and order empty, for anything but a complete, undamaged index of
+    // strFolder and nCharset in this version's layout, its records in that order.
+    static bool Parse(std::string_view bytes, const std::string& strFolder, int nCharset, std::vector<Record>& records,
+                      std::vector<std::uint32_t>& order);
 
     static bool Load(const std::string& strIndexFile, const std::string& strFolder, int nCharset,
-                     std::vector<Record>& records);
+                     std::vector<Record>& records, std::vector<std::uint32_t>& order);
     // Writes the whole index atomically (creating the index folder); false when it could not.
     static bool Save(const std::string& strIndexFile, const std::string& strFolder, int nCharset,
-                     const std::vector<Record>& records);
+                     const std::vector<Record>& records, const std::vector<std::uint32_t>& order);
 
     // The checksum that closes the file, over every byte before it.
     static std::uint64_t Checksum(std::string_view bytes);
 
     // Raised whenever the layout or the meaning of a field changes; older files are then ignored.
-    static constexpr std::uint32_t kVersion = 1;
+    static constexpr std::uint32_t kVersion = 2;
     // An index larger than this is not one this program wrote for any sensible folder.
     static constexpr std::size_t kMaxIndexBytes = 256u * 1024 * 1024;
 };

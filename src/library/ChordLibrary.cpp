@@ -12,7 +12,6 @@
 
 #include <algorithm>
 #include <atomic>
-#include <cstring>
 #include <thread>
 
 namespace {
@@ -23,34 +22,6 @@ constexpr std::size_t kFilesPerTurn = 64;
 // Below this many files to read, starting threads costs more than it saves.
 constexpr std::size_t kFilesPerThread = 128;
 constexpr unsigned kMaxThreads = 16;
-// From this many entries on, the chord box order is sorted on two threads.
-constexpr std::size_t kRowsForTwoSorts = 16384;
-
-unsigned char FoldAscii(unsigned char c)
-{
-    return (c >= 'A' && c <= 'Z') ? static_cast<unsigned char>(c - 'A' + 'a') : c;
-}
-
-// Eight bytes of a name from byte `from` on, ASCII letters folded as FoldAscii does, as a number
-// that compares as the bytes do (the first byte the most significant); bytes past the end count
-// as 0. The letters of all eight are found at once: a byte's low seven bits plus 0x80 - 'A' reach
-// the top bit from 'A' on, plus 0x80 - '[' from past 'Z' on, and bytes with the top bit set are
-// not ASCII.
-std::uint64_t FoldedWord(std::string_view name, std::size_t from)
-{
-    constexpr std::uint64_t kEachByte = 0x0101010101010101ULL;
-    unsigned char bytes[8] = {};
-    if (from < name.size())
-        std::memcpy(bytes, name.data() + from, std::min<std::size_t>(8, name.size() - from));
-    std::uint64_t word = 0;
-    for (int i = 0; i < 8; ++i)
-        word = word << 8 | bytes[i];
-    const std::uint64_t low = word & (0x7F * kEachByte);
-    const std::uint64_t fromA = low + (0x80 - 'A') * kEachByte;
-    const std::uint64_t pastZ = low + (0x80 - 'Z' - 1) * kEachByte;
-    const std::uint64_t upper = fromA & ~pastZ & ~word & (0x80 * kEachByte);
-    return word | upper >> 2;  // 0x80 >> 2 is the 0x20 between 'A' and 'a'
-}
 
 bool PassesFilters(const ChordListFilter& filter, const std::string& strEntry, bool bScale, int nDifficulty)
 {
@@ -96,7 +67,7 @@ public:
     void LoadAndCheck(const std::string& strIndexFile, const std::string& strFolder, int nCharset,
                       const CFolderHandle& folder)
     {
-        m_bLoaded = CChordFolderIndex::Load(strIndexFile, strFolder, nCharset, m_Records);
+        m_bLoaded = CChordFolderIndex::Load(strIndexFile, strFolder, nCharset, m_Records, m_Order);
         m_Unchanged.assign(m_Records.size(), 0);
         m_bReady.store(true);
         m_bReady.notify_all();
@@ -111,6 +82,7 @@ public:
 
     bool Loaded() const { return m_bLoaded; }
     std::vector<CChordFolderIndex::Record>& Records() { return m_Records; }
+    std::vector<std::uint32_t>& Order() { return m_Order; }
     // Per record: its file had the recorded stamp when it was checked (bytes, not bits: two
     // threads write them).
     std::vector<std::uint8_t>& Unchanged() { return m_Unchanged; }
@@ -131,6 +103,7 @@ private:
     }
 
     std::vector<CChordFolderIndex::Record> m_Records;
+    std::vector<std::uint32_t> m_Order;
     std::vector<std::uint8_t> m_Unchanged;
     bool m_bLoaded = false;
     std::atomic<bool> m_bReady{false};
@@ -138,6 +111,13 @@ private:
 };
 
 } // namespace
+
+bool CChordLibrary::IsFullList(const ChordListFilter& filter, int nFrom, int nTo)
+{
+    // The filters PassesFilters applies let everything through.
+    return nFrom == 0 && nTo == kNoteCount - 1 && filter.strFilterString.empty() && filter.nFilterType != 0 &&
+           filter.nFilterType != 1 && (filter.nFilterDifficulty < 0 || filter.nFilterDifficulty > 2);
+}
 
 std::string ChordListEntry::BaseNote() const
 {
@@ -147,6 +127,7 @@ std::string ChordListEntry::BaseNote() const
 void CChordLibrary::ClearCache()
 {
     m_Cache.clear();
+    m_FullOrder.clear();
     m_bSkipIndex = true;
 }
 
@@ -206,15 +187,16 @@ void CChordLibrary::ExamineFiles(const CFolderHandle& folder, const std::vector<
     }
 }
 
-void CChordLibrary::UseIndex(bool bLoaded, std::vector<CChordFolderIndex::Record>&& records, int nCharset)
+void CChordLibrary::UseIndex(bool bLoaded, Records&& records, std::vector<std::uint32_t>&& order, int nCharset)
 {
-    if (!bLoaded) {
+    if (!bLoaded || !IsFullOrderOf(order, records)) {
         // Missing, damaged, foreign or old: built anew from the files.
         m_bIndexStale = true;
         return;
     }
     // The index is looked at only for a folder new to this object, whose cache is still empty.
     m_Cache = std::move(records);
+    m_FullOrder = std::move(order);
     m_nIndexCharset = nCharset;
     m_LastBuild.bIndexUsed = true;
 }
@@ -223,21 +205,30 @@ void CChordLibrary::SaveIndex(int nCharset)
 {
     // Readings of another charset or of files that had not settled are left to the next run. The
     // cache is in name order already, so the same folder always gives the same index.
-    std::vector<CChordFolderIndex::Record> records;
+    Records records;
     records.reserve(m_Cache.size());
     for (const auto& record : m_Cache) {
         if (record.facts.bTrusted && record.facts.nCharset == nCharset)
             records.push_back(record);
     }
+    // The order goes with the records it numbers.
+    std::vector<std::uint32_t> order;
+    if (records.size() == m_Cache.size()) {
+        if (m_FullOrder.empty())
+            m_FullOrder = SortFullList(m_Cache, m_strCacheFolder);
+    } else {
+        order = SortFullList(records, m_strCacheFolder);
+    }
     m_LastBuild.bIndexWritten =
         CChordFolderIndex::Save(CChordFolderIndex::IndexFilePath(m_strIndexDir, m_strCacheFolder), m_strCacheFolder,
-                                nCharset, records);
+                                nCharset, records, records.size() == m_Cache.size() ? m_FullOrder : order);
     m_nIndexCharset = nCharset;
     // An index that could not be written is tried again after the next build that reads files.
     m_bIndexStale = !m_LastBuild.bIndexWritten;
 }
 
-std::vector<ChordListEntry> CChordLibrary::BuildList(const std::string& strFolder, const ChordListFilter& filter)
+std::vector<ChordListEntry> CChordLibrary::BuildList(const std::string& strFolder, const ChordListFilter& filter,
+                                                     std::vector<int>* pOrder)
 {
     m_LastBuild = BuildCounts();
     int nFrom = 0;
@@ -250,6 +241,7 @@ std::vector<ChordListEntry> CChordLibrary::BuildList(const std::string& strFolde
     const int nCharset = ResolveCharset(filter.nCharset);
     if (strFolder != m_strCacheFolder) {
         m_Cache.clear();
+        m_FullOrder.clear();
         m_strCacheFolder = strFolder;
         m_bIndexChecked = false;
         m_bIndexStale = false;
@@ -295,7 +287,7 @@ std::vector<ChordListEntry> CChordLibrary::BuildList(const std::string& strFolde
             index.HelpCheck(folder);
             indexReader.join();
         }
-        UseIndex(index.Loaded(), std::move(index.Records()), nCharset);
+        UseIndex(index.Loaded(), std::move(index.Records()), std::move(index.Order()), nCharset);
         if (index.Loaded())
             unchanged = std::move(index.Unchanged());
     }
@@ -343,9 +335,26 @@ std::vector<ChordListEntry> CChordLibrary::BuildList(const std::string& strFolde
         m_Cache = std::move(found);
     }
     const bool bChanged = m_LastBuild.nRead > 0 || nKept != nWasCached;
+    if (bChanged)
+        m_FullOrder.clear();
     results = std::vector<Examined>();
 
-    std::vector<ChordListEntry> entries = ListEntries(strFolder, filter, nFrom, nTo);
+    std::vector<int> firstRows;
+    std::vector<ChordListEntry> entries = ListEntries(m_Cache, strFolder, filter, nFrom, nTo, firstRows);
+    if (pOrder != nullptr) {
+        if (!m_FullOrder.empty()) {
+            *pOrder = OrderFromFull(m_FullOrder, firstRows, nFrom, nTo);
+        } else {
+            *pOrder = ComboOrder(entries);
+            // Kept for the lists of other base notes and filters, and for the index.
+            if (IsFullList(filter, nFrom, nTo)) {
+                const std::vector<std::uint32_t> codes = FullListCodes(m_Cache, firstRows, entries.size());
+                m_FullOrder.reserve(pOrder->size());
+                for (const int row : *pOrder)
+                    m_FullOrder.push_back(codes[static_cast<std::size_t>(row)]);
+            }
+        }
+    }
 
     // A folder that cannot be listed gets no index.
     if (bListed && !m_strIndexDir.empty() && (bChanged || m_bIndexStale || m_nIndexCharset != nCharset))
@@ -353,8 +362,9 @@ std::vector<ChordListEntry> CChordLibrary::BuildList(const std::string& strFolde
     return entries;
 }
 
-std::vector<ChordListEntry> CChordLibrary::ListEntries(const std::string& strFolder, const ChordListFilter& filter,
-                                                      int nFrom, int nTo) const
+std::vector<ChordListEntry> CChordLibrary::ListEntries(const Records& records, const std::string& strFolder,
+                                                      const ChordListFilter& filter, int nFrom, int nTo,
+                                                      std::vector<int>& firstRows)
 {
     // The names of the base notes listed, made once rather than once per file.
     std::vector<std::string> noteNames;
@@ -371,28 +381,30 @@ std::vector<ChordListEntry> CChordLibrary::ListEntries(const std::string& strFol
         return strUnnamed;
     };
     // How many entries each file gives, so that the list is made in one allocation.
-    std::vector<std::uint8_t> counts(m_Cache.size(), 0);
+    firstRows.assign(records.size(), -1);
     std::size_t nEntries = 0;
-    for (std::size_t k = 0; k < m_Cache.size(); ++k) {
-        const ChordFileFacts& facts = m_Cache[k].facts;
+    for (std::size_t k = 0; k < records.size(); ++k) {
+        const ChordFileFacts& facts = records[k].facts;
         if (!facts.bValid)
             continue;
-        const std::string& strEntry = entryName(m_Cache[k]);
+        const std::string& strEntry = entryName(records[k]);
         // The filters look at the shape, not at the base note, so a rejected file is rejected for
         // every base note at once.
         if (!PassesFilters(filter, strEntry, facts.bScale, facts.nDifficulty))
             continue;
-        counts[k] = static_cast<std::uint8_t>(
+        const std::size_t nCount =
             facts.bMoveable ? noteNames.size()
-                            : static_cast<std::size_t>(std::count(noteNames.begin(), noteNames.end(), facts.strStoredBaseNote)));
-        nEntries += counts[k];
+                            : static_cast<std::size_t>(std::count(noteNames.begin(), noteNames.end(), facts.strStoredBaseNote));
+        if (nCount != 0)
+            firstRows[k] = static_cast<int>(nEntries);
+        nEntries += nCount;
     }
     std::vector<ChordListEntry> entries;
     entries.reserve(nEntries);
-    for (std::size_t k = 0; k < m_Cache.size(); ++k) {
-        if (counts[k] == 0)
+    for (std::size_t k = 0; k < records.size(); ++k) {
+        if (firstRows[k] < 0)
             continue;
-        const CChordFolderIndex::Record& record = m_Cache[k];
+        const CChordFolderIndex::Record& record = records[k];
         const ChordFileFacts& facts = record.facts;
         const std::string& strEntry = entryName(record);
         const auto pFilePath = std::make_shared<const std::string>(strPrefix + record.strName);
@@ -405,84 +417,6 @@ std::vector<ChordListEntry> CChordLibrary::ListEntries(const std::string& strFol
         }
     }
     return entries;
-}
-
-int CChordLibrary::CompareDisplayNames(std::string_view a, std::string_view b)
-{
-    const size_t n = std::min(a.size(), b.size());
-    for (size_t i = 0; i < n; ++i) {
-        const unsigned char ca = FoldAscii(static_cast<unsigned char>(a[i]));
-        const unsigned char cb = FoldAscii(static_cast<unsigned char>(b[i]));
-        if (ca != cb)
-            return ca < cb ? -1 : 1;
-    }
-    return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
-}
-
-std::vector<int> CChordLibrary::ComboOrder(const std::vector<ChordListEntry>& entries)
-{
-    // The first sixteen folded bytes of every name become two numbers, so that most comparisons
-    // of the sort compare numbers; only names whose first sixteen bytes agree are compared
-    // further. Bytes past a name's end count as 0, so a smaller number belongs to a smaller name
-    // (a name is smaller than the longer names it starts). Nothing else is copied: a list of tens
-    // of thousands of entries is ordered at every start.
-    struct Key {
-        std::uint64_t nHigh;
-        std::uint64_t nLow;
-        int nRow;
-    };
-    const auto less = [&entries](const Key& a, const Key& b) {
-        if (a.nHigh != b.nHigh)
-            return a.nHigh < b.nHigh;
-        if (a.nLow != b.nLow)
-            return a.nLow < b.nLow;
-        const int compared = CompareDisplayNames(entries[static_cast<std::size_t>(a.nRow)].strDisplay,
-                                                 entries[static_cast<std::size_t>(b.nRow)].strDisplay);
-        return compared != 0 ? compared < 0 : a.nRow < b.nRow;
-    };
-    // Makes the keys of rows [from, to) and sorts them. The keys are sorted themselves rather than
-    // row numbers pointing at them, so the sort reads memory in order. Equal names keep their scan
-    // order through the row number.
-    const std::size_t nRows = entries.size();
-    const auto keys = std::make_unique_for_overwrite<Key[]>(nRows);
-    const auto sortRows = [&](std::size_t from, std::size_t to) {
-        for (std::size_t row = from; row < to; ++row) {
-            const std::string& name = entries[row].strDisplay;
-            keys[row] = {FoldedWord(name, 0), FoldedWord(name, 8), static_cast<int>(row)};
-        }
-        std::sort(keys.get() + from, keys.get() + to, less);
-    };
-    std::vector<int> order(nRows);
-    const auto row = [](const Key& key) { return key.nRow; };
-    if (nRows < kRowsForTwoSorts || std::thread::hardware_concurrency() < 2) {
-        sortRows(0, nRows);
-        std::transform(keys.get(), keys.get() + nRows, order.begin(), row);
-        return order;
-    }
-    // A large list (the "All" list of a big folder, at every start) is sorted in two halves at
-    // once, which are then merged; the first half wins ties, so the order is the same.
-    const std::size_t nHalf = nRows / 2;
-    {
-        std::jthread second(sortRows, nHalf, nRows);
-        sortRows(0, nHalf);
-    }
-    std::size_t a = 0;
-    std::size_t b = nHalf;
-    for (int& next : order) {
-        const bool bSecond = a == nHalf || (b < nRows && less(keys[b], keys[a]));
-        next = bSecond ? keys[b++].nRow : keys[a++].nRow;
-    }
-    return order;
-}
-
-int CChordLibrary::FindDisplayName(const std::vector<ChordListEntry>& entries, const std::vector<int>& order,
-                                   std::string_view strName)
-{
-    for (size_t i = 0; i < order.size(); ++i) {
-        if (CompareDisplayNames(entries[static_cast<size_t>(order[i])].strDisplay, strName) == 0)
-            return static_cast<int>(i);
-    }
-    return -1;
 }
 
 void CChordLibrary::FillChordListTable(const std::vector<ChordListEntry>& entries, CClassTable& table)

@@ -60,12 +60,21 @@ struct ChordListFilter {
 class CChordLibrary {
 public:
     // The entries in scan order (file name order, then base notes C..B). A missing folder lists
-    // nothing; files neither chord file reader accepts are skipped.
-    std::vector<ChordListEntry> BuildList(const std::string& strFolder, const ChordListFilter& filter);
+    // nothing; files neither chord file reader accepts are skipped. Given pOrder, also the order
+    // the sorted chord box shows them in, as ComboOrder(entries) gives it, but taken from the
+    // folder's kept order where there is one rather than sorted again: from a valid index, or from
+    // an earlier full list (every base note, no filter) of files unchanged since.
+    std::vector<ChordListEntry> BuildList(const std::string& strFolder, const ChordListFilter& filter,
+                                          std::vector<int>* pOrder = nullptr);
 
     // Row numbers of the entries in the order the sorted chord box shows them: display names
     // compared with ASCII letters folded and other bytes as they are, equal names in scan order.
     static std::vector<int> ComboOrder(const std::vector<ChordListEntry>& entries);
+
+    // The chord box order of two lists one after the other in entries, from the order of each
+    // (the second's rows counted from its own first entry, entries[first.size()]).
+    static std::vector<int> MergeOrders(const std::vector<ChordListEntry>& entries, const std::vector<int>& first,
+                                        const std::vector<int>& second);
 
     // <0, 0, >0 like strcmp, with ASCII letters compared case-insensitively.
     static int CompareDisplayNames(std::string_view a, std::string_view b);
@@ -124,18 +133,42 @@ private:
     void ExamineFiles(const CFolderHandle& folder, const std::vector<std::string>& names,
                       const std::vector<std::size_t>& candidates, const std::vector<std::uint8_t>& unchanged,
                       int nCharset, std::vector<Examined>& results) const;
-    // The entries of the cached files that pass the filter, for base notes nFrom..nTo, in scan order.
-    std::vector<ChordListEntry> ListEntries(const std::string& strFolder, const ChordListFilter& filter, int nFrom,
-                                            int nTo) const;
-    // Takes over the records of the folder's index when it could be loaded.
-    void UseIndex(bool bLoaded, std::vector<CChordFolderIndex::Record>&& records, int nCharset);
+    using Records = std::vector<CChordFolderIndex::Record>;
+    // The entries of the files of records that pass the filter, for base notes nFrom..nTo, in scan
+    // order; firstRows[k] becomes the row of the first entry of records[k], -1 when it has none.
+    static std::vector<ChordListEntry> ListEntries(const Records& records, const std::string& strFolder,
+                                                   const ChordListFilter& filter, int nFrom, int nTo,
+                                                   std::vector<int>& firstRows);
+    // Takes over the records of the folder's index, and the order it keeps, when it could be
+    // loaded and the order is the order of its records.
+    void UseIndex(bool bLoaded, Records&& records, std::vector<std::uint32_t>&& order, int nCharset);
     void SaveIndex(int nCharset);
     static constexpr std::size_t kNotCached = static_cast<std::size_t>(-1);
+
+    // The full list of a folder holds every entry of its valid files, at every base note, with no
+    // filter. Its chord box order is kept as codes of its entries: the record's position times 16
+    // plus the base note a moveable shape is moved to (0..11), or kOwnNoteCode for a shape listed
+    // at its own base note. Any list of the same records follows that order.
+    static constexpr std::uint32_t kOwnNoteCode = 15;
+    static bool IsFullList(const ChordListFilter& filter, int nFrom, int nTo);
+    // The codes of the full list ListEntries made, row by row.
+    static std::vector<std::uint32_t> FullListCodes(const Records& records, const std::vector<int>& firstRows,
+                                                    std::size_t nRows);
+    // The full list's order, sorted.
+    static std::vector<std::uint32_t> SortFullList(const Records& records, const std::string& strFolder);
+    // True when order holds every entry of the full list of records, and nothing else, once.
+    static bool IsFullOrderOf(const std::vector<std::uint32_t>& order, const Records& records);
+    // The order of a list ListEntries made for base notes nFrom..nTo, from the full list's.
+    static std::vector<int> OrderFromFull(const std::vector<std::uint32_t>& full, const std::vector<int>& firstRows,
+                                          int nFrom, int nTo);
 
     // The readings of the files of m_strCacheFolder, by file name in the order of the folder
     // listing (byte order), which is also the order of the index on disk: a build matches them
     // to the sorted listing in one pass and keeps exactly the files it found.
-    std::vector<CChordFolderIndex::Record> m_Cache;
+    Records m_Cache;
+    // The order of m_Cache's full list while the cache is as it was when it was sorted or loaded;
+    // empty when not known.
+    std::vector<std::uint32_t> m_FullOrder;
     std::string m_strCacheFolder;
     std::string m_strIndexDir;
     int m_nIndexCharset = 0;       // the charset of the facts the index on disk holds

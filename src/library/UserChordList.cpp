@@ -47,14 +47,17 @@ std::string FileNameSafe(const std::string& stem)
 
 std::vector<ChordListEntry> BuildChordListWithUserFolder(CChordLibrary& chosenLibrary, const std::string& strChosenFolder,
                                                          CChordLibrary& userLibrary, const std::string& strUserFolder,
-                                                         const ChordListFilter& filter)
+                                                         const ChordListFilter& filter, std::vector<int>* pOrder)
 {
-    std::vector<ChordListEntry> entries = chosenLibrary.BuildList(strChosenFolder, filter);
+    std::vector<ChordListEntry> entries = chosenLibrary.BuildList(strChosenFolder, filter, pOrder);
     std::error_code error;
     if (strUserFolder.empty() || !fs::is_directory(strUserFolder, error) || SameFolder(strChosenFolder, strUserFolder))
         return entries;
-    std::vector<ChordListEntry> own = userLibrary.BuildList(strUserFolder, filter);
+    std::vector<int> ownOrder;
+    std::vector<ChordListEntry> own = userLibrary.BuildList(strUserFolder, filter, pOrder != nullptr ? &ownOrder : nullptr);
     entries.insert(entries.end(), std::make_move_iterator(own.begin()), std::make_move_iterator(own.end()));
+    if (pOrder != nullptr)
+        *pOrder = CChordLibrary::MergeOrders(entries, *pOrder, ownOrder);
     return entries;
 }
 

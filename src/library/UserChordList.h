@@ -11,10 +11,11 @@
 // folder's in scan order; the sorted chord box mixes them by name.
 //
 // A user folder that is the chosen folder itself (or is missing, or not named) adds nothing, so no
-// entry is listed twice.
+// entry is listed twice. Given pOrder, also the chord box order of the whole list (as
+// CChordLibrary::BuildList gives it).
 std::vector<ChordListEntry> BuildChordListWithUserFolder(CChordLibrary& chosenLibrary, const std::string& strChosenFolder,
                                                          CChordLibrary& userLibrary, const std::string& strUserFolder,
-                                                         const ChordListFilter& filter);
+                                                         const ChordListFilter& filter, std::vector<int>* pOrder = nullptr);
 
 // True when the entry's chord file lies directly in the folder (the user's own folder, to mark its
 // entries).

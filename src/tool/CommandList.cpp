@@ -90,9 +90,9 @@ int RunListCommand(const std::vector<std::string>& args)
     // --user adds the user's own chord folder, as the window lists it beside the chosen folder.
     const bool withUser = arguments.Has("user");
     const std::string userFolder = withUser ? UserChordDir() : std::string();
-    const auto entries = withUser ? BuildChordListWithUserFolder(library, folder, userLibrary, userFolder, filter)
-                                  : library.BuildList(folder, filter);
-    const auto order = CChordLibrary::ComboOrder(entries);
+    std::vector<int> order;
+    const auto entries = withUser ? BuildChordListWithUserFolder(library, folder, userLibrary, userFolder, filter, &order)
+                                  : library.BuildList(folder, filter, &order);
 
     if (arguments.Has("json")) {
         const std::vector<bool> own = withUser ? EntriesInFolder(entries, userFolder) : std::vector<bool>();

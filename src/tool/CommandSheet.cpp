@@ -36,8 +36,8 @@ int RunSheetCommand(const std::vector<std::string>& arguments)
 
     // A missing folder gives an empty list, as in the window; the sheet then has its title only.
     CChordLibrary library;
-    const auto entries = library.BuildList(folder, filter);
-    const auto order = CChordLibrary::ComboOrder(entries);
+    std::vector<int> order;
+    const auto entries = library.BuildList(folder, filter, &order);
     const std::string title = ChordSheetTitle(folder, filter.strBaseNote);
 
     const COffscreenGuiSession session;

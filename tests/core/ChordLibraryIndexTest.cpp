@@ -106,6 +106,15 @@ protected:
 
     std::string IndexFile() const { return CChordFolderIndex::IndexFilePath(m_cache.Dir(), Folder()); }
 
+    // The list with the chord box order the library gives it, which must be the sorted order.
+    Flat BuildOrdered(CChordLibrary& library, const ChordListFilter& filter = {}) const
+    {
+        std::vector<int> order;
+        const std::vector<ChordListEntry> entries = library.BuildList(Folder(), filter, &order);
+        EXPECT_EQ(order, CChordLibrary::ComboOrder(entries)) << "base note '" << filter.strBaseNote << "'";
+        return Flatten(entries);
+    }
+
     CTempFolder m_chords;
     CTempFolder m_cache;
 };
@@ -189,18 +198,26 @@ TEST_F(ChordIndexFolder, IndexedListEqualsAFullReadThroughRandomChanges)
     for (int n = 0; n < 150; ++n)
         write(n);
 
+    // Lists of one base note, or filtered by name, follow the order kept for the whole list.
+    ChordListFilter oneNote;
+    oneNote.strBaseNote = "E";
+    ChordListFilter named;
+    named.strFilterString = "1";
     CChordLibrary longLived = Library();
     for (int round = 0; round < 8; ++round) {
         SCOPED_TRACE(round);
         NextClockTick();
         const Flat expected = FullRead();
-        EXPECT_EQ(Flatten(longLived.BuildList(Folder(), {})), expected) << "the running program";
+        EXPECT_EQ(BuildOrdered(longLived), expected) << "the running program";
+        BuildOrdered(longLived, round % 2 == 0 ? oneNote : named);
         CChordLibrary fresh = Library();
-        EXPECT_EQ(Flatten(fresh.BuildList(Folder(), {})), expected) << "a new process";
+        EXPECT_EQ(BuildOrdered(fresh), expected) << "a new process";
         if (round > 0) {
             EXPECT_TRUE(fresh.LastBuild().bIndexUsed);
             EXPECT_LT(fresh.LastBuild().nRead, fresh.LastBuild().nFiles / 2) << "unchanged files were read";
         }
+        CChordLibrary freshForOneNote = Library();
+        BuildOrdered(freshForOneNote, oneNote);
         NextClockTick();
         for (int k = 0; k < 25; ++k) {
             const int n = static_cast<int>(random() % 170);
@@ -300,20 +317,31 @@ TEST_F(ChordIndexFolder, DamagedForeignOrOldIndexesAreNotTrusted)
 
     // Well-formed records in an order the folder listing never gives.
     std::vector<CChordFolderIndex::Record> records;
-    ASSERT_TRUE(CChordFolderIndex::Parse(good, Folder(), 65001, records));
+    std::vector<std::uint32_t> order;
+    ASSERT_TRUE(CChordFolderIndex::Parse(good, Folder(), 65001, records, order));
     ASSERT_GE(records.size(), 2u);
     std::vector<CChordFolderIndex::Record> swapped = records;
     std::swap(swapped[0], swapped[1]);
     std::vector<CChordFolderIndex::Record> twice = records;
     twice[1] = twice[0];
+    // Well-formed orders that are not the order of the records' entries.
+    ASSERT_GE(order.size(), 2u);
+    std::vector<std::uint32_t> orderTwice = order;
+    orderTwice[1] = orderTwice[0];
+    const std::vector<std::uint32_t> orderShort(order.begin(), order.end() - 1);
+    std::vector<std::uint32_t> orderBeyond = order;
+    orderBeyond.back() = static_cast<std::uint32_t>(records.size()) << 4;
 
     struct Case {
         const char* what;
         std::string bytes;
     };
     std::vector<Case> cases = {
-        {"records out of order", CChordFolderIndex::Build(Folder(), 65001, swapped)},
-        {"a name twice", CChordFolderIndex::Build(Folder(), 65001, twice)},
+        {"records out of order", CChordFolderIndex::Build(Folder(), 65001, swapped, order)},
+        {"a name twice", CChordFolderIndex::Build(Folder(), 65001, twice, order)},
+        {"an entry twice in the order", CChordFolderIndex::Build(Folder(), 65001, records, orderTwice)},
+        {"an entry missing from the order", CChordFolderIndex::Build(Folder(), 65001, records, orderShort)},
+        {"an order beyond the records", CChordFolderIndex::Build(Folder(), 65001, records, orderBeyond)},
         {"empty", ""}, {"magic only", good.substr(0, 8)}, {"half", good.substr(0, good.size() / 2)},
         {"last byte missing", good.substr(0, good.size() - 1)}, {"a byte too many", good + "x"},
         {"another folder's", foreign}, {"an older version's", old}, {"text", "chords: all of them\n"},

@@ -71,6 +71,17 @@ TEST(UserChordList, ListsTheChosenFolderAndTheUsersOwnFolderTogether)
     EXPECT_EQ(BuildChordListWithUserFolder(chosenLibrary, chosen, userLibrary, root.Dir() + "missing/", atA).size(), 2u);
     EXPECT_EQ(BuildChordListWithUserFolder(chosenLibrary, chosen, userLibrary, root.Dir() + "library", atA).size(), 2u);
     EXPECT_EQ(BuildChordListWithUserFolder(chosenLibrary, chosen, userLibrary, "", atA).size(), 2u);
+
+    // The chord box mixes both folders by name; of equal names the chosen folder's comes first.
+    WriteChord(own + "am-too.vquor", "am", "A", false);
+    std::vector<int> order;
+    const auto all = BuildChordListWithUserFolder(chosenLibrary, chosen, userLibrary, own, {}, &order);
+    EXPECT_EQ(order, CChordLibrary::ComboOrder(all));
+    const auto firstAm = std::find_if(order.begin(), order.end(), [&all](int row) {
+        return CChordLibrary::CompareDisplayNames(all[static_cast<std::size_t>(row)].strDisplay, "am") == 0;
+    });
+    ASSERT_NE(firstAm, order.end());
+    EXPECT_EQ(all[static_cast<std::size_t>(*firstAm)].strDisplay, "Am");
 }
 
 // The window marks the user's entries of a whole list at once; each answer is IsEntryInFolder's.

@@ -95,12 +95,12 @@ std::function<std::unique_ptr<CQuorvelDlg::PreparedChordList>()> CQuorvelDlg::Ch
     const std::string folder = ChordFolder();
     return [this, folder, userFolder = UserChordDir(), filter, ownText = m_sTOwnChord] {
         auto list = std::make_unique<PreparedChordList>();
-        list->entries = BuildChordListWithUserFolder(m_Library, folder, m_UserLibrary, userFolder, filter);
-        CChordLibrary::FillChordListTable(list->entries, list->table);
         // The box shows the names sorted; the table keeps the scan order. Entries of the user's
         // own folder say so in their tooltip, with the file they come from.
+        std::vector<int> order;
+        list->entries = BuildChordListWithUserFolder(m_Library, folder, m_UserLibrary, userFolder, filter, &order);
+        CChordLibrary::FillChordListTable(list->entries, list->table);
         const std::vector<bool> own = EntriesInFolder(list->entries, userFolder);
-        const std::vector<int> order = CChordLibrary::ComboOrder(list->entries);
         list->names.reserve(static_cast<qsizetype>(order.size()));
         for (const int row : order) {
             const ChordListEntry& entry = list->entries[static_cast<size_t>(row)];
