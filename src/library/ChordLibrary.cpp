@@ -23,6 +23,21 @@ constexpr std::size_t kFilesPerTurn = 64;
 constexpr std::size_t kFilesPerThread = 128;
 constexpr unsigned kMaxThreads = 16;
 
+// Hands out the positions 0 .. nCount-1 in runs of kFilesPerTurn to whichever thread asks next,
+// and calls each(i) for every position of the runs this thread takes.
+template <typename Each>
+void TakeTurns(std::atomic<std::size_t>& next, std::size_t nCount, Each&& each)
+{
+    for (;;) {
+        const std::size_t from = next.fetch_add(kFilesPerTurn);
+        if (from >= nCount)
+            return;
+        const std::size_t to = std::min(nCount, from + kFilesPerTurn);
+        for (std::size_t i = from; i < to; ++i)
+            each(i);
+    }
+}
+
 bool PassesFilters(const ChordListFilter& filter, const std::string& strEntry, bool bScale, int nDifficulty)
 {
     if (!filter.strFilterString.empty() && strEntry.find(filter.strFilterString) == std::string::npos)
@@ -90,16 +105,10 @@ public:
 private:
     void CheckStamps(const CFolderHandle& folder)
     {
-        for (;;) {
-            const std::size_t from = m_nNext.fetch_add(kFilesPerTurn);
-            if (from >= m_Records.size())
-                return;
-            const std::size_t to = std::min(m_Records.size(), from + kFilesPerTurn);
-            for (std::size_t i = from; i < to; ++i) {
-                FileStamp stamp;
-                m_Unchanged[i] = folder.GetStamp(m_Records[i].strName, stamp) && stamp == m_Records[i].facts.stamp;
-            }
-        }
+        TakeTurns(m_nNext, m_Records.size(), [&](std::size_t i) {
+            FileStamp stamp;
+            m_Unchanged[i] = folder.GetStamp(m_Records[i].strName, stamp) && stamp == m_Records[i].facts.stamp;
+        });
     }
 
     std::vector<CChordFolderIndex::Record> m_Records;
@@ -143,38 +152,32 @@ void CChordLibrary::ExamineFiles(const CFolderHandle& folder, const std::vector<
         CChordShape shape;
         shape.Table().SetCharset(nCharset);
         std::string bytes;  // the file being read, kept to reuse its memory
-        for (;;) {
-            const std::size_t from = next.fetch_add(kFilesPerTurn);
-            if (from >= names.size())
-                return;
-            const std::size_t to = std::min(names.size(), from + kFilesPerTurn);
-            for (std::size_t i = from; i < to; ++i) {
-                Examined& result = results[i];
-                if (candidates[i] != kNotCached) {
-                    const std::size_t c = candidates[i];
-                    const ChordFileFacts& cached = m_Cache[c].facts;
-                    // Known and unchanged: only the file's status is looked at, it is not opened.
-                    // The files of a freshly loaded index were looked at while the folder was listed.
-                    FileStamp stamp;
-                    if (cached.bTrusted && cached.nCharset == nCharset &&
-                        (c < unchanged.size() ? unchanged[c] != 0
-                                              : folder.GetStamp(names[i], stamp) && stamp == cached.stamp)) {
-                        result.bKept = true;
-                        continue;
-                    }
+        TakeTurns(next, names.size(), [&](std::size_t i) {
+            Examined& result = results[i];
+            if (candidates[i] != kNotCached) {
+                const std::size_t c = candidates[i];
+                const ChordFileFacts& cached = m_Cache[c].facts;
+                // Known and unchanged: only the file's status is looked at, it is not opened.
+                // The files of a freshly loaded index were looked at while the folder was listed.
+                FileStamp stamp;
+                if (cached.bTrusted && cached.nCharset == nCharset &&
+                    (c < unchanged.size() ? unchanged[c] != 0
+                                          : folder.GetStamp(names[i], stamp) && stamp == cached.stamp)) {
+                    result.bKept = true;
+                    return;
                 }
-                // Gone, unreadable or far too large for a chord file: not listed, and looked at
-                // again next time. The stamp comes from the open file, so it is the stamp of the
-                // bytes read.
-                auto facts = std::make_unique<ChordFileFacts>();
-                if (!folder.ReadWithStamp(names[i], bytes, facts->stamp, kMaxChordFileBytes))
-                    continue;
-                facts->nCharset = nCharset;
-                facts->bTrusted = facts->stamp.LastChangeNs() < nSettledBefore;
-                ParseFacts(bytes, shape, *facts);
-                result.pRead = std::move(facts);
             }
-        }
+            // Gone, unreadable or far too large for a chord file: not listed, and looked at
+            // again next time. The stamp comes from the open file, so it is the stamp of the
+            // bytes read.
+            auto facts = std::make_unique<ChordFileFacts>();
+            if (!folder.ReadWithStamp(names[i], bytes, facts->stamp, kMaxChordFileBytes))
+                return;
+            facts->nCharset = nCharset;
+            facts->bTrusted = facts->stamp.LastChangeNs() < nSettledBefore;
+            ParseFacts(bytes, shape, *facts);
+            result.pRead = std::move(facts);
+        });
     };
 
     unsigned nThreads = m_nThreads != 0 ? m_nThreads : std::max(1u, std::thread::hardware_concurrency());
