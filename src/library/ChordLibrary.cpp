@@ -214,17 +214,14 @@ void CChordLibrary::SaveIndex(int nCharset)
         if (record.facts.bTrusted && record.facts.nCharset == nCharset)
             records.push_back(record);
     }
-    // The order goes with the records it numbers.
-    std::vector<std::uint32_t> order;
-    if (records.size() == m_Cache.size()) {
-        if (m_FullOrder.empty())
-            m_FullOrder = SortFullList(m_Cache, m_strCacheFolder);
-    } else {
-        order = SortFullList(records, m_strCacheFolder);
-    }
+    // The order goes with the records it numbers: the cache's own when every reading is saved.
+    const bool bWholeCache = records.size() == m_Cache.size();
+    if (bWholeCache && m_FullOrder.empty())
+        m_FullOrder = SortFullList(m_Cache, m_strCacheFolder);
+    const std::vector<std::uint32_t> order = bWholeCache ? m_FullOrder : SortFullList(records, m_strCacheFolder);
     m_LastBuild.bIndexWritten =
         CChordFolderIndex::Save(CChordFolderIndex::IndexFilePath(m_strIndexDir, m_strCacheFolder), m_strCacheFolder,
-                                nCharset, records, records.size() == m_Cache.size() ? m_FullOrder : order);
+                                nCharset, records, order);
     m_nIndexCharset = nCharset;
     // An index that could not be written is tried again after the next build that reads files.
     m_bIndexStale = !m_LastBuild.bIndexWritten;
@@ -344,20 +341,8 @@ std::vector<ChordListEntry> CChordLibrary::BuildList(const std::string& strFolde
 
     std::vector<int> firstRows;
     std::vector<ChordListEntry> entries = ListEntries(m_Cache, strFolder, filter, nFrom, nTo, firstRows);
-    if (pOrder != nullptr) {
-        if (!m_FullOrder.empty()) {
-            *pOrder = OrderFromFull(m_FullOrder, firstRows, nFrom, nTo);
-        } else {
-            *pOrder = ComboOrder(entries);
-            // Kept for the lists of other base notes and filters, and for the index.
-            if (IsFullList(filter, nFrom, nTo)) {
-                const std::vector<std::uint32_t> codes = FullListCodes(m_Cache, firstRows, entries.size());
-                m_FullOrder.reserve(pOrder->size());
-                for (const int row : *pOrder)
-                    m_FullOrder.push_back(codes[static_cast<std::size_t>(row)]);
-            }
-        }
-    }
+    if (pOrder != nullptr)
+        *pOrder = ListOrder(entries, firstRows, IsFullList(filter, nFrom, nTo), nFrom, nTo);
 
     // A folder that cannot be listed gets no index.
     if (bListed && !m_strIndexDir.empty() && (bChanged || m_bIndexStale || m_nIndexCharset != nCharset))

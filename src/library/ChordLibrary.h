@@ -158,6 +158,10 @@ private:
     static std::vector<std::uint32_t> SortFullList(const Records& records, const std::string& strFolder);
     // True when order holds every entry of the full list of records, and nothing else, once.
     static bool IsFullOrderOf(const std::vector<std::uint32_t>& order, const Records& records);
+    // The chord box order of the entries ListEntries made from m_Cache for base notes nFrom..nTo:
+    // from the full list's order when it is known, else sorted (and then kept if bFullList).
+    std::vector<int> ListOrder(const std::vector<ChordListEntry>& entries, const std::vector<int>& firstRows,
+                               bool bFullList, int nFrom, int nTo);
     // The order of a list ListEntries made for base notes nFrom..nTo, from the full list's.
     static std::vector<int> OrderFromFull(const std::vector<std::uint32_t>& full, const std::vector<int>& firstRows,
                                           int nFrom, int nTo);

@@ -202,6 +202,22 @@ bool CChordLibrary::IsFullOrderOf(const std::vector<std::uint32_t>& order, const
     return true;
 }
 
+std::vector<int> CChordLibrary::ListOrder(const std::vector<ChordListEntry>& entries, const std::vector<int>& firstRows,
+                                          bool bFullList, int nFrom, int nTo)
+{
+    if (!m_FullOrder.empty())
+        return OrderFromFull(m_FullOrder, firstRows, nFrom, nTo);
+    std::vector<int> order = ComboOrder(entries);
+    // Kept for the lists of other base notes and filters, and for the index.
+    if (bFullList) {
+        const std::vector<std::uint32_t> codes = FullListCodes(m_Cache, firstRows, entries.size());
+        m_FullOrder.reserve(order.size());
+        for (const int row : order)
+            m_FullOrder.push_back(codes[static_cast<std::size_t>(row)]);
+    }
+    return order;
+}
+
 std::vector<int> CChordLibrary::OrderFromFull(const std::vector<std::uint32_t>& full, const std::vector<int>& firstRows,
                                               int nFrom, int nTo)
 {
