@@ -438,9 +438,11 @@ private:
         CClassTable table;
         QStringList names;
         std::vector<std::pair<int, QString>> ownTooltips;  // position in the box, tooltip
+        int nSelectName = -1;  // position of the first name equal to the name to select, ignoring case
     };
-    // Builds the list on whichever thread calls it; it uses only what it was given.
-    std::function<std::unique_ptr<PreparedChordList>()> ChordListBuilder();
+    // Builds the list on whichever thread calls it; it uses only what it was given. selectName
+    // is looked for among the names there, rather than by the box on the window's thread.
+    std::function<std::unique_ptr<PreparedChordList>()> ChordListBuilder(const QString& selectName);
     void StartChordListInBackground(int index);
     // Takes over the list's entries and table.
     void ShowChordList(PreparedChordList& list, const QString& selectName, bool selectFirst, unsigned generation);

@@ -12,6 +12,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <algorithm>
+
 #if defined(__linux__)
 #include <sys/resource.h>
 #include <unistd.h>
@@ -83,7 +85,7 @@ QString CQuorvelDlg::ChooseBaseNoteButton(int index)
     return caption;
 }
 
-std::function<std::unique_ptr<CQuorvelDlg::PreparedChordList>()> CQuorvelDlg::ChordListBuilder()
+std::function<std::unique_ptr<CQuorvelDlg::PreparedChordList>()> CQuorvelDlg::ChordListBuilder(const QString& selectName)
 {
     // Everything the scan needs is copied here, so it may run on another thread.
     ChordListFilter filter;
@@ -93,7 +95,7 @@ std::function<std::unique_ptr<CQuorvelDlg::PreparedChordList>()> CQuorvelDlg::Ch
     filter.strFilterString = m_Settings.m_strFilterString;
     filter.nCharset = m_Settings.m_nCharset;
     const std::string folder = ChordFolder();
-    return [this, folder, userFolder = UserChordDir(), filter, ownText = m_sTOwnChord] {
+    return [this, folder, userFolder = UserChordDir(), filter, ownText = m_sTOwnChord, selectName] {
         auto list = std::make_unique<PreparedChordList>();
         // The box shows the names sorted; the table keeps the scan order. Entries of the user's
         // own folder say so in their tooltip, with the file they come from.
@@ -109,6 +111,14 @@ std::function<std::unique_ptr<CQuorvelDlg::PreparedChordList>()> CQuorvelDlg::Ch
                                                ownText + QStringLiteral("\n") + QString::fromUtf8(entry.Path()));
             list->names.append(QString::fromUtf8(entry.strDisplay));
         }
+        // As the box's findText with Qt::MatchFixedString compares, without a QVariant per name.
+        if (!selectName.isEmpty()) {
+            const auto found = std::find_if(list->names.cbegin(), list->names.cend(), [&selectName](const QString& name) {
+                return name.compare(selectName, Qt::CaseInsensitive) == 0;
+            });
+            if (found != list->names.cend())
+                list->nSelectName = static_cast<int>(found - list->names.cbegin());
+        }
         return list;
     };
 }
@@ -117,7 +127,7 @@ void CQuorvelDlg::StartChordListInBackground(int index)
 {
     const QString selectName = ChooseBaseNoteButton(index) + QString::fromUtf8(m_Shape.GetChordName());
     const unsigned generation = ++m_nChordListGeneration;
-    m_InitialChordList = std::jthread([this, build = ChordListBuilder(), selectName, generation] {
+    m_InitialChordList = std::jthread([this, build = ChordListBuilder(selectName), selectName, generation] {
         YieldToTheWindow();
         std::shared_ptr<PreparedChordList> list = build();
         QMetaObject::invokeMethod(
@@ -140,7 +150,7 @@ void CQuorvelDlg::UpdateChordList(const QString& selectName, bool selectFirst)
     if (m_InitialChordList.joinable())
         m_InitialChordList.join();
     const unsigned generation = ++m_nChordListGeneration;
-    const auto list = ChordListBuilder()();
+    const auto list = ChordListBuilder(selectName)();
     ShowChordList(*list, selectName, selectFirst, generation);
 }
 
@@ -160,7 +170,7 @@ void CQuorvelDlg::ShowChordList(PreparedChordList& list, const QString& selectNa
         // where the new list still holds it, and the counter says what the box shows rather than
         // what the old list showed.
         if (!selectName.isEmpty())
-            m_CBBAvailableChord->setCurrentIndex(m_CBBAvailableChord->findText(selectName, Qt::MatchFixedString));
+            m_CBBAvailableChord->setCurrentIndex(list.nSelectName);
         m_LBLChordCount->setText(
             QStringLiteral("(%1/%2)").arg(m_CBBAvailableChord->currentIndex() + 1).arg(m_CBBAvailableChord->count()));
         return;
@@ -170,8 +180,7 @@ void CQuorvelDlg::ShowChordList(PreparedChordList& list, const QString& selectNa
         m_LBLChordCount->setText(QStringLiteral("0/0"));
         return;
     }
-    const int found = m_CBBAvailableChord->findText(selectName, Qt::MatchFixedString);
-    m_CBBAvailableChord->setCurrentIndex(found >= 0 ? found : 0);
+    m_CBBAvailableChord->setCurrentIndex(list.nSelectName >= 0 ? list.nSelectName : 0);
     OnSelChangeChord();
 }
 
