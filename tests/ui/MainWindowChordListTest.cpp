@@ -101,6 +101,29 @@ TEST_F(WiredWindowTest, NewBaseNoteKeepsTheChordType)
     EXPECT_EQ(ChordCount()->text(), "(2/2)");
 }
 
+// A name chosen in the box opens the first file listed under it, whatever the case of its letters,
+// in any script.
+TEST_F(WiredWindowTest, ChosenNameOpensTheFirstFileOfThatName)
+{
+    m_Folders.WriteChord("1.vquor", "am", "A", false, {{1, 1, "1"}});
+    m_Folders.WriteChord("2.vquor", "Am", "A", false, {{2, 2, "2"}});
+    m_Folders.WriteChord("3.vquor", "\xC3\x84m", "A", false, {{3, 3, "3"}});
+    m_Folders.WriteChord("4.vquor", "\xC3\xA4m", "A", false, {{4, 4, "4"}});
+    Start();
+    struct Case {
+        QString chosen;
+        const char* file;
+    };
+    for (const Case& c : {Case{"Am", "1.vquor"}, Case{"am", "1.vquor"}, Case{QString::fromUtf8("\xC3\xA4m"), "3.vquor"}}) {
+        SCOPED_TRACE(c.chosen.toStdString());
+        const int index = ChordBox()->findText(c.chosen, Qt::MatchExactly | Qt::MatchCaseSensitive);
+        ASSERT_GE(index, 0);
+        ChordBox()->setCurrentIndex(index);
+        emit ChordBox()->activated(index);
+        EXPECT_TRUE(Dlg().FileName().endsWith(c.file)) << Dlg().FileName().toStdString();
+    }
+}
+
 TEST_F(WiredWindowTest, TypeAndDifficultyFiltersNarrowTheList)
 {
     m_Folders.WriteChord("c.vquor", "C", "C", false, {{1, 1, "1"}}, false, 0);

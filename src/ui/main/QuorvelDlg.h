@@ -446,6 +446,8 @@ private:
     void StartChordListInBackground(int index);
     // Takes over the list's entries and table.
     void ShowChordList(PreparedChordList& list, const QString& selectName, bool selectFirst, unsigned generation);
+    // The first row of the chord list table whose name equals text, ignoring case; -1 if none.
+    int FirstRowNamed(const QString& text) const;
     // QuorvelDlgPlayback.cpp
     void ConnectPlayback();
     midi::CPlaySnapshot TakePlaySnapshot() const;

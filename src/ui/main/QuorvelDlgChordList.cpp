@@ -184,16 +184,35 @@ void CQuorvelDlg::ShowChordList(PreparedChordList& list, const QString& selectNa
     OnSelChangeChord();
 }
 
+int CQuorvelDlg::FirstRowNamed(const QString& text) const
+{
+    if (text.isEmpty())
+        return -1;
+    // The table's rows are the entries'. Names of ASCII letters alone are compared as bytes with
+    // the letters folded, which is what Qt's comparison ignoring case does for them; other names
+    // (a few, in any language) are compared by Qt, as folding may match them to other lengths.
+    const auto isAscii = [](std::string_view bytes) {
+        return std::all_of(bytes.begin(), bytes.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    };
+    const QByteArray utf8 = text.toUtf8();
+    const std::string_view wanted(utf8.constData(), static_cast<std::size_t>(utf8.size()));
+    const bool bAsciiText = isAscii(wanted);
+    const auto rows = std::min(m_ChordListEntries.size(), static_cast<std::size_t>(std::max(0, m_ChordList.GetRowCount() - 1)));
+    for (std::size_t r = 0; r < rows; ++r) {
+        const std::string& name = m_ChordListEntries[r].strDisplay;
+        const bool bSame = bAsciiText && isAscii(name)
+                               ? name.size() == wanted.size() && CChordLibrary::CompareDisplayNames(name, wanted) == 0
+                               : QString::fromUtf8(name).compare(text, Qt::CaseInsensitive) == 0;
+        if (bSame)
+            return static_cast<int>(r);
+    }
+    return -1;
+}
+
 void CQuorvelDlg::OnSelChangeChord()
 {
     const QString text = m_CBBAvailableChord->currentText();
-    int row = -1;
-    for (int r = 0; r + 1 < m_ChordList.GetRowCount() && !text.isEmpty(); ++r) {
-        if (QString::fromUtf8(m_ChordList.GetText(0, r)).compare(text, Qt::CaseInsensitive) == 0) {
-            row = r;
-            break;
-        }
-    }
+    const int row = FirstRowNamed(text);
     if (row >= 0 && OpenFile(QString::fromUtf8(m_ChordList.GetText(1, row)))) {
         const std::string baseNote = m_ChordList.GetText(2, row);
         if (!baseNote.empty()) {
