@@ -9,7 +9,8 @@
 
 // The chord folder's index on disk, kept like the font caches of desktop systems: the facts of
 // every chord file of one folder, keyed by file name and stamp, so that a new process can build
-// the chord list from the folder's metadata alone and read only the files that changed.
+// the chord list from the folder's metadata alone and read only the files that changed; and the
+// sorted order of the list those facts give, so that it need not sort the names either.
 //
 // One file per folder and charset in the index folder ($XDG_CACHE_HOME/Vantory/Quorvel/). It is a
 // cache, never a source of truth: a file that is damaged, truncated, written by another version,
