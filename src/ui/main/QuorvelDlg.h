@@ -294,6 +294,7 @@ private:
     CClassTable m_ChordList;
     // The entries the chord box lists, in scan order (the chord sheet draws them all).
     std::vector<ChordListEntry> m_ChordListEntries;
+    std::vector<int> m_ChordListOrder;  // rows of m_ChordListEntries in the order the box lists them
     // The engine behind the list, with its cache of the folder's files. Declared before the
     // start-up worker that scans with it, so that the worker is joined before it goes away.
     CChordLibrary m_Library;
@@ -436,6 +437,7 @@ private:
     struct PreparedChordList {
         std::vector<ChordListEntry> entries;
         CClassTable table;
+        std::vector<int> order;  // rows of entries in the box's order
         QStringList names;
         std::vector<std::pair<int, QString>> ownTooltips;  // position in the box, tooltip
         int nSelectName = -1;  // position of the first name equal to the name to select, ignoring case

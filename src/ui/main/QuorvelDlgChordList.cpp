@@ -99,12 +99,11 @@ std::function<std::unique_ptr<CQuorvelDlg::PreparedChordList>()> CQuorvelDlg::Ch
         auto list = std::make_unique<PreparedChordList>();
         // The box shows the names sorted; the table keeps the scan order. Entries of the user's
         // own folder say so in their tooltip, with the file they come from.
-        std::vector<int> order;
-        list->entries = BuildChordListWithUserFolder(m_Library, folder, m_UserLibrary, userFolder, filter, &order);
+        list->entries = BuildChordListWithUserFolder(m_Library, folder, m_UserLibrary, userFolder, filter, &list->order);
         CChordLibrary::FillChordListTable(list->entries, list->table);
         const std::vector<bool> own = EntriesInFolder(list->entries, userFolder);
-        list->names.reserve(static_cast<qsizetype>(order.size()));
-        for (const int row : order) {
+        list->names.reserve(static_cast<qsizetype>(list->order.size()));
+        for (const int row : list->order) {
             const ChordListEntry& entry = list->entries[static_cast<size_t>(row)];
             if (own[static_cast<size_t>(row)])
                 list->ownTooltips.emplace_back(static_cast<int>(list->names.size()),
@@ -161,6 +160,7 @@ void CQuorvelDlg::ShowChordList(PreparedChordList& list, const QString& selectNa
         return;
     m_ChordList.MoveFrom(list.table);
     m_ChordListEntries = std::move(list.entries);
+    m_ChordListOrder = std::move(list.order);
     // The names are handed to the box whole, with no item made per name.
     m_pChordBoxModel->SetNames(std::move(list.names), std::move(list.ownTooltips));
     m_CBBAvailableChord->setCurrentIndex(-1);
@@ -197,8 +197,7 @@ int CQuorvelDlg::FirstRowNamed(const QString& text) const
     const QByteArray utf8 = text.toUtf8();
     const std::string_view wanted(utf8.constData(), static_cast<std::size_t>(utf8.size()));
     const bool bAsciiText = isAscii(wanted);
-    const auto rows = std::min(m_ChordListEntries.size(), static_cast<std::size_t>(std::max(0, m_ChordList.GetRowCount() - 1)));
-    for (std::size_t r = 0; r < rows; ++r) {
+    for (std::size_t r = 0; r < m_ChordListEntries.size(); ++r) {
         const std::string& name = m_ChordListEntries[r].strDisplay;
         const bool bSame = bAsciiText && isAscii(name)
                                ? name.size() == wanted.size() && CChordLibrary::CompareDisplayNames(name, wanted) == 0

@@ -147,8 +147,8 @@ QString CQuorvelDlg::ChordSheetTitle() const
 CChordSheet CQuorvelDlg::ChordSheetOfList() const
 {
     // Every entry the chord box lists, in its order, drawn as the grid shows shapes.
-    return CChordSheet(ChordListDiagrams(m_ChordListEntries, CChordLibrary::ComboOrder(m_ChordListEntries),
-                                         m_Settings.m_nCharset, DiagramOptionsOfView()),
+    return CChordSheet(ChordListDiagrams(m_ChordListEntries, m_ChordListOrder, m_Settings.m_nCharset,
+                                         DiagramOptionsOfView()),
                        ToUtf8(ChordSheetTitle()));
 }
 
