@@ -18,6 +18,18 @@ std::string KeepDamagedSettingsFile(const std::string& strPath)
     std::string bytes;
     if (!ReadWholeFile(strPath, bytes))
         return {};
-    const std::string strKept = strPath + kDamagedFileSuffix;
-    return WriteFileAtomically(strKept, bytes) ? strKept : std::string();
+    // A user who had not yet taken the values from the first copy would lose them with it.
+    constexpr int kMaxKeptCopies = 999;
+    for (int n = 1; n <= kMaxKeptCopies; ++n) {
+        const std::string strKept = strPath + kDamagedFileSuffix + (n == 1 ? std::string() : "." + std::to_string(n));
+        switch (CreateNewFile(strKept, bytes)) {
+        case NewFileResult::Created:
+            return strKept;
+        case NewFileResult::Exists:
+            continue;
+        case NewFileResult::Failed:
+            return {};
+        }
+    }
+    return {};
 }

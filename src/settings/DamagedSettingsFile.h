@@ -13,6 +13,7 @@ inline constexpr const char* kDamagedFileSuffix = ".damaged";
 // or empty file holds nothing to lose and is not damaged.
 bool IsDamagedSettingsFile(const std::string& strPath);
 
-// Copies the file to strPath + ".damaged", replacing a copy an earlier start kept. Answers the
-// copy's path, or an empty text when no copy could be made.
+// Copies the file to strPath + ".damaged"; a copy an earlier start kept is never replaced, the next
+// one is ".damaged.2", ".damaged.3" ... Answers the copy's path, or an empty text when no copy
+// could be made.
 std::string KeepDamagedSettingsFile(const std::string& strPath);

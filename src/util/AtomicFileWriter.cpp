@@ -41,9 +41,28 @@ std::string UniqueSuffix()
 // folder listings skip it and the rename stays within one file system.
 constexpr std::size_t kSuffixDigits = 12;
 
+
+// File systems take names of up to 255 bytes. A target whose name leaves no room for the
+// temporary's 18 more bytes is named by its first bytes (cut where a character begins) and a
+// hash of the whole name, so that a file the program can open it can also save.
+constexpr std::size_t kMaxNameBytes = 255;
+constexpr std::size_t kTemporaryExtraBytes = 2 + kSuffixDigits + 4;
+constexpr std::size_t kHashDigits = 8;
+
 std::string TemporaryPrefix(const fs::path& target)
 {
-    return "." + PathToUtf8(target.filename()) + ".";
+    const std::string name = PathToUtf8(target.filename());
+    if (name.size() + kTemporaryExtraBytes <= kMaxNameBytes)
+        return "." + name + ".";
+    std::uint32_t hash = 2166136261u;   // FNV-1a
+    for (const unsigned char c : name)
+        hash = (hash ^ c) * 16777619u;
+    std::size_t keep = kMaxNameBytes - kTemporaryExtraBytes - kHashDigits - 1;
+    while (keep > 0 && (static_cast<unsigned char>(name[keep]) & 0xC0) == 0x80)
+        --keep;
+    char digits[16];
+    std::snprintf(digits, sizeof digits, "%08x", hash);
+    return "." + name.substr(0, keep) + "~" + digits + ".";
 }
 
 } // namespace
@@ -189,12 +208,10 @@ bool WriteInPlace(const fs::path& target, std::string_view bytes)
     return fd.Close() && ok;
 }
 
-bool WriteAndRename(const fs::path& target, const fs::path& folder, std::string_view bytes, const struct stat* old)
+// A new hidden temporary file in the folder, claimed by this writer's lock.
+bool CreateTemporary(const fs::path& target, const fs::path& folder, mode_t mode, fs::path& temporary,
+                     FileDescriptor& fd)
 {
-    RemoveStaleTemporaries(folder, target);
-    const mode_t mode = old ? (old->st_mode & 07777) : 0666;
-    fs::path temporary;
-    FileDescriptor fd;
     for (int attempt = 0; attempt < 32 && fd.Get() < 0; ++attempt) {
         temporary = folder / PathFromUtf8(TemporaryPrefix(target) + UniqueSuffix() + ".tmp");
         // O_EXCL: a temporary file never replaces someone else's file.
@@ -212,7 +229,16 @@ bool WriteAndRename(const fs::path& target, const fs::path& folder, std::string_
             continue;
         fd.Reset(created.Release());
     }
-    if (fd.Get() < 0)
+    return fd.Get() >= 0;
+}
+
+bool WriteAndRename(const fs::path& target, const fs::path& folder, std::string_view bytes, const struct stat* old)
+{
+    RemoveStaleTemporaries(folder, target);
+    const mode_t mode = old ? (old->st_mode & 07777) : 0666;
+    fs::path temporary;
+    FileDescriptor fd;
+    if (!CreateTemporary(target, folder, mode, temporary, fd))
         return false;
     // The creation mask may have taken away permissions the old file had, and a folder's group
     // is not always the file's.
@@ -232,7 +258,55 @@ bool WriteAndRename(const fs::path& target, const fs::path& folder, std::string_
     return fd.Close() && ok;
 }
 
+NewFileResult CreateDirectly(const fs::path& target, std::string_view bytes)
+{
+    FileDescriptor fd(::open(target.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666));
+    if (fd.Get() < 0)
+        return errno == EEXIST ? NewFileResult::Exists : NewFileResult::Failed;
+    if (WriteAll(fd.Get(), bytes) && ::fsync(fd.Get()) == 0 && fd.Close())
+        return NewFileResult::Created;
+    ::unlink(target.c_str());
+    return NewFileResult::Failed;
+}
+
 } // namespace
+
+NewFileResult CreateNewFile(const std::string& path, std::string_view bytes)
+{
+    if (path.empty())
+        return NewFileResult::Failed;
+    IgnoreFileSizeSignal();
+    const fs::path target = PathFromUtf8(path);
+    if (target.filename().empty())
+        return NewFileResult::Failed;
+    const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
+    struct stat existing {};
+    if (::lstat(target.c_str(), &existing) == 0)
+        return NewFileResult::Exists;
+    fs::path temporary;
+    FileDescriptor fd;
+    if (!CreateTemporary(target, folder, 0666, temporary, fd))
+        return NewFileResult::Failed;
+    if (!WriteAll(fd.Get(), bytes) || ::fsync(fd.Get()) != 0) {
+        ::unlink(temporary.c_str());
+        return NewFileResult::Failed;
+    }
+    // link() gives the complete file its name only where that name is free.
+    NewFileResult result = NewFileResult::Created;
+    if (::link(temporary.c_str(), target.c_str()) != 0) {
+        const int error = errno;
+        if (error == EEXIST)
+            result = NewFileResult::Exists;
+        else if (error == EPERM || error == ENOTSUP || error == EOPNOTSUPP || error == EMLINK)
+            result = CreateDirectly(target, bytes);
+        else
+            result = NewFileResult::Failed;
+    }
+    ::unlink(temporary.c_str());
+    if (result == NewFileResult::Created)
+        FlushFolder(folder);
+    return result;
+}
 
 bool WriteFileAtomically(const std::string& path, std::string_view bytes)
 {
@@ -266,6 +340,22 @@ bool WriteFileAtomically(const std::string& path, std::string_view bytes)
 }
 
 #else
+
+NewFileResult CreateNewFile(const std::string& path, std::string_view bytes)
+{
+    const fs::path target = PathFromUtf8(path);
+    std::FILE* file = nullptr;
+    if (path.empty() || _wfopen_s(&file, target.c_str(), L"wbx") != 0)
+        return FileExists(path) ? NewFileResult::Exists : NewFileResult::Failed;
+    bool ok = bytes.empty() || std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
+    ok = ok && std::fflush(file) == 0 && _commit(_fileno(file)) == 0;
+    ok = (std::fclose(file) == 0) && ok;
+    if (!ok) {
+        std::error_code removeError;
+        fs::remove(target, removeError);
+    }
+    return ok ? NewFileResult::Created : NewFileResult::Failed;
+}
 
 namespace {
 

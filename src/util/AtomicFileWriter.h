@@ -20,3 +20,13 @@
 // Temporary files that an earlier save of the same target left behind when it was killed are
 // removed. An exceeded file-size limit is an ordinary write error, not the end of the program.
 bool WriteFileAtomically(const std::string& path, std::string_view bytes);
+
+// What CreateNewFile did.
+enum class NewFileResult { Created, Exists, Failed };
+
+// Makes a new file with the whole of `bytes`, only where no file of that name is: of two programs
+// that choose the same free name at the same moment, one gets Created and the other Exists, so a
+// caller that numbers its names takes the next one. The file appears complete or not at all
+// (written under a temporary name and linked to its own; where the file system has no links,
+// created exclusively and removed again when a write fails).
+NewFileResult CreateNewFile(const std::string& path, std::string_view bytes);

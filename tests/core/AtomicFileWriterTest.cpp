@@ -4,9 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <csignal>
 #include <filesystem>
 #include <functional>
+#include <thread>
+#include <vector>
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -82,11 +85,14 @@ TEST(AtomicFileWriter, FailureLeavesTheOldFileAlone)
     EXPECT_FALSE(WriteFileAtomically(folder.Path("missing/x.vquor"), "x"));
     EXPECT_FALSE(WriteFileAtomically("", "x"));
 
-    if (geteuid() != 0) {   // root writes into read-only folders anyway
-        fs::permissions(folder.Dir(), fs::perms::owner_read | fs::perms::owner_exec, fs::perm_options::replace);
-        EXPECT_FALSE(WriteFileAtomically(path, "new content"));
-        fs::permissions(folder.Dir(), fs::perms::owner_all, fs::perm_options::replace);
-    }
+    // A read-only file, also in a folder nobody may change: refused for every user, root included
+    // (a writable file in such a folder is written in place, see below).
+    fs::permissions(path, fs::perms::owner_read | fs::perms::group_read, fs::perm_options::replace);
+    EXPECT_FALSE(WriteFileAtomically(path, "new content"));
+    fs::permissions(folder.Dir(), fs::perms::owner_read | fs::perms::owner_exec, fs::perm_options::replace);
+    EXPECT_FALSE(WriteFileAtomically(path, "new content"));
+    fs::permissions(folder.Dir(), fs::perms::owner_all, fs::perm_options::replace);
+    fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write, fs::perm_options::replace);
     EXPECT_EQ(CTempFolder::Read(path), "old content");
     EXPECT_EQ(CountEntries(folder.Dir()), 2u);
 }
@@ -240,4 +246,54 @@ TEST(AtomicFileWriter, FileSizeLimitIsAnOrdinaryWriteError)
         EXPECT_EQ(CTempFolder::Read(target), "old content");
     }
     EXPECT_EQ(CountEntries(folder.Dir()), 3u);
+}
+
+// The longest names a file system takes (255 bytes, and 85 three-byte characters) can be saved
+// again: the temporary file beside them must not be longer than that.
+TEST(AtomicFileWriter, LongestFileNamesCanBeSavedAgain)
+{
+    CTempFolder folder;
+    std::string cjk;
+    for (int i = 0; i < 85; ++i)
+        cjk += "\xe5\x92\x8c";   // 和
+    for (const std::string& name : {std::string(255, 'a'), std::string(249, 'b') + ".vquor", cjk}) {
+        const std::string path = folder.Path(name);
+        ASSERT_TRUE(WriteFileAtomically(path, "first")) << name.size();
+        ASSERT_TRUE(WriteFileAtomically(path, "second")) << name.size();
+        EXPECT_EQ(CTempFolder::Read(path), "second");
+    }
+    EXPECT_EQ(CountEntries(folder.Dir()), 3u);
+}
+
+TEST(AtomicFileWriter, NewFileIsMadeOnlyWhereNoneIs)
+{
+    CTempFolder folder;
+    const std::string path = folder.Path("Cmaj7.vquor");
+    EXPECT_EQ(CreateNewFile(path, "mine"), NewFileResult::Created);
+    EXPECT_EQ(CreateNewFile(path, "theirs"), NewFileResult::Exists);
+    EXPECT_EQ(CTempFolder::Read(path), "mine");
+    fs::create_symlink(folder.Path("nowhere"), folder.Path("link.vquor"));
+    EXPECT_EQ(CreateNewFile(folder.Path("link.vquor"), "x"), NewFileResult::Exists);
+    EXPECT_EQ(CreateNewFile(folder.Path("missing/x.vquor"), "x"), NewFileResult::Failed);
+    EXPECT_FALSE(fs::exists(folder.Path("nowhere")));
+    EXPECT_EQ(CountEntries(folder.Dir()), 2u) << "temporary file left behind";
+
+    // Many writers choosing names at once: every name is taken once, and nothing is lost.
+    std::vector<std::thread> writers;
+    std::atomic<int> created{0};
+    for (int w = 0; w < 8; ++w) {
+        writers.emplace_back([&, w] {
+            for (int n = 1; n <= 16; ++n) {
+                const auto result = CreateNewFile(folder.Path("race " + std::to_string(n)), std::to_string(w));
+                if (result == NewFileResult::Created) {
+                    ++created;
+                    return;
+                }
+            }
+        });
+    }
+    for (auto& writer : writers)
+        writer.join();
+    EXPECT_EQ(created.load(), 8);
+    EXPECT_EQ(CountEntries(folder.Dir()), 10u);
 }

@@ -171,16 +171,20 @@ TEST(InitFile, ReadOnlyFolderKeepsTheOldFile)
     CInitFile file(true);
     file.WriteString("Key", "new");
     const std::string path = folder.Write("ro/Quorvel.ini", "old content");
-    std::filesystem::permissions(folder.Path("ro"), std::filesystem::perms::owner_write,
-                                 std::filesystem::perm_options::remove);
-    if (access(folder.Path("ro").c_str(), W_OK) == 0)
-        GTEST_SKIP() << "running with rights that ignore folder permissions";
+    namespace fs = std::filesystem;
+    // A read-only settings file is kept, whatever the folder allows and whoever runs the program.
+    fs::permissions(path, fs::perms::owner_write, fs::perm_options::remove);
+    fs::permissions(folder.Path("ro"), fs::perms::owner_write, fs::perm_options::remove);
     EXPECT_FALSE(file.Save(path));
     EXPECT_EQ(CTempFolder::Read(path), "old content");
 
-    std::filesystem::permissions(folder.Path("ro"), std::filesystem::perms::owner_write,
-                                 std::filesystem::perm_options::add);
+    // A writable one in a folder the user may not change is written in place, with nothing left
+    // beside it.
+    fs::permissions(path, fs::perms::owner_write, fs::perm_options::add);
     EXPECT_TRUE(file.Save(path));
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path("ro")),
-                            std::filesystem::directory_iterator()), 1) << "temporary file left behind";
+    EXPECT_NE(CTempFolder::Read(path), "old content");
+    fs::permissions(folder.Path("ro"), fs::perms::owner_write, fs::perm_options::add);
+    EXPECT_TRUE(file.Save(path));
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder.Path("ro")), fs::directory_iterator()), 1)
+        << "temporary file left behind";
 }

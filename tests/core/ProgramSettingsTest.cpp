@@ -145,6 +145,14 @@ TEST(ProgramSettings, HandEditedValuesAreBroughtIntoTheirRanges)
         {"Charset", "1249", &CProgramSettings::m_nCharset, 65001},
         {"Charset", "-1", &CProgramSettings::m_nCharset, -1},
         {"Charset", "950", &CProgramSettings::m_nCharset, 950},
+        // A code page typed into the options is kept as long as this system can convert it.
+        {"Charset", "437", &CProgramSettings::m_nCharset, 437},
+        {"Charset", "28605", &CProgramSettings::m_nCharset, 28605},
+        {"Charset", "12345", &CProgramSettings::m_nCharset, 65001},
+        {"FontDefHeight", "-400", &CProgramSettings::m_nFontDefHeight, -72},
+        {"FontDefHeight", "-1000", &CProgramSettings::m_nFontDefHeight, -72},
+        {"FontDefHeight", "900", &CProgramSettings::m_nFontDefHeight, 72},
+        {"FontDefHeight", "-13", &CProgramSettings::m_nFontDefHeight, -13},
         {"CurMIDIDevice", "7", &CProgramSettings::m_nCurMIDIDevice, 7},
     };
     for (const Case& c : cases) {
@@ -233,11 +241,15 @@ TEST(ProgramSettings, DamagedFileIsToldApartAndKept)
         {"UTF-16", utf16},
         {"INI form", "BaseNote=\"C\"\r\n"},
     };
+    // Each damage is kept in a copy of its own; one an earlier start kept is never replaced.
+    int n = 1;
     for (const Case& c : cases) {
         folder.Write("Quorvel.ini", c.bytes);
         EXPECT_TRUE(IsDamagedSettingsFile(path)) << c.what;
-        // The copy replaces one an earlier start kept.
-        EXPECT_EQ(KeepDamagedSettingsFile(path), path + ".damaged") << c.what;
-        EXPECT_EQ(CTempFolder::Read(path + ".damaged"), c.bytes) << c.what;
+        const std::string kept = path + ".damaged" + (n == 1 ? std::string() : "." + std::to_string(n));
+        EXPECT_EQ(KeepDamagedSettingsFile(path), kept) << c.what;
+        EXPECT_EQ(CTempFolder::Read(kept), c.bytes) << c.what;
+        ++n;
     }
+    EXPECT_EQ(CTempFolder::Read(path + ".damaged"), cases[0].bytes);
 }

@@ -195,12 +195,16 @@ TEST_F(WiredWindowTest, DamagedSettingsFileIsKeptAndReported)
     std::string rootWithoutClose = good;
     rootWithoutClose.erase(good.find("<InitFile>") + 9, 1);
 
+    // Each damage is kept in a copy of its own: a copy kept before is never replaced.
+    int copy = 0;
     for (const std::string& damaged : {noEndLine, withNul, rootWithoutClose, utf16}) {
+        ++copy;
+        const std::string kept = settingsPath + ".damaged" + (copy == 1 ? std::string() : "." + std::to_string(copy));
         std::ofstream(settingsPath, std::ios::binary | std::ios::trunc) << damaged;
         Start();
         ASSERT_EQ(m_pPrompt->m_Errors.size(), 1);
-        EXPECT_TRUE(m_pPrompt->m_Errors[0].contains(QString::fromStdString(settingsPath + ".damaged")));
-        EXPECT_EQ(CTempFolder::Read(settingsPath + ".damaged"), damaged);
+        EXPECT_TRUE(m_pPrompt->m_Errors[0].contains(QString::fromStdString(kept)));
+        EXPECT_EQ(CTempFolder::Read(kept), damaged);
         EXPECT_EQ(Dlg().Settings().m_nMIDIInstrument, 25);
 
         // The next start reads what this one wrote at closing, without a word.
@@ -208,8 +212,9 @@ TEST_F(WiredWindowTest, DamagedSettingsFileIsKeptAndReported)
         EXPECT_TRUE(m_pPrompt->m_Errors.isEmpty());
         EXPECT_TRUE(Dlg().close());
         m_pDlg.reset();
-        EXPECT_EQ(CTempFolder::Read(settingsPath + ".damaged"), damaged);
+        EXPECT_EQ(CTempFolder::Read(kept), damaged);
     }
+    EXPECT_EQ(CTempFolder::Read(settingsPath + ".damaged"), noEndLine);
 }
 
 // The catalogue of languages cannot be read (saved as UTF-16 by an editor), so the stored language
