@@ -178,11 +178,20 @@ int CChordShape::PitchAt(int string, int fret) const
 {
     if (!ValidString(string))
         return -1;
-    return AddSemitones60(OpenStringPitch(string, m_nTuning[static_cast<size_t>(string)]), fret);
+    const int note = m_nTuning[static_cast<size_t>(string)];
+    if (note >= 0)
+        return AddSemitones60(OpenStringPitch(string, note), fret);
+    // A string whose tuning names no note has no open note, and fret f steps to note f - 1 (see
+    // NoteAt): its pitch says the same, so that the namer and the contained notes, which read
+    // pitches and notes, never disagree about it.
+    return fret <= 0 ? -1 : AddSemitones60(OpenStringPitch(string, 0), fret - 1);
 }
 
 int CChordShape::OpenStringPitch(int string, int note)
 {
+    // A string whose tuning names no note sounds nothing: no pitch for the namer or the player.
+    if (note < 0 || note >= kNoteCount)
+        return -1;
     // Open strings of standard tuning land on pitches 28, 23, 19, 14, 9 and 4: the e string two
     // octaves above the low E, so that the pitch index rises with the sounding pitch.
     if (string == 0)

@@ -44,11 +44,6 @@ struct Field {
     Use use = Use::Plain;
 };
 
-bool IsOfferedCharset(int nCharset)
-{
-    return std::any_of(kCharsetChoices.begin(), kCharsetChoices.end(),
-                       [nCharset](const CharsetChoice& choice) { return choice.value == nCharset; });
-}
 
 using S = CProgramSettings;
 using namespace SettingsKey;
@@ -65,8 +60,10 @@ const Field kFields[] = {
     {.key = kDeactivate, .member = &S::m_bDeactivate},
     {.key = kStripedNotes, .member = &S::m_bStripedNotes},
     {.key = kSaveBinary, .member = &S::m_bSaveBinary},
+    // Any code page the options accept (one typed in as well as one of its list) stays; one this
+    // system cannot convert reads as UTF-8.
     {.key = kCharset, .member = &S::m_nCharset, .defaultNumber = kCharsetUtf8, .outOfRange = OutOfRange::Default,
-     .offered = IsOfferedCharset},
+     .offered = IsUsableCharset},
     {.key = kSpecifyChordDir, .member = &S::m_bSpecifyChordDir},
     {.key = kChordDirFolder, .member = &S::m_strChordDir},
     {.key = kCurMIDIDevice, .member = &S::m_nCurMIDIDevice},
@@ -82,7 +79,10 @@ const Field kFields[] = {
     {.key = kUseFontHeight, .member = &S::m_bUseFontHeight},
     {.key = kFontDefName, .member = &S::m_strFontDefName, .use = Use::FontDescription},
     {.key = kFontDefCharset, .member = &S::m_nFontDefCharset, .use = Use::FontDescription},
-    {.key = kFontDefHeight, .member = &S::m_nFontDefHeight, .use = Use::FontDescription},
+    // A font height in pixels (negative: of the characters, positive: of the cells, 0: the
+    // default). A hand-edited one past 72 would make a window larger than any screen.
+    {.key = kFontDefHeight, .member = &S::m_nFontDefHeight, .low = -kMaxFontHeight, .high = kMaxFontHeight,
+     .use = Use::FontDescription},
     {.key = kFontDefPitch, .member = &S::m_nFontDefPitch, .use = Use::FontDescription},
     {.key = kLanguageName, .member = &S::m_strLanguageName, .use = Use::Language},
     {.key = kWinPos, .member = &S::m_strWinPos},

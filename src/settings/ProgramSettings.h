@@ -18,6 +18,8 @@ constexpr int EffectiveMIDIInterval(int nInterval)
 
 // The frets a capo can be put on: 1..kMaxCapo, 0 for none.
 inline constexpr int kMaxCapo = 11;
+// The largest font height the settings keep, in pixels (a 54-point font at 96 dpi).
+inline constexpr int kMaxFontHeight = 72;
 
 // The user's choices that persist between runs. The record moves them to and from "Quorvel.ini"
 // (XML form of CInitFile, root "InitFile", one line per key in a fixed order); one table in

@@ -2,6 +2,7 @@
 
 #include "util/DecimalText.h"
 
+#include <bitset>
 #include <cerrno>
 #include <clocale>
 #include <cstdlib>
@@ -9,6 +10,7 @@
 #include <iconv.h>
 #include <langinfo.h>
 #include <locale.h>
+#include <optional>
 #include <type_traits>
 
 namespace {
@@ -191,6 +193,28 @@ bool KeepsAscii(int codePage)
     }
 }
 
+// Code pages with one byte for every character. Their undefined bytes are read and written as
+// fixed characters, so that a text read from such a page is written back byte for byte.
+bool IsSingleByte(int codePage)
+{
+    switch (codePage) {
+    case 932: case 936: case 949: case 950: case 1200: case 1201: case 1361: case 12000: case 12001:
+    case 20932: case 50220: case 50221: case 50222: case 50225: case 50227: case 51932: case 51949:
+    case 52936: case 54936: case 65000: case 65001:
+        return false;
+    default:
+        return codePage > 0;
+    }
+}
+
+// The character an undefined byte of a single-byte page stands for, as Windows reads it: bytes
+// 0x80..0x9F become the C1 controls of the same number; other undefined bytes a character of the
+// private use area, U+F700 + the byte.
+char32_t UndefinedByteCharacter(unsigned char byte)
+{
+    return byte < 0xA0 ? char32_t(byte) : char32_t(0xF700 + byte);
+}
+
 bool IsAscii(std::string_view text)
 {
     for (char ch : text) {
@@ -239,6 +263,12 @@ bool RunIconv(iconv_t handle, std::string_view input, std::string& out, OnInvali
         if (errno == E2BIG)
             continue;
         if (errno == EILSEQ || errno == EINVAL) {
+            // A converter that holds a character back to combine it with the next one (CP1258,
+            // CP1255) gives it out first, so that the replacement lands after it.
+            char* flushed = buffer;
+            std::size_t flushedLeft = sizeof buffer;
+            if (iconv(handle, nullptr, nullptr, &flushed, &flushedLeft) != static_cast<std::size_t>(-1))
+                out.append(buffer, static_cast<std::size_t>(flushed - buffer));
             const std::size_t offset = input.size() - inLeft;
             std::size_t skip = onInvalid(offset, out);
             if (skip == 0 || skip > inLeft)
@@ -306,6 +336,27 @@ struct CCodePageConverter::Handles
     bool bFromTried = false;
     IconvHandle toUtf8;
     IconvHandle fromUtf8;
+    // The bytes a single-byte page leaves undefined, found by asking iconv once for each.
+    std::optional<std::bitset<256>> undefined;
+
+    const std::bitset<256>& UndefinedBytes(int codePage)
+    {
+        if (!undefined) {
+            undefined.emplace();
+            IconvHandle probe = OpenIconv("UTF-8", IconvNameForCodePage(codePage).c_str());
+            for (int byte = 0x80; probe && byte < 0x100; ++byte) {
+                const char one = static_cast<char>(byte);
+                std::string out;
+                bool failed = false;
+                RunIconv(probe.get(), std::string_view(&one, 1), out, [&failed](std::size_t, std::string&) {
+                    failed = true;
+                    return std::size_t{1};
+                });
+                undefined->set(static_cast<std::size_t>(byte), failed || out.empty());
+            }
+        }
+        return *undefined;
+    }
 };
 
 CCodePageConverter::CCodePageConverter(int codePage)
@@ -335,8 +386,12 @@ std::string CCodePageConverter::ToUtf8(std::string_view bytes)
         }
         if (!m_pHandles->toUtf8)
             return {};
-        const bool ok = RunIconv(m_pHandles->toUtf8.get(), bytes, out, [](std::size_t, std::string& o) {
-            o += kReplacementUtf8;
+        const bool singleByte = IsSingleByte(m_nCodePage);
+        const bool ok = RunIconv(m_pHandles->toUtf8.get(), bytes, out, [&](std::size_t offset, std::string& o) {
+            if (singleByte)
+                AppendUtf8(o, UndefinedByteCharacter(static_cast<unsigned char>(bytes[offset])));
+            else
+                o += kReplacementUtf8;
             return std::size_t{1};
         });
         if (!ok)
@@ -368,12 +423,18 @@ std::string CCodePageConverter::FromUtf8(std::string_view utf8)
     if (!m_pHandles->fromUtf8)
         return {};
     std::string out;
-    const bool ok = RunIconv(m_pHandles->fromUtf8.get(), clean, out, [&clean](std::size_t offset, std::string& o) {
-        // A character the code page lacks becomes its default character; skip the whole
-        // character, which is valid UTF-8 here.
-        o += '?';
+    const bool singleByte = IsSingleByte(m_nCodePage);
+    const bool ok = RunIconv(m_pHandles->fromUtf8.get(), clean, out, [&](std::size_t offset, std::string& o) {
+        // A character the code page lacks becomes its default character, but for the characters
+        // that stand for its undefined bytes; skip the whole character, which is valid UTF-8 here.
         std::size_t i = offset;
-        DecodeUtf8(clean, i);
+        const char32_t cp = DecodeUtf8(clean, i);
+        const char32_t byte = cp >= 0xF780 && cp <= 0xF7FF ? cp - 0xF700 : cp;
+        if (singleByte && byte >= 0x80 && byte <= 0xFF && UndefinedByteCharacter(static_cast<unsigned char>(byte)) == cp &&
+            m_pHandles->UndefinedBytes(m_nCodePage).test(byte))
+            o += static_cast<char>(byte);
+        else
+            o += '?';
         return i - offset;
     });
     return ok ? out : std::string();
@@ -406,6 +467,32 @@ int SystemCodePage()
 int ResolveCharset(int charset)
 {
     return charset == kCharsetSystem || charset == 0 ? SystemCodePage() : charset;
+}
+
+bool IsUsableCharset(int charset)
+{
+    if (charset == kCharsetUtf8 || charset == kCharsetSystem || charset == 0)
+        return true;
+    const std::string name = IconvNameForCodePage(charset);
+    return !name.empty() && OpenIconv("UTF-8", name.c_str()) && OpenIconv(name.c_str(), "UTF-8");
+}
+
+std::string HtmlCharsetName(int codePage)
+{
+    switch (codePage) {
+    case 874: return "windows-874";
+    case 932: return "Shift_JIS";
+    case 936: return "GBK";
+    case 949: return "EUC-KR";
+    case 950: return "Big5";
+    case 20127: return "US-ASCII";
+    default: break;
+    }
+    if (codePage >= 1250 && codePage <= 1258)
+        return "windows-" + std::to_string(codePage);
+    if (codePage > 0 && codePage < 1000)
+        return "IBM" + std::to_string(codePage);
+    return IconvNameForCodePage(codePage);
 }
 
 int CharsetFromText(std::string_view text)

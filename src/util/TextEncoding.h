@@ -33,7 +33,9 @@ std::string WideToUtf8(std::u16string_view wide);
 std::u16string Utf8ToWide(std::string_view utf8);
 
 // Bytes in a code page (all of them, zero bytes included) to UTF-8. Empty for an empty input or a
-// code page this system cannot convert. Bytes the code page does not define become U+FFFD.
+// code page this system cannot convert. Bytes a single-byte code page does not define become the
+// C1 control of the same number (0x80..0x9F) or U+F700 + the byte, and are written back as that
+// byte, so a round trip is exact; invalid sequences of other code pages become U+FFFD.
 std::string CodePageToUtf8(std::string_view bytes, int codePage);
 // UTF-8 to a code page; characters the code page lacks become "?". Empty for an empty input or a
 // code page this system cannot convert.
@@ -43,6 +45,14 @@ std::string Utf8ToCodePage(std::string_view utf8, int codePage);
 int SystemCodePage();
 // The code page a table should use for a charset value: -1 and 0 stand for the system code page.
 int ResolveCharset(int charset);
+
+// True for the charset values a table can use here: UTF-8, the system's code page (-1 or 0), and
+// any code page this system's converter knows, whether the options dialog lists it or not.
+bool IsUsableCharset(int charset);
+
+// The name a web page gives the code page in its charset declaration ("UTF-8", "windows-1252",
+// "Shift_JIS", ...).
+std::string HtmlCharsetName(int codePage);
 
 // The options dialog's texts: "UFT8" -> 65001, "System" -> -1, otherwise the leading decimal
 // number (0 without one). Both comparisons are exact and case-sensitive.

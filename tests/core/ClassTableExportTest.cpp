@@ -41,7 +41,7 @@ TEST(ClassTableExport, HtmlAndTextAreByteExact)
 TEST(ClassTableExport, SmallCases)
 {
     CClassTable empty;
-    EXPECT_EQ(empty.BuildHtmlText().size(), 97u);
+    EXPECT_EQ(empty.BuildHtmlText().size(), 168u);
     EXPECT_EQ(empty.BuildSeparatedText(), "");
 
     CClassTable letters;
@@ -59,6 +59,22 @@ TEST(ClassTableExport, SmallCases)
     umlaut.SetText(0, 0, "\xC3\xA4");
     EXPECT_EQ(umlaut.BuildSeparatedText(), "\xE4  \r\n");
     EXPECT_NE(umlaut.BuildHtmlText().find("<TD>\xE4</TD>"), std::string::npos);
+    EXPECT_NE(umlaut.BuildHtmlText().find("charset=windows-1252\">"), std::string::npos);
+}
+
+// A cell's text is shown by the browser, never read as markup; the text form keeps it as it is.
+TEST(ClassTableExport, PageEscapesMarkupInCells)
+{
+    CClassTable table;
+    table.SetSize(2, 1);
+    table.SetText(0, 0, "C <script>alert(\"x\")</script>");
+    table.SetText(1, 0, "R&B > \xC3\xA4");
+    const std::string page = table.BuildHtmlText();
+    EXPECT_NE(page.find("<TD>C &lt;script&gt;alert(&quot;x&quot;)&lt;/script&gt;</TD>"), std::string::npos);
+    EXPECT_NE(page.find("<TD>R&amp;B &gt; \xC3\xA4</TD>"), std::string::npos);
+    EXPECT_EQ(page.find("<script"), std::string::npos);
+    EXPECT_NE(page.find("charset=UTF-8\">"), std::string::npos);
+    EXPECT_EQ(table.BuildSeparatedText(), "C <script>alert(\"x\")</script>;R&B > \xC3\xA4  \r\n");
 }
 
 TEST(ClassTableExport, WritersFailWithoutReplacingAnything)

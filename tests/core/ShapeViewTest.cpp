@@ -160,6 +160,26 @@ TEST(ShapeView, CapoRaisesWhatTheNamerHears)
     EXPECT_EQ(raised.pitches.size(), 6u);
 }
 
+// A string whose tuning is no note ("x" typed in edit mode) has no open note, and its frets step
+// from C: the namer and the contained notes read it alike.
+TEST(ShapeView, StringWithoutATuningIsReadAlikeByNamesAndNotes)
+{
+    CChordShape cmaj = Shape({{4, 3, "3"}, {3, 2, "2"}, {2, 0, "0"}, {1, 0, "0"}, {0, 0, "0"}}, "C", false);
+    cmaj.SetTuning(1, "x");
+    const ShapeView open(cmaj);
+    EXPECT_EQ(open.At(1, 0).note, -1);
+    EXPECT_EQ(open.At(1, 0).pitch, -1);
+    EXPECT_EQ(SoundingNotesOf(open).pitches.size(), 4u);
+    // C E G E: a plain C, with no B from the untuned string.
+    EXPECT_EQ(NameSounding(SoundingNotesOf(open)).Names().front(), "C");
+
+    for (int fret : {1, 3, 7}) {
+        const ShapeView view(cmaj);
+        EXPECT_EQ(view.At(1, fret).note, fret - 1);
+        EXPECT_EQ(view.At(1, fret).pitch % kNoteCount, fret - 1) << fret;
+    }
+}
+
 TEST(ShapeView, EmptyViewIsAFreshNeck)
 {
     const ShapeView view;

@@ -73,7 +73,26 @@ TEST(TextEncoding, MissingCharactersBecomeQuestionMarks)
     EXPECT_EQ(Utf8ToCodePage("a\xE6\x97\xA5" "b", 1252), "a?b");        // 日 has no 1252 form
     EXPECT_EQ(Utf8ToCodePage("\xF0\x9D\x84\x9E", 1252), "?");           // one mark per character
     EXPECT_EQ(Utf8ToCodePage("x\xFFy", 1252), "x?y");                    // invalid UTF-8 as well
-    EXPECT_EQ(CodePageToUtf8("a\x81" "b", 1252), "a\xEF\xBF\xBD" "b");   // byte 81 is undefined
+    EXPECT_EQ(Utf8ToCodePage("\xC2\x80", 1252), "?");   // U+0080: 0x80 is the euro sign in 1252
+}
+
+// Bytes a single-byte page leaves undefined read as the C1 control of their number (or a private
+// character above 0x9F) and are written back as themselves: a chord name survives open and save.
+TEST(TextEncoding, EveryByteOfASingleBytePageSurvivesARoundTrip)
+{
+    EXPECT_EQ(CodePageToUtf8("a\x81" "b", 1252), "a\xC2\x81" "b");
+    EXPECT_EQ(CodePageToUtf8("\xAA", 1253), "\xEF\x9E\xAA");   // U+F7AA
+    for (const CharsetChoice& choice : kCharsetChoices) {
+        const int page = choice.value;
+        if (page == kCharsetUtf8 || page == kCharsetSystem || page == 932 || page == 936 || page == 949 || page == 950)
+            continue;
+        for (int byte = 0x20; byte < 0x100; ++byte) {
+            const std::string name = std::string("C") + static_cast<char>(byte) + "m";
+            const std::string utf8 = CodePageToUtf8(name, page);
+            EXPECT_EQ(utf8.find("\xEF\xBF\xBD"), std::string::npos) << page << " byte " << byte;
+            EXPECT_EQ(Utf8ToCodePage(utf8, page), name) << page << " byte " << byte;
+        }
+    }
 }
 
 TEST(TextEncoding, EmptyOrUnknownGivesEmpty)
