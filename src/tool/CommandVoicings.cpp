@@ -5,6 +5,7 @@
 #include "model/VoicingFinder.h"
 #include "model/VoicingShape.h"
 #include "library/ChordLibrary.h"
+#include "library/ChordKeeper.h"
 #include "library/UserChordList.h"
 #include "settings/ProgramSettings.h"
 #include "settings/StorageFolders.h"
@@ -90,15 +91,21 @@ int KeepVoicing(const Voicing& voicing, const ChordName& chord, const CChordShap
     const std::string chosen =
         CChordLibrary::ChooseFolder(settings.m_bSpecifyChordDir, settings.m_strChordDir, FindProgramDir(nullptr) + "Chords/");
     const auto listed = BuildChordListWithUserFolder(library, chosen, userLibrary, folder, everything);
-    const KeptChordPlace place = ChooseKeptChordPlace(folder, chord.Text(), shape.GetChordName(), shape.IsMoveable(), listed);
-    shape.SetChordName(place.strName);
-    if (place.strPath.empty() ||
-        !(settings.m_bSaveBinary ? shape.SaveBinaryFile(place.strPath) : shape.SaveXmlFile(place.strPath))) {
-        std::cerr << "quorvel-tool voicings: the voicing cannot be kept in " << folder << '\n';
-        return kExitFileError;
+    const KeptChord kept = KeepChordShape(folder, chord.Text(), chord.root, shape, listed, settings.m_bSaveBinary);
+    switch (kept.outcome) {
+    case KeptChord::Outcome::Kept:
+        std::cout << kept.strPath << '\n';
+        return kExitOk;
+    case KeptChord::Outcome::AlreadyListed:
+        std::cout << kept.strPath << '\n';
+        std::cerr << "quorvel-tool voicings: this voicing is already in the chord list as \"" << kept.strDisplay
+                  << "\"\n";
+        return kExitOk;
+    case KeptChord::Outcome::Failed:
+        break;
     }
-    std::cout << place.strPath << '\n';
-    return kExitOk;
+    std::cerr << "quorvel-tool voicings: the voicing cannot be kept in " << folder << '\n';
+    return kExitFileError;
 }
 
 } // namespace

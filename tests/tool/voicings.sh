@@ -53,26 +53,43 @@ first=$("$tool" voicings F#m7b5 --limit 1)
 [ "$("$tool" name "$work/v.vquor" | head -n1)" = "F#m7b5" ] || fail "F#m7b5 voicing $first is not named F#m7b5"
 
 # --keep N saves the Nth voicing into the user's own chord folder, as the window keeps it, and never
-# over a file that is there. The library beside the program has a fixed "Cmaj7", which a moveable
-# "maj7" would repeat at C: the kept one is numbered in its file and its chord name, and the second
-# keep gets the next number.
+# over a file that is there. A moveable voicing is kept at its lowest place on the neck and named by
+# its type and where its root lies, as the library's moveable shapes are; a voicing the chord list
+# already holds under its name with the same frets is not kept again.
 export XDG_DATA_HOME="$work/data" XDG_CONFIG_HOME="$work/config"
 own="$XDG_DATA_HOME/Vantory/Quorvel/Chords"
-second=$("$tool" voicings Cmaj7 --lowest-fret 1 --limit 2 | tail -n 1)
-kept=$("$tool" voicings Cmaj7 --lowest-fret 1 --keep 2)
-[ "$kept" = "$own/Cmaj7 (2).vquor" ] || fail "kept as $kept"
+barre=$("$tool" voicings Cmaj9 --lowest-fret 1 --limit 400 | grep -n '^879787 ' | cut -d: -f1)
+[ -n "$barre" ] || fail "879787 is not among the voicings of Cmaj9"
+kept=$("$tool" voicings Cmaj9 --lowest-fret 1 --keep "$barre")
+[ "$kept" = "$own/Cmaj9 (E shape).vquor" ] || fail "kept as $kept"
 shown=$("$tool" show "$kept")
-grep -q "^name: *maj7 (2)$" <<<"$shown" || fail "kept name: $shown"
+grep -q "^name: *maj9 (E shape)$" <<<"$shown" || fail "kept name: $shown"
 grep -q "^moveable: *yes" <<<"$shown" || fail "kept shape is not moveable: $shown"
-grep -q "^stored base note: *C$" <<<"$shown" || fail "kept base note: $shown"
-"$tool" make "$work/same.vquor" --frets "${second% *}" --fingers "${second#* }"
-[ "$("$tool" show "$work/same.vquor" | sed -n '/^marks:/,$p')" = "$(sed -n '/^marks:/,$p' <<<"$shown")" ] \
-  || fail "kept marks differ from make --frets ${second}"
-again=$("$tool" voicings Cmaj7 --lowest-fret 1 --keep 2)
-[ "$again" = "$own/Cmaj7 (3).vquor" ] || fail "kept again as $again"
-grep -q "^name: *maj7 (3)$" <<<"$("$tool" show "$again")" || fail "second keep's name"
-[ "$("$tool" list "$work" --user --base D --filter maj7 | cut -f1)" = "$(printf 'Dmaj7 (2)\nDmaj7 (3)')" ] \
-  || fail "kept voicings are not listed at D"
+grep -q "^stored base note: *F#$" <<<"$shown" || fail "kept base note: $shown"
+for note in C C# D D# E F F# G G# A A# B; do
+  position=$("$tool" show "$kept" --base "$note" | sed -n 's/^tab position: *//p')
+  [ "$position" -le 12 ] || fail "the kept Cmaj9 moved to $note starts at fret $position"
+done
+[ "$("$tool" show "$kept" --base C | sed -n 's/^tab position: *//p')" = 6 ] || fail "the kept Cmaj9 is not at fret 7 at C"
+again=$("$tool" voicings Cmaj9 --lowest-fret 1 --keep "$barre" 2>"$work/err")
+[ "$again" = "$kept" ] || fail "kept again as $again"
+grep -q "already in the chord list as \"Cmaj9 (E shape)\"" "$work/err" || fail "keeping twice: $(cat "$work/err")"
+[ "$(ls "$own" | wc -l)" -eq 1 ] || fail "keeping twice made a file: $(ls "$own")"
+# The library's own C barre (E shape) and open Cmaj7 are in the list already.
+for chord in "C 8,10,10,9,8,8" "Cmaj7 x32000"; do
+  set -- $chord
+  n=$("$tool" voicings "$1" --lowest-fret 0 --limit 400 | grep -n "^$2 " | cut -d: -f1)
+  listed=$("$tool" voicings "$1" --keep "$n" 2>"$work/err")
+  [ "$(dirname "$listed")" != "$own" ] || fail "$1 $2 was kept again as $listed"
+  grep -q "already in the chord list" "$work/err" || fail "$1 $2: $(cat "$work/err")"
+done
+[ "$(ls "$own" | wc -l)" -eq 1 ] || fail "a listed voicing was copied: $(ls "$own")"
+[ "$("$tool" list "$work" --user --base D --filter "maj9" | cut -f1)" = "Dmaj9 (E shape)" ] \
+  || fail "the kept voicing is not listed at D"
+# Keeps started together take a file each.
+for i in 1 2 3 4; do "$tool" voicings G7 --keep "$i" > "$work/race-$i" & done
+wait
+[ "$(cat "$work"/race-* | sort -u | wc -l)" -eq 4 ] || fail "keeps at the same moment: $(cat "$work"/race-*)"
 set +e
 "$tool" voicings Cmaj7 --keep 100000 >/dev/null 2>&1; rc=$?
 set -e
