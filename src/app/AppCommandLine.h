@@ -25,6 +25,11 @@ public:
     static QString VersionText();
     // The short reminder printed after a usage error.
     static QString UsageText();
+    // Empty when the window has somewhere to appear; else the one line that says no display was
+    // found and how to start the program without one. Qt itself would end the program with an
+    // abort. The platform is the one Qt would choose: -platform NAME, else QT_QPA_PLATFORM, else
+    // X11 or Wayland, which need DISPLAY or WAYLAND_DISPLAY.
+    static QString NoDisplayText(const QStringList& arguments);
 
 private:
     bool m_bHelp = false;

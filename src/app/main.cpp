@@ -12,6 +12,11 @@ int main(int argc, char** argv)
         std::fputs(text.toLocal8Bit().constData(), stdout);
         return 0;
     }
+    const QString noDisplay = CAppCommandLine::NoDisplayText(CAppCommandLine::FromArgv(argc, argv));
+    if (!noDisplay.isEmpty()) {
+        std::fputs(noDisplay.toLocal8Bit().constData(), stderr);
+        return 1;
+    }
     CQuorvelApp app(argc, argv);
     return app.InitInstance();
 }

@@ -98,6 +98,7 @@ enum class ELanguageText : int {
     FrmMain_m_sTDiagramNotSaved,
     FrmMain_m_sTSheetNotSaved,
     FrmMain_m_sTSheetNotPrinted,
+    FrmMain_m_sTNotOpened,
     // Language selection dialog
     FrmLanguage_Caption,
     FrmLanguage_m_LBLCurrentLanguage,
@@ -125,6 +126,7 @@ enum class ELanguageText : int {
     FrmOpt_m_LBLMIDIBaseTone,
     FrmOpt_m_LBLFont,
     FrmOpt_m_LBLCharset,
+    FrmOpt_m_sTCharsetUnusable,
     FrmOpt_m_BTNOk,
     FrmOpt_m_BTNCancel,
     // Properties dialog
@@ -174,6 +176,7 @@ enum class ELanguageText : int {
     FrmVoicings_m_sTBadBass,
     FrmVoicings_m_sTNoBass,
     FrmVoicings_m_sTKept,
+    FrmVoicings_m_sTAlreadyListed,
     FrmVoicings_m_sTNotKept,
     Count
 };
@@ -276,6 +279,7 @@ inline constexpr std::array<SLanguageText, static_cast<std::size_t>(ELanguageTex
     {ELanguageText::FrmMain_m_sTDiagramNotSaved, "FrmMain.m_sTDiagramNotSaved", "The diagram could not be saved."},
     {ELanguageText::FrmMain_m_sTSheetNotSaved, "FrmMain.m_sTSheetNotSaved", "The chord sheet could not be saved."},
     {ELanguageText::FrmMain_m_sTSheetNotPrinted, "FrmMain.m_sTSheetNotPrinted", "The chord sheet could not be printed."},
+    {ELanguageText::FrmMain_m_sTNotOpened, "FrmMain.m_sTNotOpened", "No program could open this document. You can open it yourself:"},
     // Language selection dialog
     {ELanguageText::FrmLanguage_Caption, "FrmLanguage.Caption", "Select language"},
     {ELanguageText::FrmLanguage_m_LBLCurrentLanguage, "FrmLanguage.m_LBLCurrentLanguage", "Current language:"},
@@ -303,6 +307,7 @@ inline constexpr std::array<SLanguageText, static_cast<std::size_t>(ELanguageTex
     {ELanguageText::FrmOpt_m_LBLMIDIBaseTone, "FrmOpt.m_LBLMIDIBaseTone", "Base tone:"},
     {ELanguageText::FrmOpt_m_LBLFont, "FrmOpt.m_LBLFont", "Font:"},
     {ELanguageText::FrmOpt_m_LBLCharset, "FrmOpt.m_LBLCharset", "Charset:"},
+    {ELanguageText::FrmOpt_m_sTCharsetUnusable, "FrmOpt.m_sTCharsetUnusable", "This charset cannot be used on this system:"},
     {ELanguageText::FrmOpt_m_BTNOk, "FrmOpt.m_BTNOk", "OK"},
     {ELanguageText::FrmOpt_m_BTNCancel, "FrmOpt.m_BTNCancel", "Cancel"},
     // Properties dialog
@@ -352,6 +357,7 @@ inline constexpr std::array<SLanguageText, static_cast<std::size_t>(ELanguageTex
     {ELanguageText::FrmVoicings_m_sTBadBass, "FrmVoicings.m_sTBadBass", "'%1' after the slash is not a bass note."},
     {ELanguageText::FrmVoicings_m_sTNoBass, "FrmVoicings.m_sTNoBass", "No bass note after the slash."},
     {ELanguageText::FrmVoicings_m_sTKept, "FrmVoicings.m_sTKept", "Kept in your own chord folder as %1"},
+    {ELanguageText::FrmVoicings_m_sTAlreadyListed, "FrmVoicings.m_sTAlreadyListed", "Already in the chord list as %1"},
     {ELanguageText::FrmVoicings_m_sTNotKept, "FrmVoicings.m_sTNotKept", "The voicing could not be kept in your own chord folder:"},
 }};
 

@@ -30,7 +30,8 @@ inline constexpr DluRect kAvailableChordCaption{7, 34, 92, 12};
 inline constexpr DluRect kAvailableChord{105, 32, 127, 94};
 inline constexpr DluRect kChordBack{239, 32, 17, 14};
 inline constexpr DluRect kChordForward{259, 32, 17, 14};
-inline constexpr DluRect kChordCount{279, 33, 42, 12};
+// Wide enough for "(1000000/1000000)": a counter is never cut, whatever the list holds.
+inline constexpr DluRect kChordCount{279, 33, 90, 12};
 inline constexpr DluRect kChordNameCaption{5, 65, 84, 12};
 inline constexpr DluRect kChordNameEdit{90, 63, 115, 12};
 inline constexpr DluRect kChordNameView{91, 65, 112, 12};

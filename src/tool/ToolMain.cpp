@@ -1,6 +1,7 @@
 #include "tool/ToolArguments.h"
 #include "tool/ToolCommands.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <iostream>
 #include <string>
@@ -81,6 +82,12 @@ int main(int argc, char** argv)
     for (const auto& command : ToolCommandTable()) {
         if (args[0] != command.name)
             continue;
+        // "COMMAND --help" is a question about the command, never an unknown option of it.
+        if (std::find(args.begin() + 1, args.end(), "--help") != args.end() ||
+            std::find(args.begin() + 1, args.end(), "-h") != args.end()) {
+            std::cout << "usage: quorvel-tool " << command.synopsis << "\n";
+            return kExitOk;
+        }
         try {
             return command.run(std::vector<std::string>(args.begin() + 1, args.end()));
         } catch (const ToolArguments::UsageError& error) {

@@ -16,6 +16,17 @@ done
 [ "$(env -u DISPLAY timeout 20 "$quorvel" -platform offscreen -h | head -n1)" = "$(head -n1 <<<"$help")" ] \
   || fail "quorvel -platform offscreen -h"
 
+# No display at all: one line that says so and how to start the program anyway, not Qt's abort.
+for platform in "" xcb wayland; do
+  set +e
+  env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=$platform timeout 20 "$quorvel" >"$tmp/out" 2>"$tmp/err"
+  status=$?
+  set -e
+  [ "$status" -eq 1 ] || fail "no display, platform '$platform': ended with $status: $(cat "$tmp/err")"
+  [ "$(wc -l <"$tmp/err")" -eq 1 ] && grep -q "no display was found.*xvfb-run" "$tmp/err" \
+    || fail "no display, platform '$platform': $(cat "$tmp/err")"
+done
+
 # With a (virtual) screen, so that a window would open: the unknown option ends the program.
 set +e
 QT_QPA_PLATFORM=offscreen timeout 20 "$quorvel" --frobnicate chord.vquor >"$tmp/out" 2>"$tmp/err"

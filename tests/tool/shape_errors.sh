@@ -19,6 +19,16 @@ expect() { # code command...
     fi
 }
 
+# Every command answers --help with its own usage, wherever the option stands.
+for command in $("$tool" --help | sed -n 's/^  \([a-z]*\) .*/\1/p'); do
+    for form in "$command --help" "$command -h" "$command x.vquor --help"; do
+        # shellcheck disable=SC2086
+        if ! out=$("$tool" $form 2>&1) || ! grep -q "^usage: quorvel-tool $command" <<<"$out"; then
+            echo "FAIL: quorvel-tool $form: $out" >&2; failed=1
+        fi
+    done
+done
+
 printf 'no chord file here' > "$work/junk.vquor"
 "$tool" make "$work/ok.vquor" || exit 1
 

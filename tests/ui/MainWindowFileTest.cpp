@@ -4,7 +4,9 @@
 #include "model/FingeringText.h"
 #include "model/ShapeView.h"
 
+#include <QCheckBox>
 #include <QClipboard>
+#include <QDir>
 #include <QGuiApplication>
 #include <QUrl>
 
@@ -227,4 +229,44 @@ TEST_F(FileCommandsTest, CopyCommandsPutTheFingeringOnTheClipboard)
     clipboard->setText("kept");
     Dlg().OnCommand(ID_MEN_COPYTABCHORD);
     EXPECT_EQ(clipboard->text(), "kept");
+}
+
+// Files keep absolute paths wherever the program was started from; Save As proposes the shape's
+// name; a long path in the recent menu is shortened in its middle, the whole path in its tips.
+TEST_F(FileCommandsTest, FileNamesAreAbsoluteProposedAndShortened)
+{
+    const QString file = QString::fromStdString(m_Folders.WriteChord(Path("rel.vquor"), "Rel", "C", false));
+    const QString before = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(QString::fromStdString(m_Folders.Files().Dir())));
+    const bool opened = Dlg().OpenFile(QStringLiteral("rel.vquor"));
+    QDir::setCurrent(before);
+    ASSERT_TRUE(opened);
+    EXPECT_EQ(Dlg().FileName(), file);
+    EXPECT_EQ(Dlg().RecentFiles(), QStringList{file});
+
+    Dlg().OnCommand(ID_MEN_NEW);
+    EXPECT_EQ(Dlg().ProposedFileName(), QString());
+    ChordNameEdit()->setText("G/B");
+    EXPECT_EQ(Dlg().ProposedFileName(), "G-B.vquor");
+    Item<QLineEdit>(Dlg(), IDC_EDTBaseNote)->setText("D");
+    Item<QCheckBox>(Dlg(), IDC_CHKMoveable)->setChecked(true);
+    ChordNameEdit()->setText("m7 (E shape)");
+    EXPECT_EQ(Dlg().ProposedFileName(), "Dm7 (E shape).vquor");
+
+    const std::string deep = m_Folders.Files().Path(std::string(120, 'd') + "/" + std::string(120, 'e') + ".vquor");
+    std::filesystem::create_directories(std::filesystem::path(deep).parent_path());
+    const QString longPath = QString::fromStdString(m_Folders.WriteChord(deep, "Long", "C", false));
+    ASSERT_TRUE(Dlg().OpenFile(longPath));
+    const QAction* entry = nullptr;
+    for (QMenu* menu : Dlg().MenuBar()->findChildren<QMenu*>()) {
+        for (QAction* action : menu->actions()) {
+            if (action->statusTip() == longPath)
+                entry = action;
+        }
+    }
+    ASSERT_NE(entry, nullptr);
+    EXPECT_LT(entry->text().size(), longPath.size());
+    EXPECT_TRUE(entry->text().contains(QChar(0x2026))) << entry->text().toStdString();
+    EXPECT_TRUE(entry->text().endsWith(".vquor"));
+    EXPECT_EQ(entry->toolTip(), longPath);
 }

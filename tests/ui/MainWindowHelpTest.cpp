@@ -4,6 +4,7 @@
 #include "model/ShapeView.h"
 #include "resources/CommandIds.h"
 #include "ui/controls/UrlOpener.h"
+#include "ui/dialogs/HelpCommands.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -42,17 +43,47 @@ TEST_F(MainWindowTest, CopyCommandsFollowTheViewMenu)
 TEST_F(MainWindowTest, HelpCommandsHandTheirDocumentsToTheDesktop)
 {
     QList<QUrl> opened;
-    const auto previous = CUrlOpener::SetOpener([&opened](const QUrl& url) {
+    bool desktopOpens = true;
+    const auto previous = CUrlOpener::SetOpener([&](const QUrl& url) {
+        opened.push_back(url);
+        return desktopOpens;
+    });
+    Dlg().OnCommand(ID_MEN_USAGE);
+    ASSERT_EQ(opened.size(), 1);
+    EXPECT_TRUE(opened[0].toLocalFile().endsWith("Quorvel_English.html")) << opened[0].toString().toStdString();
+    EXPECT_TRUE(m_pPrompt->m_Errors.isEmpty());
+
+    // No program to open it: the user is told, with the document's path.
+    desktopOpens = false;
+    Dlg().OnCommand(ID_MEN_USAGE);
+    CUrlOpener::SetOpener(previous);
+    ASSERT_EQ(m_pPrompt->m_Errors.size(), 1);
+    EXPECT_TRUE(m_pPrompt->m_Errors[0].contains(opened[1].toLocalFile())) << m_pPrompt->m_Errors[0].toStdString();
+}
+
+// The tests' build names the placeholder site: there is no release page to check, and the menu
+// does not offer it.
+TEST_F(MainWindowTest, UpdateCheckNeedsARealWebSite)
+{
+    QList<QUrl> opened;
+    const auto previous = CUrlOpener::SetOpener([&](const QUrl& url) {
         opened.push_back(url);
         return true;
     });
-    Dlg().OnCommand(ID_MEN_USAGE);
     Dlg().OnCommand(ID_MEN_CHECKUPDATE);
     CUrlOpener::SetOpener(previous);
+    EXPECT_TRUE(opened.isEmpty());
+    ASSERT_NE(Dlg().GetCommand(ID_MEN_CHECKUPDATE), nullptr);
+    EXPECT_FALSE(Dlg().GetCommand(ID_MEN_CHECKUPDATE)->isVisible());
 
-    ASSERT_EQ(opened.size(), 2);
-    EXPECT_TRUE(opened[0].toLocalFile().endsWith("Quorvel_English.html")) << opened[0].toString().toStdString();
-    EXPECT_TRUE(opened[1].toString().contains("progvers=")) << opened[1].toString().toStdString();
+    struct Case { const char* site; bool real; };
+    const Case cases[] = {
+        {"https://quorvel.example.org", false}, {"https://example.com/", false}, {"http://quorvel.test", false},
+        {"", false}, {"https://localhost:8080", false}, {"https://quorvel.org", true},
+        {"https://www.vantory.net/quorvel", true},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(CHelpCommands::IsRealSite(QString::fromLatin1(c.site)), c.real) << c.site;
 }
 
 TEST_F(MainWindowTest, MissingLicenceAndChangeListLeaveTheMenu)
@@ -60,7 +91,6 @@ TEST_F(MainWindowTest, MissingLicenceAndChangeListLeaveTheMenu)
     // The test program's folder holds neither document.
     EXPECT_EQ(Dlg().GetCommand(ID_MEN_LICENSE), nullptr);
     EXPECT_EQ(Dlg().GetCommand(ID_MEN_README), nullptr);
-    EXPECT_NE(Dlg().GetCommand(ID_MEN_CHECKUPDATE), nullptr);
     // Texts are still applied to the rest of the menu.
     Dlg().ApplyLanguageTexts(QString());
     EXPECT_EQ(Dlg().GetCommand(ID_MEN_INFO)->text(), "Info");

@@ -4,6 +4,11 @@
 #include "ui/controls/ElidedLabel.h"
 #include "ui/main/EtchedLine.h"
 
+#include <QScreen>
+#include <QStyle>
+
+#include <filesystem>
+
 
 namespace {
 
@@ -100,6 +105,33 @@ TEST_F(MainWindowTest, LongCaptionIsShortenedVisibly)
     EXPECT_NE(dynamic_cast<CElidedLabel*>(Item<QLabel>(Dlg(), IDC_LBLChordNameView)), nullptr);
 }
 
+// The texts that ship with the program fit their places in every language: the shortening above
+// is for a user's own larger font, not for the shipped texts. CTest runs this at 1.5x as well.
+TEST_F(MainWindowTest, ShippedTextsFitTheirPlaces)
+{
+    const std::filesystem::path folder = std::filesystem::path(QUORVEL_SOURCE_DIR) / "data" / "lang";
+    int languages = 0;
+    for (const auto& file : std::filesystem::directory_iterator(folder)) {
+        const std::string name = file.path().filename().string();
+        if (name == "Quorvel_Languages.ini" || file.path().extension() != ".ini")
+            continue;
+        ++languages;
+        Dlg().ApplyLanguageTexts(QString::fromStdString(file.path().string()));
+        for (const CElidedLabel* label : Dlg().findChildren<CElidedLabel*>()) {
+            if (label->isVisibleTo(&Dlg())) {
+                EXPECT_FALSE(label->IsElided()) << name << ": \"" << label->text().toStdString() << "\" shown as \""
+                                                << label->ShownText().toStdString() << "\"";
+            }
+        }
+    }
+    EXPECT_EQ(languages, 7);
+
+    auto* counter = dynamic_cast<CElidedLabel*>(Item<QLabel>(Dlg(), IDC_LBLChordCount));
+    ASSERT_NE(counter, nullptr);
+    counter->setText(QStringLiteral("(1000000/1000000)"));
+    EXPECT_FALSE(counter->IsElided());
+}
+
 // At 1.5x a logical pixel is one and a half device pixels: every string line must still be drawn
 // one device pixel thick wherever it lies, or some strings look twice as heavy as others. CTest
 // runs this once more with QT_SCALE_FACTOR=1.5 (ui.lines-at-1.5x).
@@ -156,5 +188,26 @@ TEST_F(MainWindowTest, FretsMeetTheOuterStrings)
         const QRect fret = Dlg().Grid().FretLine(k)->geometry();
         EXPECT_LE(fret.top(), top.top());
         EXPECT_GE(fret.bottom() + 1, bottom.top());   // touching the bottom string
+    }
+}
+
+// At start-up the window has no frame yet: its title bar is counted all the same, so the whole
+// window (Play and Options at the bottom, the title bar at the top) ends up on the screen.
+TEST_F(MainWindowTest, WholeFrameComesOnScreen)
+{
+    const QRect area = Dlg().screen()->availableGeometry();
+    const int title = Dlg().style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &Dlg());
+    const int border = Dlg().style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, &Dlg());
+    ASSERT_GT(title, 0);
+    if (Dlg().height() + title + 2 * border > area.height())
+        GTEST_SKIP() << "the window is taller than the test screen";
+    for (const QPoint corner : {QPoint(area.left() + 10, area.bottom() + 1 - Dlg().height()), area.topLeft(),
+                                QPoint(area.right() - 5, area.bottom() + 200)}) {
+        Dlg().move(corner);
+        Dlg().KeepOnScreen();
+        const QRect client = Dlg().geometry();
+        EXPECT_GE(client.top() - title - border, area.top()) << corner.x() << "," << corner.y();
+        EXPECT_LE(client.bottom() + border, area.bottom()) << corner.x() << "," << corner.y();
+        EXPECT_GE(client.left() - border, area.left());
     }
 }

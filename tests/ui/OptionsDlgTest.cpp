@@ -12,7 +12,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -268,4 +270,69 @@ TEST_F(OptionsDlgTest, TextsComeFromTheLanguageFile)
         d->reject();
     });
     m_values.Run(dialog, &m_fonts);
+}
+
+// Enter presses the button that has the keyboard focus; OK answers Enter everywhere else.
+TEST_F(OptionsDlgTest, EnterPressesTheFocusedButton)
+{
+    int fontPicks = 0;
+    m_previousFont = COptionsDlg::SetFontPicker([&fontPicks](QWidget*, const QFont&) {
+        ++fontPicks;
+        return std::optional<QFont>();
+    });
+    COptionsDlg dialog;
+    WhenModalShown([&](QDialog* d) {
+        auto* font = Control<QPushButton>(d, kBTNFont);
+        font->setFocus();
+        QTest::keyClick(font, Qt::Key_Return);
+        EXPECT_EQ(fontPicks, 1);
+        EXPECT_TRUE(d->isVisible()) << "Enter on the Font button applied the dialog";
+        auto* folder = Control<QLineEdit>(d, kEDTChordFolder);
+        folder->setFocus();
+        QTest::keyClick(folder, Qt::Key_Return);
+    });
+    EXPECT_EQ(m_values.Run(dialog, &m_fonts), QDialog::Accepted);
+}
+
+// A larger font grows the dialog from its corner; it stays on its screen with OK and Cancel.
+TEST_F(OptionsDlgTest, LargerFontKeepsTheDialogOnItsScreen)
+{
+    m_previousFont = COptionsDlg::SetFontPicker([](QWidget*, const QFont&) {
+        QFont big(QStringLiteral("DejaVu Sans"));
+        big.setPixelSize(16);
+        return std::optional<QFont>(big);
+    });
+    COptionsDlg dialog;
+    WhenModalShown([&](QDialog* d) {
+        const QRect area = d->screen()->availableGeometry();
+        d->move(area.right() - d->frameGeometry().width(), area.bottom() - d->frameGeometry().height());
+        Control<QPushButton>(d, kBTNFont)->click();
+        if (d->frameGeometry().width() <= area.width() && d->frameGeometry().height() <= area.height()) {
+            EXPECT_TRUE(area.contains(d->frameGeometry())) << d->frameGeometry().width() << "x"
+                                                           << d->frameGeometry().height();
+        }
+        Control<QPushButton>(d, kCancel)->click();
+    });
+    m_values.Run(dialog, &m_fonts);
+}
+
+// A code page typed into the box is kept when the system can convert it, and refused with a
+// message when it cannot, rather than swapped for another silently.
+TEST_F(OptionsDlgTest, TypedCharsetIsKeptOrRefused)
+{
+    QStringList messages;
+    COptionsDlg::SetMessageShower([&messages](QWidget*, const QString& text) { messages.push_back(text); });
+    COptionsDlg dialog;
+    WhenModalShown([&](QDialog* d) {
+        List(d, kCBBCharset)->setEditText(QStringLiteral("12345"));
+        Control<QPushButton>(d, kOk)->click();
+        EXPECT_TRUE(d->isVisible());
+        ASSERT_EQ(messages.size(), 1);
+        EXPECT_TRUE(messages[0].contains(QStringLiteral("12345")));
+        List(d, kCBBCharset)->setEditText(QStringLiteral("437"));
+        Control<QPushButton>(d, kOk)->click();
+    });
+    EXPECT_EQ(m_values.Run(dialog, &m_fonts), QDialog::Accepted);
+    COptionsDlg::SetMessageShower({});
+    EXPECT_EQ(m_values.m_nCharset, 437);
 }

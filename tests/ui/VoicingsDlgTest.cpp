@@ -1,3 +1,6 @@
+#include "library/ChordKeeper.h"
+#include "model/ShapeView.h"
+#include "model/VoicingShape.h"
 #include "DialogTestSupport.h"
 #include "MainWindowFixture.h"
 
@@ -282,7 +285,7 @@ TEST_F(VoicingsDlgTest, PlayAndPlayChordSoundTheChosenVoicing)
 
 TEST_F(VoicingsDlgTest, KeepSavesIntoTheOwnChordFolderWithAFreeNameAndTheListShowsItAfterARestart)
 {
-    // A fixed "Cmaj7" of the chord folder takes the moveable shape's name at C.
+    // A fixed "Cmaj7" of the chord folder: the moveable shape kept beside it has a name of its own.
     m_Folders.WriteChord("open-cmaj7.vquor", "Cmaj7", "C", false, {{4, 3, "3"}});
     Start();
     Open();
@@ -291,55 +294,49 @@ TEST_F(VoicingsDlgTest, KeepSavesIntoTheOwnChordFolderWithAFreeNameAndTheListSho
     List()->setCurrentItem(List()->topLevelItem(0));
     const Voicing kept = *Dlg().VoicingsDialog()->CurrentVoicing();
     ASSERT_EQ(kept.openStrings, 0);
+    const CChordShape found = VoicingChordShape(kept, *Dlg().VoicingsDialog()->Chord(), CChordShape(), 12);
+    const std::string shape = " (" + MoveableShapeDescription(found, 0) + ")";
 
     const std::string own = m_Folders.OwnChordDir();
     ASSERT_FALSE(std::filesystem::exists(own));
     Find<QPushButton>(kBTNKeep)->click();
-    // Both the file and the name are numbered, so the entry does not hide behind the other.
-    const std::string first = own + "Cmaj7 (2).vquor";
-    ASSERT_TRUE(std::filesystem::exists(first));
-    EXPECT_FALSE(std::filesystem::exists(own + "Cmaj7.vquor"));
-    EXPECT_EQ(Status(), "Kept in your own chord folder as Cmaj7 (2).vquor");
+    // Named as the library names its moveable shapes: the type and where the root lies.
+    const std::string first = own + "Cmaj7" + shape + ".vquor";
+    ASSERT_TRUE(std::filesystem::exists(first)) << first;
+    EXPECT_EQ(Status().toStdString(), "Kept in your own chord folder as Cmaj7" + shape + ".vquor");
 
     CChordShape saved;
     ASSERT_NE(saved.LoadChordFile(first), ChordFileForm::None);
-    EXPECT_EQ(saved.GetChordName(), "maj7 (2)");
-    EXPECT_EQ(saved.GetStoredBaseNoteName(), "C");
+    EXPECT_EQ(saved.GetChordName(), "maj7" + shape);
     EXPECT_TRUE(saved.IsMoveable());
     EXPECT_EQ(saved.GetDifficulty(), kept.difficulty);
+    // Stored at its lowest place on the neck, the same marks moved down together.
+    saved.SetBaseNote(0);
+    const ShapeView atC(saved);
     for (int s = 0; s < kStringCount; ++s) {
         const int fret = kept.frets[static_cast<size_t>(s)];
         if (fret >= 0) {
-            EXPECT_EQ(saved.GetMark(s, fret), std::to_string(kept.fingering.fingers[static_cast<size_t>(s)]));
+            EXPECT_EQ(atC.Mark(s, fret), std::to_string(kept.fingering.fingers[static_cast<size_t>(s)]));
         }
     }
+    saved.SetBaseNote(-1);
+    EXPECT_EQ(ShapeView(saved).GetExtent().lowestFret, 1);
 
-    // Choosing it showed it; kept, it is that file now.
-    EXPECT_EQ(Dlg().FileName().toStdString(), first);
-    EXPECT_EQ(ChordNameEdit()->text(), "maj7 (2)");
-
-    // Keeping it again overwrites nothing.
-    const QByteArray before = [&] { QFile f(QString::fromStdString(first)); f.open(QIODevice::ReadOnly); return f.readAll(); }();
+    // Keeping it again finds it in the list: no second copy, and the dialog says where it is.
     Dlg().OnKeepVoicing();
-    ASSERT_TRUE(std::filesystem::exists(own + "Cmaj7 (3).vquor"));
-    EXPECT_EQ(Dlg().FileName().toStdString(), first);
-    QFile again(QString::fromStdString(first));
-    ASSERT_TRUE(again.open(QIODevice::ReadOnly));
-    EXPECT_EQ(again.readAll(), before);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(own), std::filesystem::directory_iterator()), 1);
+    EXPECT_EQ(Status().toStdString(), "Already in the chord list as Cmaj7" + shape);
 
-    // The list shows both, marked as the user's own, and selects the last one kept.
+    // The list shows it, marked as the user's own.
     Dlg().OnBaseNoteButton(0); // C
-    for (const char* name : {"Cmaj7 (2)", "Cmaj7 (3)"}) {
-        const int index = ChordBox()->findText(name);
-        ASSERT_GE(index, 0) << name;
-        EXPECT_TRUE(ChordBox()->itemData(index, Qt::ToolTipRole).toString().startsWith("From your own chord folder"));
-    }
+    const int index = ChordBox()->findText(QString::fromStdString("Cmaj7" + shape));
+    ASSERT_GE(index, 0);
+    EXPECT_TRUE(ChordBox()->itemData(index, Qt::ToolTipRole).toString().startsWith("From your own chord folder"));
     EXPECT_TRUE(ComboItems().contains("Cmaj7"));
 
     StartAgain();
-    Dlg().OnBaseNoteButton(2); // D: the moveable shapes move along
-    EXPECT_TRUE(ComboItems().contains("Dmaj7 (2)"));
-    EXPECT_TRUE(ComboItems().contains("Dmaj7 (3)"));
+    Dlg().OnBaseNoteButton(2); // D: the moveable shape moves along
+    EXPECT_TRUE(ComboItems().contains(QString::fromStdString("Dmaj7" + shape)));
 }
 
 TEST_F(VoicingsDlgTest, KeepingAShapeWithOpenStringsOrASlashBassKeepsItWhereItIs)

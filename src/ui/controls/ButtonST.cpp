@@ -1,9 +1,11 @@
 #include "ui/controls/ButtonST.h"
 
+#include <algorithm>
+
 #include <QHelpEvent>
 #include <QPainter>
 #include <QStyle>
-#include <QStyleOptionFocusRect>
+#include <QPen>
 #include <QToolTip>
 
 namespace {
@@ -140,11 +142,18 @@ void CButtonST::paintEvent(QPaintEvent*)
     if (!text().isEmpty())
         DrawTheText(painter, rect, pressed);
 
-    if (hasFocus() && (!m_bIsFlat || m_bDrawFlatFocus)) {
-        QStyleOptionFocusRect option;
-        option.initFrom(this);
-        option.rect = rect.adjusted(3, 3, -3, -3);
-        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
+    // Every button shows the keyboard focus, flat or not: a dotted frame inside its edge, drawn
+    // here rather than by the style, which draws none on a flat face and none before the first
+    // Tab in some styles, so that a keyboard user always sees where Enter and Space go.
+    if (hasFocus()) {
+        painter.save();
+        QPen pen(palette().color(QPalette::WindowText), 0, Qt::DotLine);
+        pen.setCosmetic(true);
+        painter.setPen(pen);
+        painter.setBrush(Qt::NoBrush);
+        const int inset = std::max(2, rect.height() / 8);
+        painter.drawRect(QRectF(rect.adjusted(inset, inset, -inset - 1, -inset - 1)));
+        painter.restore();
     }
 }
 

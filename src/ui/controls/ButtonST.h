@@ -67,7 +67,6 @@ private:
 
     bool m_bIsFlat = true;
     bool m_bDrawBorder = true;
-    bool m_bDrawFlatFocus = false;
     int m_nPressedOffset = 1;
     bool m_bMouseOnButton = false;
     QImage m_pictureIn;   // ARGB, transparent colour already removed

@@ -4,10 +4,16 @@
 #include "ui/dialogs/AboutDlg.h"
 #include "util/HelpDocuments.h"
 
+#include <QUrl>
+
+QString CHelpCommands::UsagePath(const QString& strProgramDir, const QString& strLanguageFile)
+{
+    return QString::fromStdString(HelpFilePath(strProgramDir.toStdString(), strLanguageFile.toStdString()));
+}
+
 bool CHelpCommands::OpenUsage(const QString& strProgramDir, const QString& strLanguageFile)
 {
-    const std::string strHelp = HelpFilePath(strProgramDir.toStdString(), strLanguageFile.toStdString());
-    return CUrlOpener::OpenFile(QString::fromStdString(strHelp));
+    return CUrlOpener::OpenFile(UsagePath(strProgramDir, strLanguageFile));
 }
 
 bool CHelpCommands::OpenLicense(const QString& strLicenseFile)
@@ -23,6 +29,25 @@ bool CHelpCommands::OpenReadme(const QString& strReadmeFile)
 QString CHelpCommands::UpdatePage()
 {
     return QString::fromStdString(UpdatePageUrl(CAboutDlg::Homepage().toStdString()));
+}
+
+bool CHelpCommands::HasUpdatePage()
+{
+    return IsRealSite(CAboutDlg::Homepage());
+}
+
+bool CHelpCommands::IsRealSite(const QString& strSite)
+{
+    const QString host = QUrl(strSite).host().toLower();
+    if (host.isEmpty())
+        return false;
+    // The names set aside for examples and tests never reach a real site.
+    for (const char* reserved : {"example.org", "example.com", "example.net", "example", "invalid", "test", "localhost"}) {
+        const QString name = QString::fromLatin1(reserved);
+        if (host == name || host.endsWith(QLatin1Char('.') + name))
+            return false;
+    }
+    return true;
 }
 
 bool CHelpCommands::OpenUpdatePage()

@@ -6,8 +6,9 @@ class CFontSettings;
 class QWidget;
 
 // The help and information commands of the "?" menu. Documents are handed to the desktop
-// (through CUrlOpener); the program neither reads nor shows them itself, and no command reports
-// an error: a missing document is the desktop's to complain about.
+// (through CUrlOpener); the program neither reads nor shows them itself. Each command answers
+// false when nothing could open the document (no browser, no viewer), and Target() names the
+// path or address, so that the window can tell the user where to find it.
 class CHelpCommands
 {
 public:
@@ -18,6 +19,12 @@ public:
     // The project's release page; the program fetches nothing itself.
     static bool OpenUpdatePage();
     static QString UpdatePage();
+    // False while the build names no real web site (none, or a reserved example host such as
+    // example.org): the update check is then not offered at all.
+    static bool HasUpdatePage();
+    static bool IsRealSite(const QString& strSite);
+    // The path or address the help document, the licence or the change list stands at.
+    static QString UsagePath(const QString& strProgramDir, const QString& strLanguageFile);
     // Info: the about box with the window's font settings and its OK text.
     static int ShowInfo(QWidget* parent, CFontSettings* pFontSettings, const QString& strOkText);
 };

@@ -28,7 +28,7 @@ CLanguageDlg::CLanguageDlg(QWidget* parent)
     Place(m_BTNOk, 42, 44, 58, 16);
     m_BTNCancel = new CShadeButtonST(QStringLiteral("Cancel"), this);
     SetControlId(m_BTNCancel, kCancel);
-    m_BTNCancel->setAutoDefault(false);
+    m_BTNCancel->setAutoDefault(true);
     Place(m_BTNCancel, 108, 44, 58, 16);
 
     connect(m_BTNOk, &QPushButton::clicked, this, &CLanguageDlg::accept);

@@ -12,6 +12,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFileDialog>
+#include <QMessageBox>
 #include <QFontDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -35,6 +36,20 @@ COptionsDlg::FontPicker& CurrentFontPicker()
 {
     static COptionsDlg::FontPicker picker;
     return picker;
+}
+
+COptionsDlg::MessageShower& CurrentMessageShower()
+{
+    static COptionsDlg::MessageShower shower;
+    return shower;
+}
+
+void ShowMessage(QWidget* parent, const QString& text)
+{
+    if (const auto& shower = CurrentMessageShower())
+        shower(parent, text);
+    else
+        QMessageBox::warning(parent, parent->windowTitle(), text);
 }
 
 QString PickFolder(QWidget* parent, const QString& start)
@@ -82,6 +97,13 @@ COptionsDlg::FontPicker COptionsDlg::SetFontPicker(FontPicker picker)
     return previous;
 }
 
+COptionsDlg::MessageShower COptionsDlg::SetMessageShower(MessageShower shower)
+{
+    MessageShower previous = std::move(CurrentMessageShower());
+    CurrentMessageShower() = std::move(shower);
+    return previous;
+}
+
 QString COptionsDlg::CharsetText(int nCharset)
 {
     return QString::fromStdString(CharsetToText(nCharset));
@@ -120,7 +142,8 @@ COptionsDlg::COptionsDlg(QWidget* parent)
     Place(m_EDTChordFolder, 4, 33, 283, 14);
     m_BTNBrowse = new CShadeButtonST(QStringLiteral("..."), this);
     SetControlId(m_BTNBrowse, kBTNBrowse);
-    m_BTNBrowse->setAutoDefault(false);
+    // A focused button takes Enter for itself; OK answers Enter everywhere else.
+    m_BTNBrowse->setAutoDefault(true);
     Place(m_BTNBrowse, 292, 33, 19, 14);
 
     m_LBLFilter = label(kLBLFilter, 5, 52);
@@ -168,11 +191,11 @@ COptionsDlg::COptionsDlg(QWidget* parent)
     m_LBLFont = label(kLBLFont, 6, 182);
     m_BTNFont = new QPushButton(this);
     SetControlId(m_BTNFont, kBTNFont);
-    m_BTNFont->setAutoDefault(false);
+    m_BTNFont->setAutoDefault(true);
     Place(m_BTNFont, 111, 182, 151, 14);
     m_BTNFontReset = new QPushButton(QStringLiteral("<"), this);
     SetControlId(m_BTNFontReset, kBTNFontReset);
-    m_BTNFontReset->setAutoDefault(false);
+    m_BTNFontReset->setAutoDefault(true);
     Place(m_BTNFontReset, 269, 182, 18, 14);
 
     m_LBLCharset = label(kLBLCharset, 6, 201);
@@ -193,7 +216,7 @@ COptionsDlg::COptionsDlg(QWidget* parent)
     Place(m_BTNOk, 98, 224, 58, 16);
     m_BTNCancel = new CShadeButtonST(QStringLiteral("Cancel"), this);
     SetControlId(m_BTNCancel, kCancel);
-    m_BTNCancel->setAutoDefault(false);
+    m_BTNCancel->setAutoDefault(true);
     Place(m_BTNCancel, 161, 224, 58, 16);
 
     connect(m_BTNOk, &QPushButton::clicked, this, &COptionsDlg::accept);
@@ -234,6 +257,7 @@ void COptionsDlg::ApplyTexts()
     CInitFile store = OpenLanguageStore(m_strLanguageFile);
     const auto text = [&store](ELanguageText nId) { return LanguageText(store, nId); };
     setWindowTitle(text(ELanguageText::FrmOpt_Caption));
+    m_sTCharsetUnusable = text(ELanguageText::FrmOpt_m_sTCharsetUnusable);
     m_CHKChordFolder->setText(text(ELanguageText::FrmOpt_m_CHKChordFolder));
     m_LBLChordFolder->setText(text(ELanguageText::FrmOpt_m_LBLChordFolder));
     m_LBLFilter->setText(text(ELanguageText::FrmOpt_m_LBLFilter));
@@ -349,6 +373,15 @@ void COptionsDlg::OnFontReset()
 
 void COptionsDlg::accept()
 {
+    // The settings keep any code page this system converts; one it cannot convert is refused
+    // here, where it was typed, rather than swapped for UTF-8 at the next start.
+    const int charset = CharsetFromListText(m_CBBCharset->currentText());
+    if (!IsUsableCharset(charset)) {
+        ShowMessage(this, QStringLiteral("%1\n\n%2").arg(m_sTCharsetUnusable,
+                                                          m_CBBCharset->currentText()));
+        m_CBBCharset->setFocus();
+        return;
+    }
     if (CProgramSettings* settings = m_pSettings) {
         settings->m_bSpecifyChordDir = m_CHKChordFolder->isChecked();
         settings->m_strChordDir = m_EDTChordFolder->text().toUtf8().toStdString();
@@ -361,7 +394,7 @@ void COptionsDlg::accept()
         settings->m_nMIDIInstrument = PositionOrNearest(m_CBBMIDIInstrument, settings->m_nMIDIInstrument);
         settings->m_nMIDITone = PositionOrNearest(m_CBBMIDITone, settings->m_nMIDITone);
         settings->m_nMIDIBaseTone = PositionOrNearest(m_CBBMIDIBaseTone, settings->m_nMIDIBaseTone);
-        settings->m_nCharset = CharsetFromListText(m_CBBCharset->currentText());
+        settings->m_nCharset = charset;
     }
 
     if (m_pFontSettings != nullptr && m_pWorkingFont)

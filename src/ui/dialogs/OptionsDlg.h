@@ -31,6 +31,8 @@ public:
     using FolderPicker = std::function<QString(QWidget* parent, const QString& start)>;
     // Asks the user for a font, starting at initial; nothing when cancelled.
     using FontPicker = std::function<std::optional<QFont>(QWidget* parent, const QFont& initial)>;
+    // Tells the user why OK was refused (a warning box by default).
+    using MessageShower = std::function<void(QWidget* parent, const QString& text)>;
 
     explicit COptionsDlg(QWidget* parent = nullptr);
     ~COptionsDlg() override;
@@ -45,6 +47,7 @@ public:
     // The desktop's folder and font dialogs, replaceable (tests answer them without a screen).
     static FolderPicker SetFolderPicker(FolderPicker picker);
     static FontPicker SetFontPicker(FontPicker picker);
+    static MessageShower SetMessageShower(MessageShower shower);
 
     // "UFT8" for 65001, "System" for -1, else the number.
     static QString CharsetText(int nCharset);
@@ -107,4 +110,5 @@ private:
     QComboBox* m_CBBCharset = nullptr;
     CShadeButtonST* m_BTNOk = nullptr;
     CShadeButtonST* m_BTNCancel = nullptr;
+    QString m_sTCharsetUnusable;
 };

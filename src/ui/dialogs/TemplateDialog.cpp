@@ -1,5 +1,7 @@
 #include "ui/dialogs/TemplateDialog.h"
 
+#include "ui/controls/ScreenPlacement.h"
+
 #include "ui/controls/DialogUnits.h"
 #include "ui/controls/ShadeButtonST.h"
 #include "util/FileHelpers.h"
@@ -82,6 +84,10 @@ void CTemplateDialog::Relayout()
         placement.m_pControl->setGeometry(rc);
     }
     setFixedSize(du.Size(m_szTemplate.width(), m_szTemplate.height()));
+    // A larger font grows the dialog from its corner: it must not grow off its screen, taking
+    // OK and Cancel with it.
+    if (isVisible())
+        KeepWindowOnScreen(this);
     m_bRelayouting = false;
 }
 

@@ -183,6 +183,7 @@ void CVoicingsDlg::ApplyTexts(const QString& strLanguageFile, CFontSettings* pFo
     m_sTBadBass = text(FrmVoicings_m_sTBadBass);
     m_sTNoBass = text(FrmVoicings_m_sTNoBass);
     m_sTKept = text(FrmVoicings_m_sTKept);
+    m_sTAlreadyListed = text(FrmVoicings_m_sTAlreadyListed);
     m_sTNotKept = text(FrmVoicings_m_sTNotKept);
     m_LSTVoicings->setHeaderLabels({m_sTFrets, m_sTFingers, m_sTDifficulty});
     if (pFontSettings != nullptr)
@@ -336,4 +337,9 @@ void CVoicingsDlg::UpdatePreview()
 void CVoicingsDlg::ShowKept(const QString& strPath)
 {
     m_LBLStatus->setText(m_sTKept.arg(QFileInfo(strPath).fileName()));
+}
+
+void CVoicingsDlg::ShowAlreadyListed(const QString& strDisplay)
+{
+    m_LBLStatus->setText(m_sTAlreadyListed.arg(strDisplay));
 }

@@ -44,6 +44,8 @@ public:
 
     // What the window reports after Keep.
     void ShowKept(const QString& strPath);
+    // Keep found the voicing already in the chord list, under that name.
+    void ShowAlreadyListed(const QString& strDisplay);
     QString NotKeptText() const { return m_sTNotKept; }
 
     // Reads the name and the filters and lists the voicings again.
@@ -81,6 +83,7 @@ private:
     QString m_sTBadBass;
     QString m_sTNoBass;
     QString m_sTKept;
+    QString m_sTAlreadyListed;
     QString m_sTNotKept;
 
     QLabel* m_LBLChordName = nullptr;

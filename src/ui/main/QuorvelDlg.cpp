@@ -17,6 +17,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QTimer>
 #include <QComboBox>
 #include <QFrame>
 #include <QKeyEvent>
@@ -30,6 +31,9 @@
 namespace {
 
 constexpr const char* kControlIdProperty = "controlId";
+// How long after the first show the window system has framed the window, to check its place once
+// more.
+constexpr int kFramedCheckMs = 400;
 
 } // namespace
 
@@ -158,7 +162,7 @@ void CQuorvelDlg::CreateControls()
     place(m_CBBAvailableChord, kAvailableChord, IDC_CBBAvailableChord);
     m_BTNChordBack = button(kChordBack, IDC_BTNChordBack);
     m_BTNChordForward = button(kChordForward, IDC_BTNChordForward);
-    m_LBLChordCount = label(kChordCount, IDC_LBLChordCount, Qt::AlignHCenter | Qt::AlignVCenter);
+    m_LBLChordCount = label(kChordCount, IDC_LBLChordCount, Qt::AlignLeft | Qt::AlignVCenter);
     m_LBLChordCount->setText(QStringLiteral("(0/0)"));
 
     m_LBLChordName = label(kChordNameCaption, IDC_LBLChordName);
@@ -262,6 +266,18 @@ void CQuorvelDlg::keyPressEvent(QKeyEvent* event)
     default:
         QDialog::keyPressEvent(event);
     }
+}
+
+void CQuorvelDlg::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (m_bShownOnce)
+        return;
+    m_bShownOnce = true;
+    // Start-up placed the window before it had a frame; once the window system has framed it,
+    // the whole frame is brought on screen (the frame may come a moment after the window).
+    QTimer::singleShot(0, this, [this] { KeepOnScreen(); });
+    QTimer::singleShot(kFramedCheckMs, this, [this] { KeepOnScreen(); });
 }
 
 void CQuorvelDlg::closeEvent(QCloseEvent* event)

@@ -182,6 +182,7 @@ public:
     void OnLicense();
     void OnReadme();
     void OnCheckUpdate();
+    void ShowNotOpened(const QString& strTarget);
     void OnInfo();
     void OnProperties();
     void OnOptions();
@@ -201,6 +202,8 @@ public:
     void OnFileQuit();
     bool OpenFile(const QString& path);
     bool SaveFile(const QString& path);
+    // The file name Save As proposes: the shape's name as the chord list shows it, "" for none.
+    QString ProposedFileName() const;
     void UpdateCaption();
     void AddRecentFile(const QString& path, bool atTop);
     void OnRecentClear();
@@ -275,6 +278,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
@@ -286,6 +290,7 @@ private:
     // closing. The menu's check marks show its flags.
     CProgramSettings m_Settings;
     CChordShape m_Shape;
+    bool m_bShownOnce = false;
     QStringList m_Arguments;
     FileNameAsker m_GetFileName;
     ExportFileAsker m_GetExportFileName;
@@ -339,6 +344,7 @@ private:
     QString m_sTDiagramNotSaved;
     QString m_sTSheetNotSaved;
     QString m_sTSheetNotPrinted;
+    QString m_sTNotOpened;
 
     // --- controls (ids in resources/ControlIds.h)
     QLabel* m_LBLBaseNoteFilter = nullptr;
@@ -427,6 +433,7 @@ private:
     // QuorvelDlgFile.cpp
     void RenumberRecentFiles();
     QString AskChordFileName(bool save);
+    static QString AbsolutePath(const QString& path);
     QList<QAction*> RecentEntries() const;
     // QuorvelDlgChordList.cpp
     void ConnectChordList();

@@ -24,6 +24,8 @@
 namespace {
 
 constexpr const char* kRecentPathProperty = "recentPath";
+// The width of a recent-file entry, in average characters.
+constexpr int kRecentMenuChars = 60;
 
 std::string ToUtf8(const QString& text)
 {
@@ -118,10 +120,13 @@ void CQuorvelDlg::OnFileOpen()
         OpenFile(path);
 }
 
-bool CQuorvelDlg::OpenFile(const QString& path)
+bool CQuorvelDlg::OpenFile(const QString& given)
 {
     if (!QuerySave())
         return false;
+    // A relative path (from the command line) would name another file once the program runs in
+    // another folder: the recent list, the caption and Save keep the absolute one.
+    const QString path = AbsolutePath(given);
     const std::string file = ToUtf8(path);
     // Read into a copy: a file that neither form accepts must not replace the shape on screen,
     // and must not become the current file that the next Save would overwrite.
@@ -172,8 +177,9 @@ void CQuorvelDlg::OnFileSaveAs()
         SaveFile(path);
 }
 
-bool CQuorvelDlg::SaveFile(const QString& path)
+bool CQuorvelDlg::SaveFile(const QString& given)
 {
+    const QString path = AbsolutePath(given);
     m_strFileName = path;
     UpdateCaption();
     m_Shape.SetTabPosStart(GetTabPos());
@@ -247,8 +253,14 @@ void CQuorvelDlg::AddRecentFile(const QString& path, bool atTop)
     }
 
     auto* entry = new QAction(m_pRecentMenu);
-    // The menu shows the full path; "&" would otherwise be taken for a mnemonic.
-    entry->setText(QString(path).replace(QLatin1Char('&'), QStringLiteral("&&")));
+    // A long path is cut in its middle, where two paths of one folder differ least, so that the
+    // menu does not take the screen's width; the status tip and the tooltip hold the whole path.
+    // "&" would otherwise be taken for a mnemonic.
+    const int width = m_pRecentMenu->fontMetrics().averageCharWidth() * kRecentMenuChars;
+    const QString shown = m_pRecentMenu->fontMetrics().elidedText(path, Qt::ElideMiddle, width);
+    entry->setText(QString(shown).replace(QLatin1Char('&'), QStringLiteral("&&")));
+    entry->setStatusTip(path);
+    entry->setToolTip(path);
     entry->setProperty(kRecentPathProperty, path);
     connect(entry, &QAction::hovered, this, [this, entry] { m_strRecentPick = entry->property(kRecentPathProperty).toString(); });
     connect(entry, &QAction::triggered, this, [this, entry] {
@@ -321,10 +333,33 @@ QString CQuorvelDlg::AskChordFileName(bool save)
     dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     dialog.setDefaultSuffix(m_sTFileFilter);
     dialog.setNameFilter(QtFilter(m_sTFileFilterName));
-    // New shapes go to the user's own chord folder, never into the bundled library.
+    // New shapes go to the user's own chord folder, never into the bundled library, under the
+    // name the shape already has.
     if (save && CreateUserChordDir())
         dialog.setDirectory(QString::fromUtf8(UserChordDir()));
+    if (save && !ProposedFileName().isEmpty())
+        dialog.selectFile(ProposedFileName());
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
     return dialog.selectedFiles().front();
+}
+
+QString CQuorvelDlg::ProposedFileName() const
+{
+    QString name = m_EDTChordName->text().trimmed();
+    // A moveable shape stores its chord type alone ("maj7"); the list shows it after its note.
+    if (m_CHKMoveable->isChecked() && !name.isEmpty())
+        name = m_EDTBaseNote->text().trimmed() + name;
+    if (name.isEmpty())
+        return {};
+    for (const QChar reserved : QStringLiteral("/\\:*?\"<>|"))
+        name.replace(reserved, QLatin1Char('-'));
+    if (name.startsWith(QLatin1Char('.')))
+        name.prepend(QStringLiteral("Chord"));
+    return name + QLatin1Char('.') + m_sTFileFilter;
+}
+
+QString CQuorvelDlg::AbsolutePath(const QString& path)
+{
+    return path.isEmpty() ? path : QFileInfo(path).absoluteFilePath();
 }

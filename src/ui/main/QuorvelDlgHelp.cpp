@@ -4,6 +4,7 @@
 #include "ui/dialogs/HelpCommands.h"
 #include "ui/dialogs/LanguageDlg.h"
 #include "ui/dialogs/PropertiesDlg.h"
+#include "ui/main/WindowPrompt.h"
 
 #include <QMenuBar>
 
@@ -12,22 +13,33 @@
 
 void CQuorvelDlg::OnUsage()
 {
-    CHelpCommands::OpenUsage(m_strProgramDir, m_strLanguageFile);
+    if (!CHelpCommands::OpenUsage(m_strProgramDir, m_strLanguageFile))
+        ShowNotOpened(CHelpCommands::UsagePath(m_strProgramDir, m_strLanguageFile));
 }
 
 void CQuorvelDlg::OnLicense()
 {
-    CHelpCommands::OpenLicense(m_strLicenseFile);
+    if (!CHelpCommands::OpenLicense(m_strLicenseFile))
+        ShowNotOpened(m_strLicenseFile);
 }
 
 void CQuorvelDlg::OnReadme()
 {
-    CHelpCommands::OpenReadme(m_strReadmeFile);
+    if (!CHelpCommands::OpenReadme(m_strReadmeFile))
+        ShowNotOpened(m_strReadmeFile);
 }
 
 void CQuorvelDlg::OnCheckUpdate()
 {
-    CHelpCommands::OpenUpdatePage();
+    if (CHelpCommands::HasUpdatePage() && !CHelpCommands::OpenUpdatePage())
+        ShowNotOpened(CHelpCommands::UpdatePage());
+}
+
+// Without a browser or a viewer the desktop opens nothing and says so only on the terminal: the
+// user is told where the document is, to open it by hand.
+void CQuorvelDlg::ShowNotOpened(const QString& strTarget)
+{
+    Prompt().ShowError(this, m_sTError, QStringLiteral("%1\n\n%2").arg(m_sTNotOpened, strTarget));
 }
 
 void CQuorvelDlg::OnInfo()

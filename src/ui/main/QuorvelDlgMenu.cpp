@@ -1,6 +1,7 @@
 #include "ui/main/QuorvelDlg.h"
 
 #include "resources/MainMenu.h"
+#include "ui/dialogs/HelpCommands.h"
 
 #include <QAction>
 #include <QKeyEvent>
@@ -20,8 +21,11 @@ void CQuorvelDlg::CreateMenu()
             QMenu* menu = open.empty() ? m_pMenuBar->addMenu(QString()) : open.back()->addMenu(QString());
             if (open.empty())
                 m_pMenus[topLevel++] = menu;
-            else if (entry.text == ELanguageText::FrmMain_ID_MEN_RECENT)
+            else if (entry.text == ELanguageText::FrmMain_ID_MEN_RECENT) {
                 m_pRecentMenu = menu;
+                // Its entries show long paths shortened; the tooltip holds the whole path.
+                menu->setToolTipsVisible(true);
+            }
             if (entry.text == ELanguageText::Count)
                 menu->setTitle(QString::fromLatin1(kHelpMenuTitle));
             m_PopupMenus.push_back(menu);
@@ -52,6 +56,9 @@ void CQuorvelDlg::CreateMenu()
                 OnCommand(command);
             });
             m_Commands.insert(command, action);
+            // A build that names no real web site has no release page to check.
+            if (command == ID_MEN_CHECKUPDATE)
+                action->setVisible(CHelpCommands::HasUpdatePage());
             break;
         }
         }

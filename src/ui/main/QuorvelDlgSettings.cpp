@@ -1,5 +1,7 @@
 #include "ui/main/QuorvelDlg.h"
 
+#include "ui/controls/ScreenPlacement.h"
+
 #include "i18n/LanguageCatalog.h"
 #include "library/ChordLibrary.h"
 #include "resources/CommandIds.h"
@@ -143,29 +145,7 @@ void CQuorvelDlg::SaveSettings()
 
 void CQuorvelDlg::KeepOnScreen()
 {
-    const QRect frame = frameGeometry();
-    // The screen holding most of the window; the primary one when the window is on none.
-    QScreen* target = nullptr;
-    int best = 0;
-    for (QScreen* screen : QGuiApplication::screens()) {
-        const QRect shared = screen->availableGeometry().intersected(frame);
-        const int area = shared.isEmpty() ? 0 : shared.width() * shared.height();
-        if (area > best) {
-            best = area;
-            target = screen;
-        }
-    }
-    if (target == nullptr)
-        target = QGuiApplication::primaryScreen();
-    if (target == nullptr)
-        return;
-    const QRect area = target->availableGeometry();
-    // A window wider or taller than the screen keeps its top left corner, and so its menu and
-    // its title bar, on the screen.
-    const int left = std::clamp(frame.left(), area.left(), std::max(area.left(), area.right() + 1 - frame.width()));
-    const int top = std::clamp(frame.top(), area.top(), std::max(area.top(), area.bottom() + 1 - frame.height()));
-    if (left != frame.left() || top != frame.top())
-        move(left, top);
+    KeepWindowOnScreen(this);
 }
 
 void CQuorvelDlg::LoadLanguage(const std::string& languageName)

@@ -113,6 +113,7 @@ void CQuorvelDlg::ApplyLanguageTexts(const QString& languageFile)
     m_sTDiagramNotSaved = text(FrmMain_m_sTDiagramNotSaved);
     m_sTSheetNotSaved = text(FrmMain_m_sTSheetNotSaved);
     m_sTSheetNotPrinted = text(FrmMain_m_sTSheetNotPrinted);
+    m_sTNotOpened = text(FrmMain_m_sTNotOpened);
     m_BTNFoundNames->setToolTip(text(FrmMain_m_sTOtherNames));
     // The name label's "sounds" text is in the language just applied.
     ShowFoundName();

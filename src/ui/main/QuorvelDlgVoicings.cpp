@@ -1,5 +1,6 @@
 #include "ui/main/QuorvelDlg.h"
 
+#include "library/ChordKeeper.h"
 #include "library/UserChordList.h"
 #include "model/VoicingShape.h"
 #include "settings/StorageFolders.h"
@@ -128,38 +129,38 @@ QString CQuorvelDlg::OnKeepVoicing()
     shape.Table().SetCharset(ResolveCharset(m_Settings.m_nCharset));
 
     const std::string folder = UserChordDir();
-    KeptChordPlace place;
+    KeptChord kept;
     if (!folder.empty() && CreateUserChordDir()) {
         // The new name must differ from every name the chord list shows, at any base note.
         FinishChordList();
         ChordListFilter everything;
         everything.nCharset = m_Settings.m_nCharset;
         const auto listed = BuildChordListWithUserFolder(m_Library, ChordFolder(), m_UserLibrary, folder, everything);
-        place = ChooseKeptChordPlace(folder, chord.Text(), shape.GetChordName(), shape.IsMoveable(), listed);
+        kept = KeepChordShape(folder, chord.Text(), chord.root, shape, listed, m_Settings.m_bSaveBinary);
     }
-    if (!place.strPath.empty()) {
-        shape.SetChordName(place.strName);
-        if (!(m_Settings.m_bSaveBinary ? shape.SaveBinaryFile(place.strPath) : shape.SaveXmlFile(place.strPath)))
-            place.strPath.clear();
-    }
-    if (place.strPath.empty()) {
+    if (kept.outcome == KeptChord::Outcome::Failed) {
         Prompt().ShowError(m_pVoicingsDlg, m_sTError,
                            QStringLiteral("%1\n\n%2").arg(m_pVoicingsDlg->NotKeptText(), QString::fromUtf8(folder)));
         return {};
     }
-    const QString path = QString::fromUtf8(place.strPath);
-    m_pVoicingsDlg->ShowKept(path);
-    // The voicing still on view, unchanged, is now that file: the caption names it and Save
-    // writes there.
-    if (!m_bModified && m_strFileName.isEmpty() && SameMarksAndTuning(m_Shape, shape)) {
-        m_Shape.SetChordName(place.strName);
-        m_EDTChordName->setText(QString::fromUtf8(place.strName));
-        ShowShapeLabels();
-        m_strFileName = path;
-        UpdateCaption();
+    const QString path = QString::fromUtf8(kept.strPath);
+    if (kept.outcome == KeptChord::Outcome::AlreadyListed) {
+        m_pVoicingsDlg->ShowAlreadyListed(QString::fromUtf8(kept.strDisplay));
+    } else {
+        m_pVoicingsDlg->ShowKept(path);
+        // The voicing still on view, unchanged and where it was found, is now that file: the
+        // caption names it and Save writes there. A moveable one is stored lower on the neck and
+        // opens there at its own root, so it stays an unsaved shape here.
+        if (!m_bModified && m_strFileName.isEmpty() && !shape.IsMoveable() && SameMarksAndTuning(m_Shape, shape)) {
+            m_Shape.SetChordName(kept.strName);
+            m_EDTChordName->setText(QString::fromUtf8(kept.strName));
+            ShowShapeLabels();
+            m_strFileName = path;
+            UpdateCaption();
+        }
     }
-    // The list is made again with the new entry in it; the shape on view stays.
-    const std::string display = shape.IsMoveable() ? NoteName(chord.root) + place.strName : place.strName;
-    UpdateChordList(QString::fromUtf8(display), false);
+    // The list is made again with the new entry in it, showing the entry that holds the voicing;
+    // the shape on view stays.
+    UpdateChordList(QString::fromUtf8(kept.strDisplay), false);
     return path;
 }
