@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -52,15 +53,40 @@ TEST(HelpDocumentsTest, UpdatePageNamesTheVersion)
               "https://quorvel.example.org/pages/c_quorvel.php?lang=ENG&progvers=2.000");
 }
 
-TEST(HelpDocumentsTest, HelpDocumentListsEveryMenuShortcut)
+namespace {
+
+// The English help page as text: the key tags taken out, so that "<kbd>Ctrl</kbd>+<kbd>F</kbd>"
+// reads "Ctrl+F", and the entities the page writes for "…" and "&" read as the menu writes them.
+std::string HelpPageText()
 {
     std::ifstream in(std::string(QUORVEL_SOURCE_DIR) + "/docs/Quorvel_English.html", std::ios::binary);
-    ASSERT_TRUE(in.good());
     std::string html((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    for (const std::string tag : {"<kbd>", "</kbd>"}) {
-        for (size_t at = html.find(tag); at != std::string::npos; at = html.find(tag))
-            html.erase(at, tag.size());
+    const std::pair<std::string, std::string> replacements[] = {
+        {"<kbd>", ""}, {"</kbd>", ""}, {"&hellip;", "\u2026"}, {"&gt;", ">"}, {"&amp;", "&"}};
+    for (const auto& [from, to] : replacements) {
+        for (size_t at = html.find(from); at != std::string::npos; at = html.find(from, at + to.size()))
+            html.replace(at, from.size(), to);
     }
+    return html;
+}
+
+// True when text holds word not as the start of a longer word ("Ctrl+F" is not found in "Ctrl+F5").
+bool ContainsWhole(const std::string& text, const std::string& word)
+{
+    for (size_t at = text.find(word); at != std::string::npos; at = text.find(word, at + 1)) {
+        const size_t end = at + word.size();
+        if (end == text.size() || !std::isalnum(static_cast<unsigned char>(text[end])))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+TEST(HelpDocumentsTest, HelpDocumentListsEveryMenuShortcut)
+{
+    const std::string html = HelpPageText();
+    ASSERT_FALSE(html.empty());
     int shortcuts = 0;
     for (const SLanguageText& entry : kLanguageTexts) {
         const size_t tab = entry.m_strEnglish.find('\t');
@@ -68,7 +94,28 @@ TEST(HelpDocumentsTest, HelpDocumentListsEveryMenuShortcut)
             continue;
         const std::string keys(entry.m_strEnglish.substr(tab + 1));
         ++shortcuts;
-        EXPECT_NE(html.find(keys), std::string::npos) << keys;
+        EXPECT_TRUE(ContainsWhole(html, keys)) << keys;
     }
     EXPECT_GT(shortcuts, 15);
+}
+
+TEST(HelpDocumentsTest, HelpDocumentNamesEveryMenuCommand)
+{
+    // A command the help page does not name is one a reader of the help cannot find.
+    const std::string html = HelpPageText();
+    ASSERT_FALSE(html.empty());
+    int commands = 0;
+    for (const SLanguageText& entry : kLanguageTexts) {
+        if (!entry.m_strKey.starts_with("FrmMain.ID_MEN_"))
+            continue;
+        std::string name(entry.m_strEnglish.substr(0, entry.m_strEnglish.find('\t')));
+        for (const std::string ellipsis : {"\u2026", "..."}) {
+            if (name.ends_with(ellipsis))
+                name.erase(name.size() - ellipsis.size());
+        }
+        ++commands;
+        // Named as the page names commands: in bold, alone or after its menu ("View > Capo").
+        EXPECT_TRUE(ContainsWhole(html, "<b>" + name) || ContainsWhole(html, "> " + name)) << name;
+    }
+    EXPECT_GT(commands, 40);
 }

@@ -16,6 +16,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
+
 using namespace AboutControlIds;
 
 namespace {
@@ -50,6 +53,46 @@ TEST_F(AboutAndHelpTest, AboutBoxShowsVersionAndOpensItsLinks)
         Control<QPushButton>(d, kOk)->click();
     });
     EXPECT_EQ(dialog.RunModal(&fonts, QStringLiteral("Schlie\u00DFen")), QDialog::Accepted);
+}
+
+TEST_F(AboutAndHelpTest, AboutBoxCreditsEveryShippedTranslation)
+{
+    // The languages the catalogue ships, as the box names them in English.
+    const std::pair<QString, QString> languages[] = {
+        {QStringLiteral("Deutsch"), QStringLiteral("German by:")},
+        {QStringLiteral("Fran\u00E7ais"), QStringLiteral("French by:")},
+        {QStringLiteral("Espa\u00F1ol"), QStringLiteral("Spanish by:")},
+        {QStringLiteral("Italiano"), QStringLiteral("Italian by:")},
+        {QStringLiteral("Portugu\u00EAs"), QStringLiteral("Portuguese by:")},
+        {QStringLiteral("Nederlands"), QStringLiteral("Dutch by:")},
+    };
+    QFile catalogue(QStringLiteral(QUORVEL_SOURCE_DIR "/data/lang/Quorvel_Languages.ini"));
+    ASSERT_TRUE(catalogue.open(QIODevice::ReadOnly));
+    QStringList shipped;
+    for (const QString& line : QString::fromUtf8(catalogue.readAll()).split(QLatin1Char('\n'))) {
+        if (line.startsWith(QStringLiteral("LanguageName=")) && !line.contains(QStringLiteral("\"English\"")))
+            shipped << line.section(QLatin1Char('"'), 1, 1);
+    }
+    ASSERT_FALSE(shipped.isEmpty());
+
+    CFontSettings fonts;
+    CAboutDlg dialog;
+    WhenModalShown([&](QDialog* d) {
+        QStringList credited;
+        for (const int id : kTranslatorLabels) {
+            if (Control<QLabel>(d, id)->isVisibleTo(d))
+                credited << Control<QLabel>(d, id)->text();
+        }
+        EXPECT_EQ(credited.size(), shipped.size()) << credited.join(QLatin1Char(',')).toStdString();
+        for (const QString& language : shipped) {
+            const auto known = std::find_if(std::begin(languages), std::end(languages),
+                                            [&](const auto& entry) { return entry.first == language; });
+            ASSERT_NE(known, std::end(languages)) << language.toStdString();
+            EXPECT_TRUE(credited.contains(known->second)) << known->second.toStdString();
+        }
+        Control<QPushButton>(d, kOk)->click();
+    });
+    dialog.RunModal(&fonts, QStringLiteral("OK"));
 }
 
 TEST_F(AboutAndHelpTest, HelpCommandsOpenTheirDocuments)

@@ -23,12 +23,13 @@ const QColor kFamilyColour(155, 155, 155);
 
 // The translations that ship with the program. They were made by the project itself, so the
 // credit names the project and links to its translation page.
-constexpr std::array<CAboutDlg::STranslatorCredit, 5> kCredits = {{
+constexpr std::array<CAboutDlg::STranslatorCredit, 6> kCredits = {{
     {"German", "Quorvel project", "/de"},
     {"French", "Quorvel project", "/fr"},
     {"Spanish", "Quorvel project", "/es"},
     {"Italian", "Quorvel project", "/it"},
     {"Portuguese", "Quorvel project", "/pt"},
+    {"Dutch", "Quorvel project", "/nl"},
 }};
 
 void Colour(QWidget* control, QColor text)
