@@ -47,4 +47,13 @@ dpkg-deb --control "$deb" "$tmp/control"
 grep -q "update-mime-database" "$tmp/control/postinst" || fail "postinst does not refresh the MIME database"
 grep -q "update-desktop-database" "$tmp/control/postinst" || fail "postinst does not refresh the desktop database"
 sh -n "$tmp/control/postinst" && sh -n "$tmp/control/postrm" || fail "a maintainer script is no valid shell"
+# Debian's own checks of a package: no error, no warning.
+if command -v lintian >/dev/null 2>&1; then
+  lintian --fail-on error,warning "$deb" >"$tmp/lintian.log" 2>&1 \
+    || { cat "$tmp/lintian.log"; fail "lintian finds fault with the package"; }
+else
+  fail "lintian is not installed (scripts/install-deps installs it)"
+fi
+# A Depends line names each package once.
+[ "$(sed 's/, /\n/g' <<<"$depends" | awk '{ print $1 }' | sort | uniq -d)" = "" ] || fail "Depends names a package twice: $depends"
 echo "ok"

@@ -33,21 +33,12 @@ QString CHelpCommands::UpdatePage()
 
 bool CHelpCommands::HasUpdatePage()
 {
-    return IsRealSite(CAboutDlg::Homepage());
-}
-
-bool CHelpCommands::IsRealSite(const QString& strSite)
-{
-    const QString host = QUrl(strSite).host().toLower();
-    if (host.isEmpty())
-        return false;
-    // The names set aside for examples and tests never reach a real site.
-    for (const char* reserved : {"example.org", "example.com", "example.net", "example", "invalid", "test", "localhost"}) {
-        const QString name = QString::fromLatin1(reserved);
-        if (host == name || host.endsWith(QLatin1Char('.') + name))
-            return false;
-    }
+    // Worked out by the build from the site it was given (see QUORVEL_HOMEPAGE_IS_REAL).
+#if QUORVEL_HOMEPAGE_IS_REAL
     return true;
+#else
+    return false;
+#endif
 }
 
 bool CHelpCommands::OpenUpdatePage()

@@ -22,7 +22,6 @@ public:
     // False while the build names no real web site (none, or a reserved example host such as
     // example.org): the update check is then not offered at all.
     static bool HasUpdatePage();
-    static bool IsRealSite(const QString& strSite);
     // The path or address the help document, the licence or the change list stands at.
     static QString UsagePath(const QString& strProgramDir, const QString& strLanguageFile);
     // Info: the about box with the window's font settings and its OK text.
