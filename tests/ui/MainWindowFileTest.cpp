@@ -7,6 +7,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QDir>
+#include <QRegularExpression>
 #include <QGuiApplication>
 #include <QUrl>
 
@@ -269,4 +270,16 @@ TEST_F(FileCommandsTest, FileNamesAreAbsoluteProposedAndShortened)
     EXPECT_TRUE(entry->text().contains(QChar(0x2026))) << entry->text().toStdString();
     EXPECT_TRUE(entry->text().endsWith(".vquor"));
     EXPECT_EQ(entry->toolTip(), longPath);
+}
+
+// An error box names a long path whole but can wrap it: no run longer than the box allows.
+TEST(WindowPrompt, LongPathsCanWrap)
+{
+    const QString path = QStringLiteral("/home/player/") + QString(255, QLatin1Char('a')) + QStringLiteral(".vquor");
+    const QString text = CMessageBoxPrompt::Wrappable(path + QStringLiteral("\n\nThe chord file could not be saved."));
+    QString withoutBreaks = text;
+    withoutBreaks.remove(QChar(0x200B));
+    EXPECT_EQ(withoutBreaks, path + QStringLiteral("\n\nThe chord file could not be saved."));
+    for (const QString& run : text.split(QRegularExpression(QStringLiteral("[\\s\\x{200B}]"))))
+        EXPECT_LE(run.size(), CMessageBoxPrompt::kLongestRun) << run.toStdString();
 }

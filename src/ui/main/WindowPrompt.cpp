@@ -16,5 +16,26 @@ CWindowPrompt::Answer CMessageBoxPrompt::AskYesNoCancel(QWidget* owner, const QS
 
 void CMessageBoxPrompt::ShowError(QWidget* owner, const QString& caption, const QString& text)
 {
-    QMessageBox::critical(owner, caption, text);
+    QMessageBox::critical(owner, caption, Wrappable(text));
+}
+
+QString CMessageBoxPrompt::Wrappable(const QString& text)
+{
+    constexpr QChar kBreak(0x200B);
+    QString wrappable;
+    wrappable.reserve(text.size() + text.size() / 8);
+    int run = 0;
+    for (const QChar ch : text) {
+        wrappable += ch;
+        if (ch.isSpace()) {
+            run = 0;
+            continue;
+        }
+        // A surrogate pair stays whole.
+        if (ch == QLatin1Char('/') || (++run >= kLongestRun && !ch.isHighSurrogate())) {
+            wrappable += kBreak;
+            run = 0;
+        }
+    }
+    return wrappable;
 }

@@ -22,4 +22,10 @@ class CMessageBoxPrompt : public CWindowPrompt {
 public:
     Answer AskYesNoCancel(QWidget* owner, const QString& caption, const QString& text) override;
     void ShowError(QWidget* owner, const QString& caption, const QString& text) override;
+
+    // The text with a zero-width break opportunity after each "/" and within every run of
+    // kLongestRun characters that has none, so that a message box wraps a long path or file name
+    // instead of growing past the screen's edge.
+    static QString Wrappable(const QString& text);
+    static constexpr int kLongestRun = 40;
 };
