@@ -1,5 +1,7 @@
 #include "MainWindowFixture.h"
 
+#include <set>
+
 #include "library/ChordFolderIndex.h"
 
 #include <QComboBox>
@@ -101,27 +103,28 @@ TEST_F(WiredWindowTest, NewBaseNoteKeepsTheChordType)
     EXPECT_EQ(ChordCount()->text(), "(2/2)");
 }
 
-// A name chosen in the box opens the first file listed under it, whatever the case of its letters,
-// in any script.
-TEST_F(WiredWindowTest, ChosenNameOpensTheFirstFileOfThatName)
+// Every entry of the box opens its own file, also where names differ only in the case of their
+// letters or are the same: a user's own "Am" beside the library's must open the user's.
+TEST_F(WiredWindowTest, EveryEntryOpensItsOwnFile)
 {
     m_Folders.WriteChord("1.vquor", "am", "A", false, {{1, 1, "1"}});
     m_Folders.WriteChord("2.vquor", "Am", "A", false, {{2, 2, "2"}});
     m_Folders.WriteChord("3.vquor", "\xC3\x84m", "A", false, {{3, 3, "3"}});
     m_Folders.WriteChord("4.vquor", "\xC3\xA4m", "A", false, {{4, 4, "4"}});
+    std::filesystem::create_directories(m_Folders.OwnChordDir());
+    m_Folders.WriteChord(m_Folders.OwnChordDir() + "mine.vquor", "Am", "A", false, {{5, 5, "5"}});
     Start();
-    struct Case {
-        QString chosen;
-        const char* file;
-    };
-    for (const Case& c : {Case{"Am", "1.vquor"}, Case{"am", "1.vquor"}, Case{QString::fromUtf8("\xC3\xA4m"), "3.vquor"}}) {
-        SCOPED_TRACE(c.chosen.toStdString());
-        const int index = ChordBox()->findText(c.chosen, Qt::MatchExactly | Qt::MatchCaseSensitive);
-        ASSERT_GE(index, 0);
+    ASSERT_EQ(ChordBox()->count(), 5);
+    std::set<QString> opened;
+    for (int index = 0; index < ChordBox()->count(); ++index) {
+        SCOPED_TRACE(ChordBox()->itemText(index).toStdString());
         ChordBox()->setCurrentIndex(index);
         emit ChordBox()->activated(index);
-        EXPECT_TRUE(Dlg().FileName().endsWith(c.file)) << Dlg().FileName().toStdString();
+        opened.insert(Dlg().FileName());
+        EXPECT_EQ(QString::fromStdString(Dlg().Shape().GetChordName()), ChordBox()->itemText(index));
+        EXPECT_EQ(ChordCount()->text(), QStringLiteral("(%1/5)").arg(index + 1));
     }
+    EXPECT_EQ(opened.size(), 5u);
 }
 
 TEST_F(WiredWindowTest, TypeAndDifficultyFiltersNarrowTheList)
@@ -207,4 +210,65 @@ TEST_F(WiredWindowTest, OwnChordFolderIsListedWithTheChordFolderAndMarked)
     box->setCurrentIndex(1);
     Dlg().OnSelChangeChord();
     EXPECT_EQ(Dlg().FileName(), QString::fromStdString(own));
+}
+
+// The box, its counter and the grid always describe the same shape: a shape that did not come
+// from the box (a file opened, a new shape) leaves the box without a selection.
+TEST_F(WiredWindowTest, BoxAndCounterFollowWhatIsOnView)
+{
+    m_Folders.WriteChord("am.vquor", "Am", "A", false, {{1, 1, "1"}});
+    m_Folders.WriteChord("dm.vquor", "Dm", "D", false, {{2, 2, "2"}});
+    const std::string other = m_Folders.WriteChord(m_Folders.Files().Path("g.vquor"), "G", "G", false, {{3, 3, "3"}});
+    Start();
+    ASSERT_EQ(ChordBox()->currentText(), "Am");
+    EXPECT_EQ(ChordCount()->text(), "(1/2)");
+
+    m_strNextFileName = QString::fromStdString(other);
+    Dlg().OnCommand(ID_MEN_OPEN);
+    EXPECT_EQ(Dlg().Shape().GetChordName(), "G");
+    EXPECT_EQ(ChordBox()->currentIndex(), -1);
+    EXPECT_EQ(ChordCount()->text(), "(0/2)");
+    EXPECT_EQ(Item<QLabel>(Dlg(), IDC_LBLChordNameView)->text(), "G");
+
+    Dlg().OnChordForward();
+    EXPECT_EQ(ChordBox()->currentText(), "Am");
+    EXPECT_EQ(Dlg().Shape().GetChordName(), "Am");
+    ChordBox()->setCurrentIndex(1);
+    emit ChordBox()->activated(1);
+    EXPECT_EQ(ChordCount()->text(), "(2/2)");
+    EXPECT_EQ(Item<QLabel>(Dlg(), IDC_LBLChordNameView)->text(), "Dm");
+
+    Dlg().OnCommand(ID_MEN_NEW);
+    EXPECT_EQ(ChordBox()->currentIndex(), -1);
+    EXPECT_EQ(ChordCount()->text(), "(0/2)");
+}
+
+// Edit mode starts from the stored shape; leaving it without a change shows the entry that was on
+// view again, exactly as before: "Cm" stays Cm, not the E minor it is stored as.
+TEST_F(WiredWindowTest, LeavingEditModeUnchangedReturnsToTheEntryOnView)
+{
+    m_Folders.WriteChord("minor.vquor", "m", "E", true, kMinorMarks);
+    Start();
+    const int index = ChordBox()->findText("Cm");
+    ChordBox()->setCurrentIndex(index);
+    emit ChordBox()->activated(index);
+    const QString counter = ChordCount()->text();
+    const int tabPos = Dlg().GetTabPos();
+    const ShapeView before(Dlg().Shape());
+
+    Dlg().OnCommand(ID_MEN_EDITMODE);
+    ASSERT_TRUE(Dlg().IsEditMode());
+    EXPECT_EQ(Item<QLineEdit>(Dlg(), IDC_EDTBaseNote)->text(), "E");   // the stored shape
+    Dlg().OnCommand(ID_MEN_EDITMODE);
+    ASSERT_FALSE(Dlg().IsEditMode());
+
+    EXPECT_EQ(ChordBox()->currentText(), "Cm");
+    EXPECT_EQ(ChordCount()->text(), counter);
+    EXPECT_EQ(Item<QLabel>(Dlg(), IDC_LBLChordNameView)->text(), "Cm");
+    EXPECT_EQ(Dlg().GetTabPos(), tabPos);
+    const ShapeView after(Dlg().Shape());
+    for (int s = 0; s < kStringCount; ++s) {
+        for (int f = 0; f < kFretCount; ++f)
+            EXPECT_EQ(after.Mark(s, f), before.Mark(s, f)) << s << "," << f;
+    }
 }

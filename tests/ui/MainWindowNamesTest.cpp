@@ -70,6 +70,16 @@ TEST_F(NamesTest, NameFollowsTheMarksWhileEditing)
     // Taking the mark away again names the root-position chord.
     Type(5, 0, "");
     EXPECT_EQ(FoundName(), "C");
+    // The contained notes follow each typed cell as the name does, and a retuned string too.
+    EXPECT_EQ(ContainedNotes()->text(), "C - E - G");
+    Type(1, 1, "");
+    EXPECT_EQ(ContainedNotes()->text(), "C - E - G");
+    Type(3, 2, "");
+    EXPECT_EQ(ContainedNotes()->text(), "C - E - G");
+    Type(4, 3, "");
+    EXPECT_EQ(ContainedNotes()->text(), "E - G");
+    Dlg().Grid().TuningEdit(0)->setText("F");
+    EXPECT_EQ(ContainedNotes()->text(), "F - G");
 }
 
 TEST_F(NamesTest, ShownShapeIsNamedWithItsOtherNamesInTooltipAndMenu)

@@ -291,6 +291,13 @@ private:
     CProgramSettings m_Settings;
     CChordShape m_Shape;
     bool m_bShownOnce = false;
+    // The chord box entry whose shape is on view; -1 when the shape came from elsewhere (a file
+    // opened, a new shape, a voicing).
+    int m_nShownEntry = -1;
+    // The entry on view when edit mode began: leaving edit mode without a change shows it again
+    // (editing starts from the stored shape, which a moveable entry may show elsewhere). -1 once
+    // anything else was put on view or saved.
+    int m_nEntryBeforeEditing = -1;
     QStringList m_Arguments;
     FileNameAsker m_GetFileName;
     ExportFileAsker m_GetExportFileName;
@@ -457,6 +464,12 @@ private:
     void ShowChordList(PreparedChordList& list, const QString& selectName, bool selectFirst, unsigned generation);
     // The first row of the chord list table whose name equals text, ignoring case; -1 if none.
     int FirstRowNamed(const QString& text) const;
+    // The row of the chord list table behind the box's entry at index.
+    int RowAtBoxIndex(int index) const;
+    // Selects the box's entry at index (-1: none) as the one on view, with its counter.
+    void ShowChordBoxEntry(int index);
+    // Opens the box's entry at index as choosing it does: its file, moved to its base note.
+    void OpenBoxEntry(int index);
     // QuorvelDlgPlayback.cpp
     void ConnectPlayback();
     midi::CPlaySnapshot TakePlaySnapshot() const;

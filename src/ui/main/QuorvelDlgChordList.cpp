@@ -163,16 +163,14 @@ void CQuorvelDlg::ShowChordList(PreparedChordList& list, const QString& selectNa
     m_ChordListOrder = std::move(list.order);
     // The names are handed to the box whole, with no item made per name.
     m_pChordBoxModel->SetNames(std::move(list.names), std::move(list.ownTooltips));
-    m_CBBAvailableChord->setCurrentIndex(-1);
+    ShowChordBoxEntry(-1);
+    m_nEntryBeforeEditing = -1;
 
     if (m_bEditMode || !selectFirst) {
         // A list made again around the shape on view (Options, Refresh) keeps showing its entry
         // where the new list still holds it, and the counter says what the box shows rather than
         // what the old list showed.
-        if (!selectName.isEmpty())
-            m_CBBAvailableChord->setCurrentIndex(list.nSelectName);
-        m_LBLChordCount->setText(
-            QStringLiteral("(%1/%2)").arg(m_CBBAvailableChord->currentIndex() + 1).arg(m_CBBAvailableChord->count()));
+        ShowChordBoxEntry(selectName.isEmpty() ? -1 : list.nSelectName);
         return;
     }
     if (m_CBBAvailableChord->count() == 0) {
@@ -208,23 +206,52 @@ int CQuorvelDlg::FirstRowNamed(const QString& text) const
     return -1;
 }
 
+int CQuorvelDlg::RowAtBoxIndex(int index) const
+{
+    // The box lists the entries in the order the list was built with: its position names one
+    // entry, even where two entries share a name (a user's own "Am" beside the library's).
+    if (index >= 0 && static_cast<std::size_t>(index) < m_ChordListOrder.size()) {
+        const int row = m_ChordListOrder[static_cast<std::size_t>(index)];
+        if (row >= 0 && static_cast<std::size_t>(row) < m_ChordListEntries.size())
+            return row;
+    }
+    return FirstRowNamed(m_CBBAvailableChord->itemText(index));
+}
+
 void CQuorvelDlg::OnSelChangeChord()
 {
-    const QString text = m_CBBAvailableChord->currentText();
-    const int row = FirstRowNamed(text);
-    if (row >= 0 && OpenFile(QString::fromUtf8(m_ChordList.GetText(1, row)))) {
-        const std::string baseNote = m_ChordList.GetText(2, row);
-        if (!baseNote.empty()) {
-            m_Shape.SetBaseNote(NoteFromName(baseNote));
-            m_EDTBaseNote->setText(QString::fromUtf8(NoteName(m_Shape.GetBaseNote())));
-            SetTabPos(m_Shape.GetTabPosStart());
-            ShowContainedNotes();
-            m_LBLChordNameView->setText(text);
-            Refresh();
-        }
+    OpenBoxEntry(m_CBBAvailableChord->currentIndex());
+}
+
+void CQuorvelDlg::OpenBoxEntry(int index)
+{
+    const QString text = m_CBBAvailableChord->itemText(index);
+    const int row = RowAtBoxIndex(index);
+    if (row < 0 || !OpenFile(QString::fromUtf8(m_ChordList.GetText(1, row)))) {
+        // Kept from opening (the save prompt cancelled, a file gone): the box goes back to the
+        // entry still on view, so that box, counter and grid agree.
+        ShowChordBoxEntry(m_nShownEntry);
+        return;
     }
-    m_LBLChordCount->setText(
-        QStringLiteral("(%1/%2)").arg(m_CBBAvailableChord->currentIndex() + 1).arg(m_CBBAvailableChord->count()));
+    ShowChordBoxEntry(index);
+    const std::string baseNote = m_ChordList.GetText(2, row);
+    if (!baseNote.empty()) {
+        m_Shape.SetBaseNote(NoteFromName(baseNote));
+        m_EDTBaseNote->setText(QString::fromUtf8(NoteName(m_Shape.GetBaseNote())));
+        SetTabPos(m_Shape.GetTabPosStart());
+        ShowContainedNotes();
+        m_LBLChordNameView->setText(text);
+        Refresh();
+    }
+}
+
+void CQuorvelDlg::ShowChordBoxEntry(int index)
+{
+    if (index >= m_CBBAvailableChord->count())
+        index = -1;
+    m_nShownEntry = index;
+    m_CBBAvailableChord->setCurrentIndex(index);
+    m_LBLChordCount->setText(QStringLiteral("(%1/%2)").arg(index + 1).arg(m_CBBAvailableChord->count()));
 }
 
 void CQuorvelDlg::OnChordBack()

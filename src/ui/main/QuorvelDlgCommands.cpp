@@ -23,6 +23,7 @@ void CQuorvelDlg::OnEditMode()
 
 void CQuorvelDlg::SetEditMode(bool on)
 {
+    const int entryBeforeEditing = m_nShownEntry;
     if (on) {
         if (IsCommandChecked(ID_MEN_NOTES))
             OnShowNotes();
@@ -30,6 +31,9 @@ void CQuorvelDlg::SetEditMode(bool on)
         if (!m_strFileName.isEmpty())
             OpenFile(m_strFileName);
     }
+    const bool restore = !on && m_bEditMode && !m_bModified && m_nEntryBeforeEditing >= 0;
+    const int restoredEntry = m_nEntryBeforeEditing;
+    m_nEntryBeforeEditing = on ? entryBeforeEditing : -1;
     m_bEditMode = on;
 
     m_pGrid->SetEditMode(on);
@@ -51,6 +55,9 @@ void CQuorvelDlg::SetEditMode(bool on)
     m_BTNChordBack->setEnabled(!on);
     update();
     Refresh();
+    // Left without a change: the entry that was on view before, exactly as it was shown.
+    if (restore)
+        OpenBoxEntry(restoredEntry);
 }
 
 void CQuorvelDlg::OnShowNotes()

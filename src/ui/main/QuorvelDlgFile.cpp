@@ -107,6 +107,8 @@ void CQuorvelDlg::OnFileNew()
     UpdateCaption();
     ShowShapeLabels();
     Refresh();
+    ShowChordBoxEntry(-1);
+    m_nEntryBeforeEditing = -1;
     m_bModified = false;
     update();
 }
@@ -144,6 +146,10 @@ bool CQuorvelDlg::OpenFile(const QString& given)
     m_strFileName = path;
     UpdateCaption();
     AddRecentFile(path, true);
+    // Whatever the box showed, it no longer shows what is on view (choosing from the box selects
+    // its entry again once the file is open).
+    ShowChordBoxEntry(-1);
+    m_nEntryBeforeEditing = -1;
     return true;
 }
 
@@ -201,6 +207,7 @@ bool CQuorvelDlg::SaveFile(const QString& given)
         return false;
     }
     m_bModified = false;
+    m_nEntryBeforeEditing = -1;
     return true;
 }
 

@@ -131,8 +131,8 @@ void CQuorvelDlg::OnMarkEdited(int string, int fret, const QString& text)
         return;
     m_Shape.SetMark(string, fret, ToUtf8(text));
     m_bModified = true;
-    // The name follows every mark as it is typed.
-    ShowFoundName();
+    // The contained notes and the name follow every mark as it is typed.
+    ShowContainedNotes();
 }
 
 void CQuorvelDlg::OnTuningEdited(int string, const QString& text)
@@ -141,7 +141,7 @@ void CQuorvelDlg::OnTuningEdited(int string, const QString& text)
         return;
     m_Shape.SetTuning(string, ToUtf8(text));
     m_bModified = true;
-    ShowFoundName();
+    ShowContainedNotes();
     FollowShapeTuning();
 }
 

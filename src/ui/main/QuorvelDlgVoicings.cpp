@@ -105,7 +105,8 @@ bool CQuorvelDlg::ShowChosenVoicing()
     Refresh();
     m_strFileName.clear();
     UpdateCaption();
-    m_CBBAvailableChord->setCurrentIndex(-1);
+    ShowChordBoxEntry(-1);
+    m_nEntryBeforeEditing = -1;
     m_bModified = false;
     return true;
 }
