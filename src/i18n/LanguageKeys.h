@@ -173,6 +173,8 @@ enum class ELanguageText : int {
     FrmVoicings_m_sTUnknownSuffix,
     FrmVoicings_m_sTBadBass,
     FrmVoicings_m_sTNoBass,
+    FrmVoicings_m_sTMixedAccidentals,
+    FrmVoicings_m_sTNoChord,
     FrmVoicings_m_sTKept,
     FrmVoicings_m_sTNotKept,
     Count
@@ -351,6 +353,8 @@ inline constexpr std::array<SLanguageText, static_cast<std::size_t>(ELanguageTex
     {ELanguageText::FrmVoicings_m_sTUnknownSuffix, "FrmVoicings.m_sTUnknownSuffix", "'%1' is not a chord type (such as m, 7, maj7, m7b5, sus4, add9)."},
     {ELanguageText::FrmVoicings_m_sTBadBass, "FrmVoicings.m_sTBadBass", "'%1' after the slash is not a bass note."},
     {ELanguageText::FrmVoicings_m_sTNoBass, "FrmVoicings.m_sTNoBass", "No bass note after the slash."},
+    {ELanguageText::FrmVoicings_m_sTMixedAccidentals, "FrmVoicings.m_sTMixedAccidentals", "'%1' mixes a sharp and a flat in one note."},
+    {ELanguageText::FrmVoicings_m_sTNoChord, "FrmVoicings.m_sTNoChord", "'%1' marks a place where no chord is played."},
     {ELanguageText::FrmVoicings_m_sTKept, "FrmVoicings.m_sTKept", "Kept in your own chord folder as %1"},
     {ELanguageText::FrmVoicings_m_sTNotKept, "FrmVoicings.m_sTNotKept", "The voicing could not be kept in your own chord folder:"},
 }};

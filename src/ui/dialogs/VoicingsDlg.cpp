@@ -182,6 +182,8 @@ void CVoicingsDlg::ApplyTexts(const QString& strLanguageFile, CFontSettings* pFo
     m_sTUnknownSuffix = text(FrmVoicings_m_sTUnknownSuffix);
     m_sTBadBass = text(FrmVoicings_m_sTBadBass);
     m_sTNoBass = text(FrmVoicings_m_sTNoBass);
+    m_sTMixedAccidentals = text(FrmVoicings_m_sTMixedAccidentals);
+    m_sTNoChord = text(FrmVoicings_m_sTNoChord);
     m_sTKept = text(FrmVoicings_m_sTKept);
     m_sTNotKept = text(FrmVoicings_m_sTNotKept);
     m_LSTVoicings->setHeaderLabels({m_sTFrets, m_sTFingers, m_sTDifficulty});
@@ -253,6 +255,10 @@ QString CVoicingsDlg::ReasonText() const
         return m_sTUnknownSuffix.arg(part);
     case ChordNameError::Kind::BadBass:
         return part.isEmpty() ? m_sTNoBass : m_sTBadBass.arg(part);
+    case ChordNameError::Kind::MixedAccidentals:
+        return m_sTMixedAccidentals.arg(part);
+    case ChordNameError::Kind::NoChord:
+        return m_sTNoChord.arg(part);
     }
     return {};
 }

@@ -80,6 +80,8 @@ private:
     QString m_sTUnknownSuffix;
     QString m_sTBadBass;
     QString m_sTNoBass;
+    QString m_sTMixedAccidentals;
+    QString m_sTNoChord;
     QString m_sTKept;
     QString m_sTNotKept;
 
