@@ -2,6 +2,7 @@
 
 #include "model/DiagramWriter.h"
 #include "model/ShapeView.h"
+#include "model/Notes.h"
 #include "model/VoicingShape.h"
 #include "render/DiagramRenderer.h"
 #include "resources/ControlIds.h"
@@ -273,8 +274,12 @@ void CVoicingsDlg::FillList()
         items.reserve(static_cast<qsizetype>(m_Voicings.size()));
         for (const Voicing& voicing : m_Voicings) {
             const int difficulty = voicing.difficulty >= 0 && voicing.difficulty <= 2 ? voicing.difficulty : 2;
+            // A bass other than the chord's own is named after the frets ("332010 /G").
+            std::string frets = VoicingStringsText(voicing.frets);
+            if (m_Chord && voicing.bass != m_Chord->BassNote())
+                frets += " /" + NoteName(voicing.bass);
             items.push_back(new QTreeWidgetItem(QStringList {
-                QString::fromStdString(VoicingStringsText(voicing.frets)),
+                QString::fromStdString(frets),
                 QString::fromStdString(VoicingStringsText(voicing.fingering.fingers)),
                 m_sTDifficultyVal[static_cast<size_t>(difficulty)]}));
         }
