@@ -335,7 +335,7 @@ inline constexpr std::array<SLanguageText, static_cast<std::size_t>(ELanguageTex
     {ELanguageText::FrmVoicings_m_LBLStrings, "FrmVoicings.m_LBLStrings", "Sounding strings:"},
     {ELanguageText::FrmVoicings_m_LBLStringsTo, "FrmVoicings.m_LBLStringsTo", "to"},
     {ELanguageText::FrmVoicings_m_CHKOpenStrings, "FrmVoicings.m_CHKOpenStrings", "Open strings"},
-    {ELanguageText::FrmVoicings_m_CHKInversions, "FrmVoicings.m_CHKInversions", "Any inversion (not only the root in the bass)"},
+    {ELanguageText::FrmVoicings_m_CHKInversions, "FrmVoicings.m_CHKInversions", "Any inversion (not only the root or fifth in the bass)"},
     {ELanguageText::FrmVoicings_m_BTNPlayNotes, "FrmVoicings.m_BTNPlayNotes", "Play"},
     {ELanguageText::FrmVoicings_m_BTNPlayChord, "FrmVoicings.m_BTNPlayChord", "Play chord"},
     {ELanguageText::FrmVoicings_m_BTNKeep, "FrmVoicings.m_BTNKeep", "Keep"},
