@@ -90,6 +90,18 @@ set +e
 set -e
 [ "$rc" -eq 2 ] || fail "unknown chord name: exit $rc"
 grep -q "xyz" "$work/err" || fail "the reason does not name the part it could not read: $(cat "$work/err")"
+set +e
+"$tool" voicings 'C#b' 2>"$work/err"; rc=$?
+set -e
+[ "$rc" -eq 2 ] || fail "C#b: exit $rc"
+grep -q "mixes a sharp and a flat" "$work/err" || fail "C#b: $(cat "$work/err")"
+# F#b5 is F# with a flat fifth; the new types are found and named back.
+"$tool" voicings F#b5 --json --limit 1 | check_json 'd["chord"] == "F#(b5)" and d["notes"] == ["F#", "A#", "C"]'
+for chord in C9b5 Cmaj7#5; do
+    best=$("$tool" voicings "$chord" --limit 1)
+    [ -n "$best" ] || fail "no voicing of $chord"
+    [ "$("$tool" name --frets "${best%% *}" | head -n 1)" = "$chord" ] || fail "$chord voicing $best is not named $chord"
+done
 for bad in "C --lowest-fret 9 --highest-fret 3" "C --stretch -1" "C --limit 0" "C --tuning E,B,G" "" "C D"; do
     set +e
     # shellcheck disable=SC2086
