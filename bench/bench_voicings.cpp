@@ -1,5 +1,5 @@
 // How long finding every voicing of one chord takes on frets 0..15 with the default filters (stretch
-// 4, root in the bass) and with inversions allowed, for chords of three to six tones in standard
+// 4, root or fifth in the bass) and with inversions allowed, for chords of three to six tones in standard
 // tuning. The dialog searches again at every key the user types, so one search must stay well
 // below a frame's worth of time (goal: under 10 ms).
 #include "model/Notes.h"

@@ -45,6 +45,9 @@ struct ChordFormula {
     std::array<std::string_view, 12> labels {};
     int alterations = 0; // altered fifths, ninths, elevenths and thirteenths (b5, #5, b9, #9, #11, b13)
     int rarity = 0;      // 0 for the chords of every beginner's book, higher for rarer ones
+    // A name for notes no other type explains ("7alt"): read from a lead sheet and found as
+    // voicings, but offered by the namer only when no other type names the same notes.
+    bool lastResort = false;
 
     // The tones every voicing sounds.
     IntervalSet Required() const { return static_cast<IntervalSet>(tones & ~omittable); }

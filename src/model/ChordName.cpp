@@ -66,6 +66,10 @@ std::string ChordNameError::Message() const
         return "'" + part + "' does not begin with a root note (C, D, E, F, G, A or B, with # or b)";
     case Kind::UnknownSuffix:
         return "'" + part + "' is not a chord type (such as m, 7, maj7, m7b5, sus4, add9)";
+    case Kind::MixedAccidentals:
+        return "'" + part + "' mixes a sharp and a flat in one note; write it with one of them";
+    case Kind::NoChord:
+        return "'" + part + "' marks a place where no chord is played, not a chord";
     case Kind::BadBass:
         if (part.empty())
             return "no bass note after the slash";
@@ -74,12 +78,26 @@ std::string ChordNameError::Message() const
     return {};
 }
 
+bool IsNoChordMark(std::string_view text)
+{
+    text = Trimmed(text);
+    if (text.size() >= 2 && text.front() == '(' && text.back() == ')')
+        text = Trimmed(text.substr(1, text.size() - 2));
+    for (std::string_view mark : {"N.C.", "N.C", "NC", "n.c.", "N/C", "no chord"}) {
+        if (text == mark)
+            return true;
+    }
+    return false;
+}
+
 std::variant<ChordName, ChordNameError> ParseChordName(std::string_view text)
 {
     using Kind = ChordNameError::Kind;
     text = Trimmed(text);
     if (text.empty())
         return ChordNameError {Kind::Empty, {}};
+    if (IsNoChordMark(text))
+        return ChordNameError {Kind::NoChord, std::string(text)};
     const NoteNameRead root = ReadNoteName(text);
     if (root.note < 0)
         return ChordNameError {Kind::NoRoot, std::string(text)};
@@ -95,8 +113,18 @@ std::variant<ChordName, ChordNameError> ParseChordName(std::string_view text)
     const size_t slash = rest.rfind('/');
     const std::string_view suffix = Trimmed(rest.substr(0, slash));
     name.formula = FindChordFormula(suffix);
+    // A flat straight after a sharp root is no second accidental: "F#b5" is F# with a flat
+    // fifth, as "F#(b5)". Anything else there ("C#b", "C#b9") mixes a sharp and a flat in one
+    // note, which no spelling does, so it is refused rather than guessed.
+    if (!name.formula && root.length > 1 && text[root.length - 1] == '#' && suffix.starts_with('b')) {
+        name.formula = FindChordFormula("(" + std::string(suffix) + ")");
+        if (!name.formula)
+            return ChordNameError {Kind::MixedAccidentals, std::string(text.substr(0, root.length + 1))};
+    }
     if (!name.formula)
         return ChordNameError {Kind::UnknownSuffix, std::string(suffix)};
+    if (slash == std::string_view::npos)
+        return name;
     const std::string_view bassText = Trimmed(rest.substr(slash + 1));
     const NoteNameRead bass = ReadNoteName(bassText);
     if (bass.note < 0 || bass.length != bassText.size())

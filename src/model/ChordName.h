@@ -34,6 +34,8 @@ struct ChordNameError {
         NoRoot,        // does not begin with a note name
         UnknownSuffix, // the part after the root is no chord type
         BadBass,       // the part after "/" is no note name
+        MixedAccidentals, // a sharp and a flat in one note ("C#b")
+        NoChord,       // the "no chord" mark of a lead sheet ("N.C.")
     };
     Kind kind = Kind::Empty;
     std::string part; // the text that could not be read
@@ -47,3 +49,8 @@ struct ChordNameError {
 // "/bass". Spaces around the name are ignored. A slash chord whose bass is its root ("C/C") is
 // read as the plain chord.
 std::variant<ChordName, ChordNameError> ParseChordName(std::string_view text);
+
+// True for the mark a lead sheet writes where no chord is played: "N.C.", "NC", "N/C", also in
+// parentheses. ParseChordName refuses it with ChordNameError::Kind::NoChord, so a reader of songs
+// can tell a rest from a misspelt chord.
+bool IsNoChordMark(std::string_view text);

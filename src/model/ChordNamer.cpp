@@ -40,18 +40,36 @@ int Up(int from, int to)
     return ((to - from) % kNoteCount + kNoteCount) % kNoteCount;
 }
 
-// The bass rule of the ranking (rule 3 of NameSounding).
-enum BassTier { RootInBass = 0, OverForeignBass = 1, Inversion = 2 };
+// The bass rule of the ranking (rule 4 of NameSounding).
+enum BassTier {
+    RootInBass = 0,
+    OverForeignBass = 1,
+    CompleteInversion = 2,
+    IncompleteUnderItsFourth = 3,
+    IncompleteInversion = 4,
+};
+
+bool IsThirdOrSeventh(std::string_view label)
+{
+    return label == "3" || label == "b3" || label == "7" || label == "b7";
+}
+
+bool IsExtension(std::string_view label)
+{
+    return label == "9" || label == "11";
+}
 
 struct Candidate {
     ChordReading reading;
-    std::array<int, 8> key {};
+    std::array<int, 9> key {};
 };
 
 class Reader {
 public:
-    Reader(IntervalSet notes, int bass, bool bassOnlyInBass)
-        : m_notes(notes), m_bass(bass), m_bassOnlyInBass(bassOnlyInBass)
+    // `nextAbove`: the note of the lowest pitch that is not the bass note, -1 when none.
+    Reader(IntervalSet notes, int bass, bool bassOnlyInBass, int nextAbove)
+        : m_notes(notes), m_bass(bass), m_bassOnlyInBass(bassOnlyInBass),
+          m_fourthAboveBass(nextAbove >= 0 && Up(bass, nextAbove) == 5)
     {
     }
 
@@ -62,6 +80,7 @@ public:
         for (int root = 0; root < kNoteCount; ++root) {
             const IntervalSet relative = RotateToRoot(m_notes, root);
             const IntervalSet relativeUpper = RotateToRoot(upper, root);
+            const int bassStep = Up(root, m_bass);
             for (size_t index = 0; index < formulas.size(); ++index) {
                 const ChordFormula& formula = formulas[index];
                 if ((relative & ~formula.tones) == 0) {
@@ -76,9 +95,16 @@ public:
                     }
                 }
                 // A chord over a bass note that is no tone of it: the upper notes form the whole
-                // chord, and the bass is not its third or fifth (those make an inversion).
-                if (m_bassOnlyInBass && Count(upper) >= 3 && relativeUpper == formula.tones
-                    && !(kTriadTones & IntervalBit(Up(root, m_bass))))
+                // chord, and the bass is not its fifth, nor a third of a chord without one (those
+                // make an inversion or a suspended chord). The third a chord does not have is a
+                // bass of its own: A over C is "A/C", never an A minor that also has C#.
+                // A suspended chord or a power chord over a foreign bass is rather another
+                // chord's inversion (G C F Bb is C7sus4/G, not Bbsus2 over G).
+                const bool hasThird = (formula.tones & kThirds) != 0;
+                const bool otherThird = (bassStep == 3 && (formula.tones & IntervalBit(4)))
+                                        || (bassStep == 4 && (formula.tones & IntervalBit(3)));
+                if (m_bassOnlyInBass && hasThird && Count(upper) >= 3 && relativeUpper == formula.tones
+                    && (otherThird || !(kTriadTones & IntervalBit(bassStep))))
                     Add(root, formula, index, relativeUpper, 0, false, true);
             }
         }
@@ -106,9 +132,17 @@ public:
     {
         std::stable_sort(m_candidates.begin(), m_candidates.end(),
                          [](const Candidate& a, const Candidate& b) { return a.key < b.key; });
+        // A type of last resort ("7alt") only where no other type explains every note from a
+        // root that sounds.
+        const bool explainedOtherwise =
+            std::any_of(m_candidates.begin(), m_candidates.end(), [](const Candidate& c) {
+                return c.reading.unexplained == 0 && !c.reading.rootless && !c.reading.name.formula->lastResort;
+            });
         std::vector<ChordReading> readings;
         std::vector<std::string> seen;
         for (const Candidate& candidate : m_candidates) {
+            if (explainedOtherwise && candidate.reading.name.formula->lastResort)
+                continue;
             std::string text = candidate.reading.Text();
             if (std::find(seen.begin(), seen.end(), text) != seen.end())
                 continue;
@@ -134,15 +168,26 @@ private:
         reading.rootless = rootless;
         reading.overForeignBass = overForeignBass;
 
-        BassTier tier = Inversion;
+        int omitsThirdOrSeventh = 0;
+        int omittedCounted = 0;
+        for (int step = 0; step < kNoteCount; ++step) {
+            if (!(reading.omitted & IntervalBit(step)))
+                continue;
+            const std::string_view label = formula.labels[static_cast<size_t>(step)];
+            omitsThirdOrSeventh |= IsThirdOrSeventh(label) ? 1 : 0;
+            omittedCounted += IsExtension(label) ? 0 : 1;
+        }
+        const bool complete = reading.omitted == 0;
+        BassTier tier = complete ? CompleteInversion : IncompleteInversion;
         if (m_bass == root)
-            tier = RootInBass;
+            tier = complete || !m_fourthAboveBass ? RootInBass : IncompleteUnderItsFourth;
         else if (overForeignBass)
             tier = OverForeignBass;
         candidate.key = {Count(unexplained),
                          rootless ? 1 : 0,
+                         omitsThirdOrSeventh,
                          rootless ? 0 : static_cast<int>(tier),
-                         Count(reading.omitted),
+                         omittedCounted,
                          formula.alterations,
                          formula.rarity,
                          Up(m_bass, root),
@@ -153,6 +198,7 @@ private:
     IntervalSet m_notes;
     int m_bass;
     bool m_bassOnlyInBass;
+    bool m_fourthAboveBass;
     std::vector<Candidate> m_candidates;
 };
 
@@ -188,6 +234,18 @@ std::string ChordReading::Text(NoteSpelling spelling) const
     return withoutBass.Text(spelling);
 }
 
+std::string ChordReading::Label(NoteSpelling spelling) const
+{
+    std::string label = Text(spelling);
+    for (int step = 0; step < kNoteCount; ++step) {
+        // From the root up, as the notes are listed.
+        const int note = (name.root + step) % kNoteCount;
+        if (unexplained & IntervalBit(note))
+            label += " (+" + SpelledNoteName(note, spelling) + ")";
+    }
+    return label;
+}
+
 std::string ScaleReading::Text(NoteSpelling spelling) const
 {
     if (!scale)
@@ -206,7 +264,7 @@ std::vector<std::string> SoundingNames::Names(NoteSpelling spelling) const
 {
     std::vector<std::string> names;
     for (const ChordReading& reading : chords)
-        names.push_back(reading.Text(spelling));
+        names.push_back(reading.Label(spelling));
     return names;
 }
 
@@ -264,7 +322,12 @@ SoundingNames NameSounding(const SoundingNotes& sounding)
             return names;
     }
     const bool bassOnlyInBass = cellsOfNote[static_cast<size_t>(names.bass)] == 1;
-    Reader reader(names.notes, names.bass, bassOnlyInBass);
+    int nextAbovePitch = INT_MAX;
+    for (int pitch : sounding.pitches) {
+        if (pitch >= 0 && pitch % kNoteCount != names.bass)
+            nextAbovePitch = std::min(nextAbovePitch, pitch);
+    }
+    Reader reader(names.notes, names.bass, bassOnlyInBass, nextAbovePitch == INT_MAX ? -1 : nextAbovePitch % kNoteCount);
     reader.ReadAll();
     names.chords = reader.Ranked();
     return names;

@@ -28,6 +28,9 @@ struct ChordReading {
     // The name as a chord book writes it. A rootless reading names the chord alone, since the
     // bass it leaves to someone else is its root.
     std::string Text(NoteSpelling spelling = NoteSpelling::Sharps) const;
+    // The name with every note it leaves unexplained after it, "C (+D#)": a name is never
+    // shown as if it accounted for a note it does not.
+    std::string Label(NoteSpelling spelling = NoteSpelling::Sharps) const;
 };
 
 // A scale shape read as a scale from its tonic.
@@ -61,13 +64,25 @@ struct SoundingNames {
 
 // Names the sounding notes. Chords are ranked by these rules, each deciding only where the
 // rules before it tie:
-//  1. a name that explains every sounding note beats one that leaves a note unexplained;
+//  1. a name that explains every sounding note beats one that leaves a note unexplained (that
+//     note is then shown after the name, see ChordReading::Label);
 //  2. a reading that sounds its root beats a rootless one;
-//  3. the bass: root in the bass first; then the chord the upper notes form over a bass note
-//     that sounds only in the bass and is neither a tone of that chord nor its third or fifth
-//     ("Am/G", "C/Bb", "D/C", as chord books write a chord over a walking bass); then inversions
-//     ("C/E", "G7/F", and "Am7/G" when the G also sounds above);
-//  4. fewer tones left out; 5. fewer alterations; 6. a common chord type before a rare one;
-//  7. the root nearest above the bass; 8. the order of the formula table.
-// Doubled notes and octaves do not change a name. Fewer than two different notes name nothing.
+//  3. a reading that needs its 3rd or 7th left out ranks after one that needs neither ("C11"
+//     without its E after "C9sus4");
+//  4. the bass: root in the bass first; then the chord with a third that the upper notes form
+//     over a bass note that sounds only in the bass and is neither a tone of it nor its fifth, nor a
+//     third unless the chord has the other third ("Am/G", "C/Bb", "D/C", and "A/C" rather than
+//     an A minor that also has C#, as chord books write a chord over a walking bass); then
+//     complete inversions ("C/E", "G7/F", and "Am7/G" when the G also sounds above); then
+//     inversions that leave a tone out. When the note just above the bass is a fourth up, the
+//     ear hears that note as the root and the bass as its fifth: a root-position reading that
+//     leaves a tone out then ranks after the complete inversions ("Csus4/G" for G C F, not a
+//     "G7sus4" without its D; "C7sus4/G" for G C F Bb, not "Gm11");
+//  5. fewer tones left out, not counting the ninth and eleventh of a larger chord, which chord
+//     books leave out freely ("Cm11" for C Eb Bb F); 6. fewer alterations; 7. a common chord
+//     type before a rare one; 8. the root nearest above the bass (a diminished seventh is
+//     named from its bass); 9. the order of the formula table.
+// A type of last resort ("7alt") is offered only when no other type explains every note.
+// Doubled notes and octaves do not change a name, and the order of the notes above the bass
+// matters only where rule 4 says. Fewer than two different notes name nothing.
 SoundingNames NameSounding(const SoundingNotes& sounding);

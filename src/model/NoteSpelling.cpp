@@ -60,23 +60,31 @@ NoteNameRead ReadNoteName(std::string_view text)
         return {};
     int note = LetterNote(text.front());
     size_t length = 1;
+    // Up to two accidentals of one kind ("C##", "Bbb"): a flat after a sharp is no part of the
+    // note ("F#b5" is F# with a flat fifth).
+    int direction = 0;
     for (int accidentals = 0; accidentals < 2; ++accidentals) {
         const std::string_view rest = text.substr(length);
+        int step = 0;
+        size_t size = 0;
         if (rest.starts_with('#')) {
-            ++note;
-            length += 1;
+            step = 1;
+            size = 1;
         } else if (rest.starts_with('b')) {
-            --note;
-            length += 1;
+            step = -1;
+            size = 1;
         } else if (rest.starts_with(kSharpSign)) {
-            ++note;
-            length += kSharpSign.size();
+            step = 1;
+            size = kSharpSign.size();
         } else if (rest.starts_with(kFlatSign)) {
-            --note;
-            length += kFlatSign.size();
-        } else {
-            break;
+            step = -1;
+            size = kFlatSign.size();
         }
+        if (step == 0 || (direction != 0 && step != direction))
+            break;
+        direction = step;
+        note += step;
+        length += size;
     }
     return {(note + kNoteCount) % kNoteCount, length};
 }

@@ -14,14 +14,35 @@ namespace {
 constexpr int kStrings = VoicingFingering::kStringCount;
 constexpr int kMuted = -1;
 
-// The cost table of RankVoicing.
+// The cost table of RankVoicing (its reasons are written with RankVoicing in the header).
 constexpr int kFingerCost = 10;
 constexpr int kBarreCost = 4;
 constexpr int kFretAbovePositionOneCost = 1;
+// Above this fret the frets narrow and the hand leaves the neck's body.
+constexpr int kHighPosition = 7;
 constexpr int kOpenStringBonus = 2;
-constexpr int kInnerMutedCost = 20;
-constexpr int kSilentStringCost = 12;
+constexpr int kStrayOpenStringCost = 8;
+constexpr int kInnerMutedCost = 30;
+constexpr int kDampedMutedCost = 14;
+constexpr int kSilentBelowCost = 3;
+constexpr int kSilentAboveCost = 24;
+constexpr int kLowerRootLeftOutCost = 24;
+constexpr int kFifthInBassCost = 26;
+constexpr int kOtherBassCost = 40;
 constexpr int kOmittedToneCost = 4;
+constexpr int kDoubledGuideToneCost = 12;
+constexpr int kThinVoicingCost = 20;
+constexpr int kOpenShapeBonus = 24;
+constexpr int kBarreShapeBonus = 26;
+constexpr int kJazzShapeBonus = 20;
+// The highest fret of a shape that still counts as the open position.
+constexpr int kOpenPositionFrets = 3;
+// Fewer sounding strings than this make a thin voicing.
+constexpr int kFullVoicingStrings = 4;
+
+constexpr int kFifth = 7;
+constexpr int kMajorThird = 4;
+constexpr int kEleventh = 5;
 
 int StretchCost(int stretch)
 {
@@ -46,9 +67,30 @@ public:
     {
         const int root = ((chord.root % kNoteCount) + kNoteCount) % kNoteCount;
         m_root = root;
+        std::uint16_t omittable = chord.omittable;
+        if (filter.avoidNotes && (chord.required & (1u << kMajorThird)))
+            omittable = static_cast<std::uint16_t>(omittable & ~(1u << kEleventh));
         m_required = Rotate(static_cast<std::uint16_t>(chord.required | 1u), root);
-        m_chordNotes = static_cast<std::uint16_t>(m_required | Rotate(chord.omittable, root));
+        m_chordNotes = static_cast<std::uint16_t>(m_required | Rotate(omittable, root));
+        if (((chord.required | omittable) & (1u << kFifth)) != 0)
+            m_fifth = (root + kFifth) % kNoteCount;
+        m_extended = std::popcount(static_cast<unsigned>(chord.required | omittable | 1u)) >= 5;
+        m_seventhOrMore = std::popcount(static_cast<unsigned>(chord.required | omittable | 1u)) >= 4;
+        // A seventh, or the sixth that stands for one in a six or a diminished seventh chord.
+        // The drop voicings are the book shapes of the larger and the altered chords; the plain
+        // sevenths and sixths have their open and barre shapes.
+        const bool hasSeventh = ((chord.required | omittable) & ((1u << 9) | (1u << 10) | (1u << 11))) != 0;
+        const bool alteredFifth = (chord.required & ((1u << 6) | (1u << 8))) != 0;
+        m_jazz = hasSeventh && (m_extended || alteredFifth);
+        m_guideTones = 0;
+        for (int step : {3, 4, 10, 11}) {
+            // A minor third beside a major one is the #9, a colour tone.
+            if (step == 3 && (m_chordNotes & (1u << ((root + kMajorThird) % kNoteCount))))
+                continue;
+            m_guideTones = static_cast<std::uint16_t>(m_guideTones | (1u << ((root + step) % kNoteCount)));
+        }
         m_omittable = static_cast<std::uint16_t>(m_chordNotes & ~m_required);
+        m_anyOf = Rotate(chord.anyOf, root);
         m_bass = chord.bass >= 0 ? chord.bass % kNoteCount : -1;
         m_bassOutside = m_bass >= 0 && !(m_chordNotes & (1u << m_bass));
         // A bass from outside the chord stands under the whole chord ("C/Bb" sounds C, E and G
@@ -127,6 +169,8 @@ private:
     {
         if ((notes & m_required) != m_required || sounding < m_filter.fewestStrings)
             return;
+        if (m_anyOf != 0 && (notes & m_anyOf) == 0)
+            return;
         // The lowest sounding pitch, which in an open tuning need not lie on the lowest string.
         int lowestPitch = 1000;
         int lowestNote = -1;
@@ -148,7 +192,7 @@ private:
             // belong to the chord and make it another one.
             if (lowestNote != m_bass || (m_bassOutside && bassCount != 1))
                 return;
-        } else if (!m_filter.inversions && lowestNote != m_root) {
+        } else if (!m_filter.inversions && lowestNote != m_root && lowestNote != m_fifth) {
             return;
         }
         const std::optional<VoicingFingering> fingering = FingerVoicing(m_frets);
@@ -159,14 +203,19 @@ private:
         voicing.frets = m_frets;
         voicing.fingering = *fingering;
         voicing.sounding = sounding;
+        voicing.bass = lowestNote;
+        // A slash chord's bass is the one asked for: it costs nothing.
+        voicing.bassInterval = m_bass >= 0 ? 0 : (lowestNote - m_root + kNoteCount) % kNoteCount;
         int lowFret = kNoFret;
         int highFret = -1;
         int lowestString = -1;
         int highestString = -1;
+        std::array<int, kNoteCount> times {};
         for (int s = 0; s < kStrings; ++s) {
             const int fret = m_frets[static_cast<size_t>(s)];
             if (fret < 0)
                 continue;
+            ++times[static_cast<size_t>((m_openPitch[static_cast<size_t>(s)] + fret) % kNoteCount)];
             if (highestString < 0)
                 highestString = s;
             lowestString = s;
@@ -177,17 +226,143 @@ private:
                 highFret = std::max(highFret, fret);
             }
         }
-        for (int s = highestString + 1; s < lowestString; ++s)
-            voicing.innerMuted += m_frets[static_cast<size_t>(s)] < 0 ? 1 : 0;
+        const bool hasOpen = voicing.openStrings > 0;
+        for (int s = highestString + 1; s < lowestString; ++s) {
+            if (m_frets[static_cast<size_t>(s)] >= 0)
+                continue;
+            ++voicing.innerMuted;
+            // The finger on the next string up lies against this one. Beside open strings, which
+            // the hand leaves free, a string is muted on purpose.
+            voicing.dampedMuted += m_frets[static_cast<size_t>(s - 1)] > 0 && !hasOpen ? 1 : 0;
+        }
+        voicing.silentAbove = highestString;
+        // A string below the bass that has the root within the shape's frets (or open).
+        for (int s = lowestString + 1; s < kStrings && !voicing.lowerRootLeftOut; ++s) {
+            const bool low = highFret <= kOpenPositionFrets;
+            for (int fret = low ? 0 : lowFret; fret <= (low ? kOpenPositionFrets : highFret); ++fret) {
+                if ((m_openPitch[static_cast<size_t>(s)] + fret) % kNoteCount == m_root)
+                    voicing.lowerRootLeftOut = true;
+            }
+        }
+        voicing.silentBelow = kStrings - 1 - lowestString;
         voicing.position = highFret < 0 ? 0 : lowFret;
         voicing.stretch = highFret < 0 ? 0 : highFret - lowFret;
+        if (highFret > kOpenPositionFrets) {
+            // The open root rings as a drone on the outer strings of any shape (E7#9 076780);
+            // other open notes, and open strings among the fretted ones, ring far from them
+            // (875550, 505555).
+            for (int s = 0; s < lowestString; ++s) {
+                const bool drone = m_openPitch[static_cast<size_t>(s)] % kNoteCount == m_root && s == highestString;
+                voicing.strayOpenStrings += m_frets[static_cast<size_t>(s)] == 0 && !drone ? 1 : 0;
+            }
+        }
         voicing.omitted = std::popcount(static_cast<unsigned>(m_omittable & ~notes));
+        if (m_seventhOrMore) {
+            for (int note = 0; note < kNoteCount; ++note) {
+                if ((m_guideTones & (1u << note)) && times[static_cast<size_t>(note)] > 1)
+                    voicing.doubledGuideTones += times[static_cast<size_t>(note)] - 1;
+            }
+        }
+        voicing.shape = ShapeOf(voicing, lowestString, highFret);
         RankVoicing(voicing);
         m_found.push_back(std::move(voicing));
     }
 
+    // Which of the chord books' first shapes a voicing is (see BookShape).
+    BookShape ShapeOf(const Voicing& v, int lowestString, int highFret) const
+    {
+        if (v.bassInterval != 0)
+            return BookShape::None;
+        if (v.innerMuted == 0 && v.silentAbove == 0) {
+            // Open chords are the simple ones: a chord with extensions rings on open strings
+            // only in passing, and chord books give it moveable shapes.
+            if (v.openStrings > 0 && !m_extended && highFret <= kOpenPositionFrets
+                && v.sounding >= kFullVoicingStrings && !RootBelow(lowestString))
+                return BookShape::Open;
+            if (v.openStrings == 0 && IsMovedOpenShape(v, lowestString))
+                return BookShape::Barre;
+            // A full shape of the first position: every string from a root on the low E, A or D
+            // string up sounding within the first frets (F xx3211, C6/9 x32233).
+            if (v.openStrings == 0 && lowestString >= 3 && highFret <= kOpenPositionFrets && v.stretch <= 2)
+                return BookShape::Barre;
+        }
+        return IsJazzShape(v, lowestString) ? BookShape::Jazz : BookShape::None;
+    }
+
+    // Whether a string below the bass string has the root in the open position: an open chord
+    // sounds from the lowest root it can (E 022100, not xx2100).
+    bool RootBelow(int bassString) const
+    {
+        for (int s = bassString + 1; s < kStrings; ++s) {
+            for (int fret = 0; fret <= kOpenPositionFrets; ++fret) {
+                if ((m_openPitch[static_cast<size_t>(s)] + fret) % kNoteCount == m_root)
+                    return true;
+            }
+        }
+        return false;
+    }
+
+    // The bass on the low E, A or D string at the lowest fret, under the index finger with every
+    // other note at that fret, and the rest within two frets above it (three from the D string,
+    // as the D shape reaches: xx,10,12,13,12).
+    bool IsMovedOpenShape(const Voicing& v, int lowestString) const
+    {
+        constexpr int kLowestBarreBass = 3;
+        if (lowestString < kLowestBarreBass || v.stretch > (lowestString == kLowestBarreBass ? 3 : 2))
+            return false;
+        if (m_frets[static_cast<size_t>(lowestString)] != v.position)
+            return false;
+        for (int s = 0; s < kStrings; ++s) {
+            if (m_frets[static_cast<size_t>(s)] == v.position && v.fingering.fingers[static_cast<size_t>(s)] != 1)
+                return false;
+        }
+        return true;
+    }
+
+    // Four notes of a seventh chord or larger, one a string, the root lowest, on the string sets
+    // of the drop-2 and drop-3 voicings: low E, D, G and B strings (8x898x); A, D, G and B
+    // (x3545x); D, G, B and e (x,x,10,12,12,12). An open low E string that doubles the root of
+    // a shape on the A string below it counts as part of it (E7#9 076780).
+    bool IsJazzShape(const Voicing& v, int lowestString) const
+    {
+        if (!m_jazz || v.stretch > 3)
+            return false;
+        int bassString = lowestString;
+        unsigned strings = 0;
+        for (int s = 0; s < kStrings; ++s) {
+            if (m_frets[static_cast<size_t>(s)] >= 0)
+                strings |= 1u << s;
+        }
+        constexpr int kLowE = 5;
+        constexpr int kA = 4;
+        if (bassString == kLowE && m_frets[kLowE] == 0 && m_frets[kA] > 0
+            && (m_openPitch[kA] + m_frets[kA]) % kNoteCount == m_root) {
+            strings &= ~(1u << kLowE);
+            bassString = kA;
+        }
+        for (int s = 0; s < kStrings; ++s) {
+            if (s == kLowE || !(strings & (1u << s)) || m_frets[static_cast<size_t>(s)] != 0)
+                continue;
+            // An open root on top rings with the shape as well; any other open note breaks it.
+            if (m_openPitch[static_cast<size_t>(s)] % kNoteCount != m_root)
+                return false;
+            strings &= ~(1u << s);
+        }
+        // Rows: bit 0 = high e .. bit 5 = low E.
+        constexpr unsigned kDrop3 = 0b101110;
+        constexpr unsigned kDrop2Low = 0b011110;
+        constexpr unsigned kDrop2High = 0b001111;
+        return strings == kDrop3 || strings == kDrop2Low || strings == kDrop2High;
+    }
+
     const VoicingFilter& m_filter;
     int m_root = 0;
+    int m_fifth = -1;   // the note of the chord's perfect fifth, -1 when it has none
+    bool m_extended = false;
+    bool m_seventhOrMore = false;
+    bool m_jazz = false; // the chord's book shapes include the drop voicings
+    std::uint16_t m_guideTones = 0; // the notes of the third and the seventh
+    std::uint16_t m_anyOf = 0;
     int m_bass = -1;
     bool m_bassOutside = false;
     std::uint16_t m_required = 0;
@@ -206,7 +381,10 @@ VoicingChord VoicingChordOf(const ChordName& name)
 {
     if (name.root < 0 || !name.formula)
         return {};
-    return {name.root, name.formula->Required(), name.formula->omittable, name.bass};
+    // A type of last resort names what no other type does: an altered dominant with at least
+    // one of its alterations.
+    const std::uint16_t anyOf = name.formula->lastResort ? name.formula->omittable : 0;
+    return {name.root, name.formula->Required(), name.formula->omittable, name.bass, anyOf};
 }
 
 std::vector<Voicing> FindVoicings(const VoicingChord& chord, const VoicingFilter& filter)
@@ -221,17 +399,42 @@ void RankVoicing(Voicing& v)
 {
     const int fingers = v.fingering.fingerCount;
     const int barres = static_cast<int>(v.fingering.barres.size());
-    const int silent = kStrings - v.sounding - v.innerMuted;
-    v.cost = kFingerCost * fingers + kBarreCost * barres + StretchCost(v.stretch) +
-             kFretAbovePositionOneCost * std::max(0, v.position - 1) - kOpenStringBonus * v.openStrings +
-             kInnerMutedCost * v.innerMuted + kSilentStringCost * silent + kOmittedToneCost * v.omitted;
-
-    if (v.stretch >= 4 || barres >= 2 || v.innerMuted >= 2 || (v.stretch >= 3 && (fingers >= 4 || barres > 0)))
-        v.difficulty = 2;
-    else if (barres > 0 || fingers >= 4 || v.stretch >= 3 || v.innerMuted > 0)
-        v.difficulty = 1;
-    else
-        v.difficulty = 0;
+    const bool openPosition = v.position + v.stretch <= kOpenPositionFrets;
+    // A moved D shape reaches three frets with one finger a fret, as the open D does: its reach
+    // costs what two frets cost.
+    const int reach = v.shape == BookShape::Barre ? std::min(v.stretch, 2) : v.stretch;
+    int cost = kFingerCost * fingers + kBarreCost * barres + StretchCost(reach) +
+               kFretAbovePositionOneCost * (std::max(0, v.position - 1) + 2 * std::max(0, v.position - kHighPosition));
+    // Open strings ring with the chord in a full voicing of the open position; under a shape
+    // higher up, or beside muted strings, they are strays.
+    const bool full = v.innerMuted == 0 && v.silentAbove == 0;
+    if (openPosition && full)
+        cost -= kOpenStringBonus * v.openStrings;
+    else if (!openPosition)
+        cost += kStrayOpenStringCost * v.strayOpenStrings;
+    // The drop voicings are played with their muted strings: the layout is the shape.
+    if (v.shape != BookShape::Jazz) {
+        cost += kInnerMutedCost * (v.innerMuted - v.dampedMuted) + kDampedMutedCost * v.dampedMuted;
+        cost += kSilentBelowCost * v.silentBelow + kSilentAboveCost * v.silentAbove;
+    }
+    if (v.lowerRootLeftOut)
+        cost += kLowerRootLeftOutCost;
+    cost += kThinVoicingCost * std::max(0, kFullVoicingStrings - v.sounding);
+    if (v.bassInterval == kFifth)
+        cost += kFifthInBassCost;
+    else if (v.bassInterval != 0)
+        cost += kOtherBassCost;
+    cost += kOmittedToneCost * v.omitted + kDoubledGuideToneCost * v.doubledGuideTones;
+    // An open chord that takes all four fingers is a book shape too (C7 x32310), but the three-
+    // finger ones come first.
+    if (v.shape == BookShape::Open)
+        cost -= fingers > 3 ? kOpenShapeBonus / 2 : kOpenShapeBonus;
+    else if (v.shape == BookShape::Barre)
+        cost -= kBarreShapeBonus;
+    else if (v.shape == BookShape::Jazz)
+        cost -= kJazzShapeBonus;
+    v.cost = cost;
+    v.difficulty = cost <= kEasiestCost ? 0 : cost <= kIntermediateCost ? 1 : 2;
 }
 
 bool RanksBefore(const Voicing& a, const Voicing& b)

@@ -26,6 +26,17 @@ struct FingerUnit {
     bool barre = false;
 };
 
+// A muted string may lie under a barre when the finger on the next string up (towards the high
+// e) frets above the barre and leans on it, as in F6 1x3231: the ring finger on the D string
+// damps the A string under the index barre. The muted string must lie inside the barre, with a
+// string at or above the barre fret beyond it.
+bool DampedUnderBarre(const std::array<int, kStrings>& frets, int string, int fret)
+{
+    if (frets[static_cast<size_t>(string)] >= 0 || string == 0 || string == kStrings - 1)
+        return false;
+    return frets[static_cast<size_t>(string - 1)] > fret && frets[static_cast<size_t>(string + 1)] >= fret;
+}
+
 int CollectBarreChoices(const std::array<int, kStrings>& frets, std::array<BarreChoice, kMaxBarreChoices>& choices)
 {
     int count = 0;
@@ -43,7 +54,8 @@ int CollectBarreChoices(const std::array<int, kStrings>& frets, std::array<Barre
                 continue;
             }
             BarreChoice choice {fret, -1, -1, 0};
-            for (; string < kStrings && frets[static_cast<size_t>(string)] >= fret; ++string) {
+            for (; string < kStrings && (frets[static_cast<size_t>(string)] >= fret || DampedUnderBarre(frets, string, fret));
+                 ++string) {
                 if (frets[static_cast<size_t>(string)] != fret)
                     continue;
                 if (choice.highString < 0)

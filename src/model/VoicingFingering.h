@@ -28,7 +28,8 @@ struct VoicingFingering {
 
 // The fingering a guitarist would reach for, or nullopt when four fingers cannot hold the frets.
 // A barre is used only where the frets need one: a barre may only lie across strings fretted at
-// its fret or higher (never across an open or a muted string, which it would sound), and among the
+// its fret or higher, never across an open string, and across a muted string only where the finger
+// on the next string up frets higher and damps it by leaning on it (F6 1x3231); among the
 // fingerings that fit, the one with the fewest barres, then the fewest fingers, wins. Fingers are
 // numbered from the lowest fret up (the lower string first on one fret), spread so that a finger
 // sits about one fret from its neighbour when fingers are to spare, as chord books number them.

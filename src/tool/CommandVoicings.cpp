@@ -61,6 +61,8 @@ void PrintJson(const ChordName& chord, const std::vector<Voicing>& voicings, siz
         WriteStrings(json, voicing.fingering.fingers);
         json.Key("difficulty");
         json.Int(voicing.difficulty);
+        json.Key("bass");
+        json.String(NoteName(voicing.bass));
         json.EndObject();
     }
     json.EndArray();
@@ -151,8 +153,12 @@ int RunVoicingsCommand(const std::vector<std::string>& arguments)
         PrintJson(chord, voicings, limit);
         return kExitOk;
     }
-    for (size_t i = 0; i < voicings.size() && i < limit; ++i)
-        std::cout << VoicingStringsText(voicings[i].frets) << ' ' << VoicingStringsText(voicings[i].fingering.fingers)
-                  << '\n';
+    for (size_t i = 0; i < voicings.size() && i < limit; ++i) {
+        std::cout << VoicingStringsText(voicings[i].frets) << ' ' << VoicingStringsText(voicings[i].fingering.fingers);
+        // A bass other than the chord's own ("/G" under C) is named, as the window's list names it.
+        if (voicings[i].bass != chord.BassNote())
+            std::cout << " /" << NoteName(voicings[i].bass);
+        std::cout << '\n';
+    }
     return kExitOk;
 }

@@ -35,6 +35,16 @@ TEST(ChordName, ReadsTheSpellingsOfChordBooks)
         {"C/C", "C", 0, -1},            {"Cmin7", "Cm7", 0, -1},        {"C-7", "Cm7", 0, -1},
         {"E7(#9)", "E7#9", 4, -1},      {"C#5", "C#5", 1, -1},          {"Dbadd9/F", "C#add9/F", 1, 5},
         {"Cmaj", "C", 0, -1},           {"Cm/Bb", "Cm/A#", 0, 10},
+        // as lead sheets and song books write them
+        {"Cm7-5", "Cm7b5", 0, -1},      {"Cm7(b5)", "Cm7b5", 0, -1},    {"C7(sus4)", "C7sus4", 0, -1},
+        {"Cmaj7(+5)", "Cmaj7#5", 0, -1}, {"C(add9)", "Cadd9", 0, -1},   {"Cadd2", "Cadd9", 0, -1},
+        {"C2", "Cadd9", 0, -1},         {"C7(b9)", "C7b9", 0, -1},      {"C7(#5)", "Caug7", 0, -1},
+        {"C9(b5)", "C9b5", 0, -1},      {"CMA7", "Cmaj7", 0, -1},       {"C^7", "Cmaj7", 0, -1},
+        {"C-(maj7)", "CmMaj7", 0, -1},  {"C(no3)", "C5", 0, -1},        {"C7(9)", "C9", 0, -1},
+        {"C7(13)", "C13", 0, -1},       {"Caug9", "C9#5", 0, -1},       {"C7alt", "C7alt", 0, -1},
+        // a flat after a sharp root is the flat fifth, never a second accidental
+        {"F#b5", "F#(b5)", 6, -1},      {"Fb5", "E5", 4, -1},           {"C##", "D", 2, -1},
+        {"Bbb", "A", 9, -1},            {"F#b5/A#", "F#(b5)/A#", 6, 10},
     };
     for (const Case& c : cases) {
         const ChordName name = Read(c.text);
@@ -55,6 +65,8 @@ TEST(ChordName, ErrorsNameThePartThatCouldNotBeRead)
         {"Cxyz/E", Kind::UnknownSuffix, "xyz"}, {"C/H", Kind::BadBass, "H"},
         {"C/", Kind::BadBass, ""},              {"C/E7", Kind::BadBass, "E7"},
         {"Am7 b5", Kind::UnknownSuffix, "m7 b5"},
+        {"C#b", Kind::MixedAccidentals, "C#b"},  {"C#b9", Kind::MixedAccidentals, "C#b"},
+        {"N.C.", Kind::NoChord, "N.C."},        {"NC", Kind::NoChord, "NC"},
     };
     for (const Case& c : cases) {
         auto read = ParseChordName(c.text);
@@ -67,6 +79,14 @@ TEST(ChordName, ErrorsNameThePartThatCouldNotBeRead)
             EXPECT_NE(error.Message().find(error.part), std::string::npos) << error.Message();
         }
     }
+}
+
+TEST(ChordName, TellsTheNoChordMarkOfALeadSheet)
+{
+    for (const char* mark : {"N.C.", "NC", " N.C ", "(N.C.)", "N/C", "n.c."})
+        EXPECT_TRUE(IsNoChordMark(mark)) << mark;
+    for (const char* chord : {"C", "N", "NCm", "", "Nc7", "(C)"})
+        EXPECT_FALSE(IsNoChordMark(chord)) << chord;
 }
 
 TEST(ChordName, SpellingsChangeOnlyTheDisplayedNoteNames)
@@ -113,7 +133,11 @@ TEST(ChordFormulaTable, HoldsTheChordBookTypesEachSpellingOnce)
 {
     for (const char* suffix : {"5", "", "m", "6", "m6", "6/9", "7", "maj7", "m7", "mMaj7", "dim", "dim7",
                                "m7b5", "aug", "aug7", "7b5", "sus2", "sus4", "7sus4", "9", "maj9", "m9", "add9",
-                               "madd9", "9sus4", "7b9", "7#9", "7#11", "11", "m11", "13", "maj13", "m13", "7b13"}) {
+                               "madd9", "9sus4", "7b9", "7#9", "7#11", "11", "m11", "13", "maj13", "m13", "7b13",
+                               "9b5", "9#5", "9#11", "13#11", "13b9", "13#9", "maj7b5", "maj7#5", "maj9#11",
+                               "maj11", "mMaj7b5", "mMaj9", "mMaj11", "madd11", "m7add11", "7sus2", "7b9sus4",
+                               "13sus4", "sus2sus4", "7b5b9", "7#5#9", "7#5b9", "7b9#11", "7b9b13", "7alt",
+                               "6sus4", "(b5)"}) {
         const ChordFormula* formula = FindChordFormula(suffix);
         ASSERT_NE(formula, nullptr) << suffix;
         EXPECT_EQ(formula->suffix, suffix);

@@ -94,8 +94,18 @@ TEST(ChordNamer, NamesChordBookShapesByTheirBookName)
         {"x3233x", "C9"}, {"x32333", "C9"}, {"x3x355", "C13"}, {"3x345x", "G13"}, {"x3243x", "Cmaj9"},
         {"x3133x", "Cm9"}, {"x31311", "Cm11"}, {"x33333", "C9sus4"}, {"07678x", "E7#9"}, {"x3234x", "C7#9"},
         {"x3232x", "C7b9"}, {"x3x354", "C7#5"}, {"x3435x", "C7b5"}, {"x32233", "C6/9"}, {"x31213", "Cm6"},
-        {"x3211x", "Caug"}, {"x3424x", "Cdim7"}, {"x3434x", "Cm7b5"}, {"x3331x", "C7sus4"}, {"x3454x", "Cdim"},
+        {"x3211x", "Caug"}, {"x3424x", "Cdim7"}, {"x3434x", "Cm7b5"}, {"x3331x", "Fsus4/C"}, {"x3454x", "Cdim"},
         {"2x221x", "F#m7b5"},
+        // the rarer types of chord books and lead sheets
+        {"x32332", "C9b5"}, {"x,3,2,3,3,4", "C9#5"}, {"x32344", "C7#5#9"}, {"x32325", "C13b9"},
+        {"x32100", "Cmaj7#5"}, {"x3445x", "Cmaj7b5"}, {"x3544x", "CmMaj7"}, {"x3143x", "CmMaj9"},
+        {"x34355", "C13#11"}, {"x30011", "Csus2sus4"}, {"x,3,5,3,3,x", "C7sus2"}, {"x3x365", "C13sus4"},
+        {"1x3231", "F6"}, {"x3221x", "C6"},
+        // a complete chord over its fifth, its root the next note up, before an incomplete
+        // chord from the bass
+        {"3,3,5,5,6,3", "Csus4/G"}, {"3,3,5,3,6,3", "C7sus4/G"}, {"x,x,5,5,6,6", "C7sus4/G"},
+        // a chord over the third it does not have
+        {"x32220", "A/C"}, {"0x554x", "Cm/E"},
     };
     for (const Case& c : cases) {
         const std::vector<std::string> names = NameSounding(Frets(c.frets)).Names();
@@ -145,10 +155,10 @@ size_t IndexOf(const std::vector<std::string>& names, const std::string& wanted)
 TEST(ChordNamer, RanksByTheStatedRules)
 {
     // 1. a name that explains every note beats one that leaves one unexplained
-    const SoundingNames withLooseNote = NameSounding(Pitches({12, 16, 19, 24, 32}));
+    const SoundingNames withLooseNote = NameSounding(Pitches({12, 16, 19, 24, 27}));
     ASSERT_FALSE(withLooseNote.chords.empty());
     EXPECT_EQ(withLooseNote.chords.front().Text(), "C");
-    EXPECT_EQ(withLooseNote.chords.front().unexplained, IntervalBit(8));
+    EXPECT_EQ(withLooseNote.chords.front().unexplained, IntervalBit(3));
     const SoundingNames explained = NameSounding(Pitches({12, 16, 19, 22, 24, 32}));
     EXPECT_EQ(explained.chords.front().Text(), "C7b13");
     EXPECT_EQ(explained.chords.front().unexplained, 0);
@@ -163,12 +173,17 @@ TEST(ChordNamer, RanksByTheStatedRules)
 
     struct Order { const char* frets; const char* better; const char* worse; };
     const Order orders[] = {
-        {"x02010", "Am7", "C6/A"},             // 3. root in the bass before an inversion
-        {"302210", "Am/G", "Am7/G"},           // 3. a chord over a bass of its own before an inversion
-        {"x33333", "C9sus4", "C11"},           // 4. fewer tones left out
-        {"2313xx", "D#m6/F#", "Cm7b5/F#"},     // 5. fewer alterations
-        {"002010", "Am7/E", "C6/E"},           // 6. the common chord type first
-        {"x3424x", "D#dim7/C", "F#dim7/C"},    // 7. the root nearest above the bass first
+        {"x33333", "C9sus4", "C11"},           // 3. no third or seventh left out
+        {"x02010", "Am7", "C6/A"},             // 4. root in the bass before an inversion
+        {"302210", "Am/G", "Am7/G"},           // 4. a chord over a bass of its own before an inversion
+        {"3,3,5,5,6,3", "Csus4/G", "G7sus4"},  // 4. complete over its fifth, the root a fourth up
+        {"3,3,5,3,6,3", "C7sus4/G", "Gm11"},
+        {"x31311", "Cm11", "F7sus4/C"},        // 4. no fourth above the bass: the root stays
+        {"x3221x", "C6", "Am/C"},
+        {"x31311", "Cm11", "Cm7add11"},        // 5. the ninth of an eleventh does not count
+        {"2313xx", "D#m6/F#", "Cm7b5/F#"},     // 6. fewer alterations
+        {"002010", "Am7/E", "C6/E"},           // 7. the common chord type first
+        {"x3424x", "D#dim7/C", "F#dim7/C"},    // 8. the root nearest above the bass first
         {"x3424x", "F#dim7/C", "Adim7/C"},
     };
     for (const Order& order : orders) {
@@ -177,6 +192,52 @@ TEST(ChordNamer, RanksByTheStatedRules)
         EXPECT_LT(better, names.size()) << order.frets << ": " << order.better << " missing from " << Joined(names);
         EXPECT_LT(better, IndexOf(names, order.worse)) << order.frets << ": " << Joined(names);
     }
+}
+
+TEST(ChordNamer, SaysWhichNoteANameLeavesUnexplained)
+{
+    // C E G with D#: no chord type holds both thirds without a seventh.
+    const SoundingNames named = NameSounding(Frets("x3204x"));
+    ASSERT_FALSE(named.chords.empty());
+    EXPECT_EQ(named.chords.front().Text(), "C");
+    EXPECT_EQ(named.Names().front(), "C (+D#)");
+    EXPECT_EQ(named.Names(NoteSpelling::Flats).front(), "C (+Eb)");
+    EXPECT_EQ(named.IntervalLabel(3), "b3");
+    // A name that explains everything carries no mark.
+    EXPECT_EQ(NameSounding(Frets("x32010")).Names().front(), "C");
+}
+
+TEST(ChordNamer, OffersTheOtherThirdAsTheBassOfItsChord)
+{
+    // Every major and minor triad over the third it does not have, and every maj7 over the minor
+    // third, in close position above the bass: a slash chord of the triad's own quality.
+    for (int root = 0; root < 12; ++root) {
+        const int bassPitch = 48 + root;
+        struct Case { std::vector<int> above; int bassStep; const char* suffix; };
+        const Case cases[] = {{{0, 4, 7}, 3, ""}, {{0, 3, 7}, 4, "m"}, {{0, 4, 7, 11}, 3, "maj7"}};
+        for (const Case& c : cases) {
+            SoundingNotes sounding;
+            sounding.pitches.push_back(bassPitch + c.bassStep - 12);
+            for (int step : c.above)
+                sounding.pitches.push_back(bassPitch + step);
+            const ChordName expected {root % 12, FindChordFormula(c.suffix), (root + c.bassStep) % 12};
+            const SoundingNames named = NameSounding(sounding);
+            ASSERT_FALSE(named.chords.empty());
+            EXPECT_EQ(named.chords.front().Text(), expected.Text()) << Joined(named.Names());
+        }
+    }
+}
+
+TEST(ChordNamer, AlteredDominantOnlyWhenNothingMoreSpecificFits)
+{
+    // C E Bb Db Eb: both altered ninths; no other type holds them.
+    const SoundingNames alt = NameSounding(Pitches({36, 40, 46, 49, 51}));
+    ASSERT_FALSE(alt.chords.empty());
+    EXPECT_EQ(alt.chords.front().Text(), "C7alt");
+    // C E Bb Db is C7b9, and "C7alt" is not offered beside it.
+    const std::vector<std::string> flatNine = NameSounding(Pitches({36, 40, 46, 49})).Names();
+    EXPECT_EQ(flatNine.front(), "C7b9");
+    EXPECT_FALSE(Offers(flatNine, "C7alt")) << Joined(flatNine);
 }
 
 TEST(ChordNamer, DoubledNotesAndOctavesDoNotChangeTheName)
@@ -222,8 +283,8 @@ TEST(ChordNamer, LabelsEachNoteFromTheRoot)
         for (const auto& [note, label] : c.labels)
             EXPECT_EQ(names.IntervalLabel(note), label) << c.frets << " note " << note;
     }
-    const SoundingNames loose = NameSounding(Pitches({12, 16, 19, 24, 32}));
-    EXPECT_EQ(loose.IntervalLabel(8), "#5");
+    const SoundingNames loose = NameSounding(Pitches({12, 16, 19, 24, 27}));
+    EXPECT_EQ(loose.IntervalLabel(3), "b3");
     const SoundingNames slash = NameSounding(Frets("x20003"));
     EXPECT_EQ(slash.Root(), 7);
     EXPECT_EQ(slash.NotesFromRoot(), (std::vector<int> {7, 11, 2}));

@@ -1,5 +1,7 @@
 #include "model/VoicingFinder.h"
 
+#include "model/ChordName.h"
+
 #include "model/ChordShape.h"
 #include "model/Notes.h"
 
@@ -65,6 +67,11 @@ bool Contains(const std::vector<std::string>& texts, const std::string& text)
     return std::find(texts.begin(), texts.end(), text) != texts.end();
 }
 
+size_t IndexOf(const std::vector<std::string>& texts, const std::string& text)
+{
+    return static_cast<size_t>(std::find(texts.begin(), texts.end(), text) - texts.begin());
+}
+
 } // namespace
 
 TEST(VoicingFingering, FingersAsChordBooksNumberThem)
@@ -91,6 +98,7 @@ TEST(VoicingFingering, FingersAsChordBooksNumberThem)
         {"12345x", "", 0},        // five fingers' work on five frets
         {"120314", "", 0},        // a barre would have to lie across the open D string
         {"xx000x", "xx000x", 0},
+        {"1x3231", "1x3241", 1},  // F6: the ring finger on the D string damps the A string under the barre
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.frets);
@@ -110,6 +118,15 @@ TEST(VoicingFingering, FingersAsChordBooksNumberThem)
     EXPECT_EQ(f->barres[0].highString, 0);
     EXPECT_EQ(f->barres[0].lowString, 5);
     EXPECT_EQ(f->fingerCount, 4);
+    // Across the muted A string only where the finger on the D string frets above the barre.
+    const auto f6 = FingerVoicing(Frets("1x3231"));
+    ASSERT_TRUE(f6 && f6->barres.size() == 1);
+    EXPECT_EQ(f6->barres[0].lowString, 5);
+    EXPECT_EQ(f6->barres[0].highString, 0);
+    const auto flat = FingerVoicing(Frets("1x1231"));
+    ASSERT_TRUE(flat.has_value());
+    for (const VoicingBarre& barre : flat->barres)
+        EXPECT_LT(barre.lowString, 4) << "a barre sounds the muted A string";
 }
 
 TEST(VoicingFinder, EveryVoicingKeepsTheRules)
@@ -189,8 +206,10 @@ TEST(VoicingFinder, EveryVoicingKeepsTheRules)
                 }
                 chordNotes = static_cast<std::uint16_t>(chordNotes | (1u << c.chord.bass));
             } else if (!c.filter.inversions) {
-                EXPECT_EQ(bassNote, root);
+                const bool hasFifth = ((c.chord.required | c.chord.omittable) & (1u << 7)) != 0;
+                EXPECT_TRUE(bassNote == root || (hasFifth && bassNote == (root + 7) % 12)) << bassNote;
             }
+            EXPECT_EQ(v.bass, bassNote);
             EXPECT_EQ(notes & ~chordNotes, 0) << "a note outside the chord";
             EXPECT_LE(highFret - lowFret, c.filter.stretch);
             EXPECT_GE(v.sounding, c.filter.fewestStrings);
@@ -280,11 +299,36 @@ TEST(VoicingFinder, FiltersNarrowTheSearch)
     tight.stretch = 1;
     EXPECT_FALSE(Contains(FretTexts(FindVoicings(Major("C"), tight)), "x32010"));
 
-    // Root in the bass by default; any chord tone with inversions.
+    // The root or the fifth in the bass by default; any chord tone with inversions. A chord
+    // without a perfect fifth keeps its root in the bass.
     VoicingFilter inversions;
     inversions.inversions = true;
-    EXPECT_FALSE(Contains(FretTexts(FindVoicings(Major("C"), {})), "332010"));
-    EXPECT_TRUE(Contains(FretTexts(FindVoicings(Major("C"), inversions)), "332010"));
+    EXPECT_TRUE(Contains(FretTexts(FindVoicings(Major("C"), {})), "332010"));
+    EXPECT_FALSE(Contains(FretTexts(FindVoicings(Major("C"), {})), "032010"));
+    EXPECT_TRUE(Contains(FretTexts(FindVoicings(Major("C"), inversions)), "032010"));
+    for (const Voicing& v : FindVoicings(Chord("B", {0, 3, 6}, {}), {}))
+        EXPECT_EQ(v.bass, NoteFromName("B")) << VoicingStringsText(v.frets);
+
+    // No natural 11 against the major third of a thirteenth chord unless asked for.
+    const VoicingChord c13 = Chord("C", {0, 4, 10, 9}, {7, 2, 5});
+    const auto holdsF = [](const Voicing& v) {
+        for (int s = 0; s < 6; ++s) {
+            const int fret = v.frets[static_cast<size_t>(s)];
+            if (fret >= 0 && (kStandardTuning[static_cast<size_t>(s)] + fret) % 12 == NoteFromName("F"))
+                return true;
+        }
+        return false;
+    };
+    const std::vector<Voicing> avoided = FindVoicings(c13, {});
+    ASSERT_FALSE(avoided.empty());
+    EXPECT_TRUE(std::none_of(avoided.begin(), avoided.end(), holdsF));
+    VoicingFilter everyNote;
+    everyNote.avoidNotes = false;
+    const std::vector<Voicing> all = FindVoicings(c13, everyNote);
+    EXPECT_TRUE(std::any_of(all.begin(), all.end(), holdsF));
+    // The eleventh of a chord without a major third stays: Cm13 may hold its F.
+    const std::vector<Voicing> minor = FindVoicings(Chord("C", {0, 3, 10, 9}, {7, 2, 5}), {});
+    EXPECT_TRUE(std::any_of(minor.begin(), minor.end(), holdsF));
 
     // Drop D: the low string sounds D.
     VoicingFilter dropD;
@@ -313,9 +357,8 @@ TEST(VoicingFinder, RankingFollowsPlayability)
     base.stretch = 2;
     base.position = 1;
     base.openStrings = 1;
-    base.innerMuted = 0;
     base.sounding = 5;
-    base.omitted = 0;
+    base.silentBelow = 1;
     struct Case {
         const char* what;
         void (*worse)(Voicing&);
@@ -324,82 +367,235 @@ TEST(VoicingFinder, RankingFollowsPlayability)
         {"one more finger", [](Voicing& v) { v.fingering.fingerCount = 4; }},
         {"a barre", [](Voicing& v) { v.fingering.barres.push_back({1, 1, 0, 5}); }},
         {"a wider stretch", [](Voicing& v) { v.stretch = 3; }},
-        {"a higher position", [](Voicing& v) { v.position = 5; }},
+        {"a higher position", [](Voicing& v) { v.position = 2; }},
         {"fewer open strings", [](Voicing& v) { v.openStrings = 0; }},
-        {"an inner muted string", [](Voicing& v) {
-             v.innerMuted = 1;
-             v.sounding = 4;
-         }},
-        {"a thinner voicing", [](Voicing& v) { v.sounding = 4; }},
+        {"an inner muted string", [](Voicing& v) { v.innerMuted = 1; v.sounding = 4; v.silentBelow = 0; }},
+        {"a string unplayed above", [](Voicing& v) { v.silentAbove = 1; v.sounding = 4; }},
+        {"one more unplayed below", [](Voicing& v) { v.silentBelow = 2; v.sounding = 4; }},
         {"a tone left out", [](Voicing& v) { v.omitted = 1; }},
+        {"the fifth in the bass", [](Voicing& v) { v.bassInterval = 7; }},
+        {"a doubled third", [](Voicing& v) { v.doubledGuideTones = 1; }},
+        {"not a book shape", [](Voicing& v) { v.shape = BookShape::Open; }},
     };
-    Voicing better = base;
-    RankVoicing(better);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
+        Voicing better = base;
         Voicing worse = base;
         c.worse(worse);
+        if (std::string(c.what) == "not a book shape")
+            std::swap(better, worse);
+        RankVoicing(better);
         RankVoicing(worse);
         EXPECT_LT(better.cost, worse.cost);
         EXPECT_TRUE(RanksBefore(better, worse));
         EXPECT_FALSE(RanksBefore(worse, better));
     }
-    // An inner muted string outweighs a finger, a finger outweighs an open string.
-    Voicing muted = base;
-    muted.fingering.fingerCount = 2;
-    muted.innerMuted = 1;
-    muted.sounding = 4;
-    RankVoicing(muted);
-    EXPECT_LT(better.cost, muted.cost);
+    // The pairs where what a player does decides the size of the cost.
+    struct Pair {
+        const char* what;
+        void (*better)(Voicing&);
+        void (*worse)(Voicing&);
+    };
+    const Pair pairs[] = {
+        {"a finger damps the muted string", [](Voicing& v) { v.innerMuted = 1; v.dampedMuted = 1; },
+         [](Voicing& v) { v.innerMuted = 1; }},
+        {"an unplayed string below rather than above", [](Voicing& v) { v.silentBelow = 2; },
+         [](Voicing& v) { v.silentAbove = 1; }},
+        {"another tone in the bass after the fifth", [](Voicing& v) { v.bassInterval = 7; },
+         [](Voicing& v) { v.bassInterval = 4; }},
+        {"an open string rings in a low shape, a stray one in a high shape costs",
+         [](Voicing& v) { v.openStrings = 2; },
+         [](Voicing& v) { v.position = 6; v.openStrings = 2; v.strayOpenStrings = 1; }},
+        {"an inner muted string outweighs a finger", [](Voicing& v) { v.fingering.fingerCount = 4; },
+         [](Voicing& v) { v.fingering.fingerCount = 2; v.innerMuted = 1; v.sounding = 4; }},
+        {"a three-finger open shape before a four-finger one",
+         [](Voicing& v) { v.shape = BookShape::Open; },
+         [](Voicing& v) { v.shape = BookShape::Open; v.fingering.fingerCount = 4; }},
+    };
+    for (const Pair& p : pairs) {
+        SCOPED_TRACE(p.what);
+        Voicing better = base;
+        Voicing worse = base;
+        p.better(better);
+        p.worse(worse);
+        RankVoicing(better);
+        RankVoicing(worse);
+        EXPECT_LT(better.cost, worse.cost);
+    }
 
     // Equal costs are ordered by the frets, the same way every time.
     Voicing a = base;
     Voicing b = base;
     a.frets = Frets("x32010");
     b.frets = Frets("x3201x");
-    b.sounding = a.sounding;
     RankVoicing(a);
     RankVoicing(b);
     EXPECT_NE(RanksBefore(a, b), RanksBefore(b, a));
 }
 
-TEST(VoicingFinder, DifficultyGrades)
+TEST(VoicingFinder, RealShapesInAPlayersOrder)
 {
+    // Pairs of shapes of one chord where one criterion decides; the first ranks before the second.
     struct Case {
+        const char* what;
+        const char* chord; // as VoicingChordOf reads it
+        bool inversions;
+        const char* better;
+        const char* worse;
+    };
+    const Case cases[] = {
+        {"fewer fingers", "C", false, "x32010", "x32013"},
+        {"an open shape before a barre", "C", false, "x32010", "x35553"},
+        {"a lower position", "C", false, "x35553", "8,10,10,9,8,8"},
+        {"the root in the bass before the fifth", "C", false, "x32010", "332010"},
+        {"the fifth in the bass before the third", "C", true, "332010", "032010"},
+        {"a stray open string in a high shape", "C", false, "x35553", "x35550"},
+        {"an open root rings as a drone", "E7#9", false, "076780", "x7678x"},
+        {"a book shape before a hybrid", "E7#9", false, "076780", "0,11,0,0,0,0"},
+        {"a book shape before a hybrid", "Am7", false, "x02010", "505555"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.chord) + ": " + c.what);
+        const auto read = ParseChordName(c.chord);
+        ASSERT_TRUE(std::holds_alternative<ChordName>(read));
+        VoicingFilter filter;
+        filter.inversions = c.inversions;
+        const std::vector<std::string> texts = FretTexts(FindVoicings(VoicingChordOf(std::get<ChordName>(read)), filter));
+        const auto better = std::find(texts.begin(), texts.end(), c.better);
+        const auto worse = std::find(texts.begin(), texts.end(), c.worse);
+        ASSERT_NE(better, texts.end()) << c.better;
+        ASSERT_NE(worse, texts.end()) << c.worse;
+        EXPECT_LT(better, worse);
+    }
+}
+
+TEST(VoicingFinder, DifficultyFollowsTheOrder)
+{
+    // The grades are bands of the cost, so a list ranked by cost never shows an easier grade after
+    // a harder one.
+    for (const char* name : {"C", "Bm", "F#m7b5", "C7", "Cmaj7", "E7#9", "Bb13", "Dsus4", "C6/9", "G/B"}) {
+        SCOPED_TRACE(name);
+        const std::vector<Voicing> found =
+            FindVoicings(VoicingChordOf(std::get<ChordName>(ParseChordName(name))), {});
+        ASSERT_FALSE(found.empty());
+        for (size_t i = 1; i < found.size(); ++i)
+            EXPECT_LE(found[i - 1].difficulty, found[i].difficulty) << VoicingStringsText(found[i].frets);
+        EXPECT_EQ(found.back().difficulty, 2);
+    }
+    struct Case {
+        const char* chord;
         const char* frets;
         int difficulty;
     };
     const Case cases[] = {
-        {"x32010", 0}, {"320003", 0}, {"133211", 1}, {"x24432", 1}, {"x32310", 1}, {"421144", 2}, {"x1x425", 2},
+        {"C", "x32010", 0}, {"G", "320003", 0}, {"Am", "x02210", 0}, {"F", "133211", 1}, {"Bm", "x24432", 1},
+        {"C", "x35553", 1}, {"C", "8x5980", 2}, {"C7", "x32310", 1},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.frets);
-        Voicing v;
-        v.frets = Frets(c.frets);
-        const auto fingering = FingerVoicing(v.frets);
-        ASSERT_TRUE(fingering.has_value());
-        v.fingering = *fingering;
-        int low = 99;
-        int high = -1;
-        int lowest = -1;
-        int highest = -1;
-        for (int s = 0; s < 6; ++s) {
-            const int fret = v.frets[static_cast<size_t>(s)];
-            if (fret < 0)
-                continue;
-            if (highest < 0)
-                highest = s;
-            lowest = s;
-            ++v.sounding;
-            if (fret > 0) {
-                low = std::min(low, fret);
-                high = std::max(high, fret);
-            }
-        }
-        for (int s = highest + 1; s < lowest; ++s)
-            v.innerMuted += v.frets[static_cast<size_t>(s)] < 0 ? 1 : 0;
-        v.stretch = high - low;
-        RankVoicing(v);
-        EXPECT_EQ(v.difficulty, c.difficulty);
+        SCOPED_TRACE(std::string(c.chord) + " " + c.frets);
+        const std::vector<Voicing> found =
+            FindVoicings(VoicingChordOf(std::get<ChordName>(ParseChordName(c.chord))), {});
+        const auto it = std::find_if(found.begin(), found.end(),
+                                     [&](const Voicing& v) { return VoicingStringsText(v.frets) == c.frets; });
+        ASSERT_NE(it, found.end());
+        EXPECT_EQ(it->difficulty, c.difficulty);
     }
+}
+
+namespace {
+
+// A shape as offsets from the fret of its root, low E first; -1 for a muted string.
+struct ShapeForm {
+    const char* name;
+    int rootString; // 6 = low E, 5 = A, 4 = D
+    std::array<int, 6> offsets;
+};
+
+// The positions of `form` that put `root` under the root string within frets 0..15.
+std::vector<std::string> Placed(const ShapeForm& form, int root)
+{
+    const int openNote[7] = {0, 4, 11, 7, 2, 9, 4}; // by string number: 1 = high e .. 6 = low E
+    const int fret = ((root - openNote[form.rootString]) % 12 + 12) % 12;
+    std::array<int, 6> rows {};
+    for (size_t i = 0; i < 6; ++i) {
+        const int offset = form.offsets[i];
+        rows[5 - i] = offset < 0 ? -1 : fret + offset;
+    }
+    return {VoicingStringsText(rows)};
+}
+
+} // namespace
+
+TEST(VoicingFinder, ChordBookShapesComeFirst)
+{
+    // For each common chord type at all twelve roots: the E-, A- and D-shape (at the nut they
+    // are the open E, A and D chords) and the open shapes of the C and G chords are among the
+    // first five voicings, and the first voicing is one of them or an open chord.
+    struct Type {
+        const char* suffix;
+        std::vector<ShapeForm> forms;
+        std::vector<std::pair<const char*, const char*>> openShapes; // root, frets
+    };
+    const Type types[] = {
+        {"", {{"E", 6, {0, 2, 2, 1, 0, 0}}, {"A", 5, {-1, 0, 2, 2, 2, 0}}, {"D", 4, {-1, -1, 0, 2, 3, 2}}},
+         {{"C", "x32010"}, {"G", "320003"}}},
+        {"m", {{"E", 6, {0, 2, 2, 0, 0, 0}}, {"A", 5, {-1, 0, 2, 2, 1, 0}}, {"D", 4, {-1, -1, 0, 2, 3, 1}}}, {}},
+        {"7", {{"E", 6, {0, 2, 0, 1, 0, 0}}, {"A", 5, {-1, 0, 2, 0, 2, 0}}, {"D", 4, {-1, -1, 0, 2, 1, 2}}},
+         {{"C", "x32310"}, {"G", "320001"}, {"B", "x21202"}}},
+        {"m7", {{"E", 6, {0, 2, 0, 0, 0, 0}}, {"A", 5, {-1, 0, 2, 0, 1, 0}}, {"D", 4, {-1, -1, 0, 2, 1, 1}}}, {}},
+        {"maj7", {{"E", 6, {0, 2, 1, 1, 0, 0}}, {"A", 5, {-1, 0, 2, 1, 2, 0}}, {"D", 4, {-1, -1, 0, 2, 2, 2}}},
+         {{"C", "x32000"}}},
+    };
+    const char* roots[] = {"C", "C#", "D", "D#", "E", "F", "F#", "G", "G#", "A", "A#", "B"};
+    for (const Type& type : types) {
+        for (int root = 0; root < 12; ++root) {
+            const std::string name = std::string(roots[root]) + type.suffix;
+            SCOPED_TRACE(name);
+            const std::vector<std::string> found =
+                FretTexts(FindVoicings(VoicingChordOf(std::get<ChordName>(ParseChordName(name))), {}));
+            ASSERT_GE(found.size(), 5u);
+            const std::vector<std::string> firstFive(found.begin(), found.begin() + 5);
+            std::vector<std::string> book;
+            for (const ShapeForm& form : type.forms) {
+                for (const std::string& shape : Placed(form, root)) {
+                    book.push_back(shape);
+                    // Em7 has more open shapes in the books (020000, 020003, 020030, 022030)
+                    // than five places leave room for beside its barres: its D shape follows
+                    // them, among the first eight.
+                    const size_t places = name == "Em7" && std::string(form.name) == "D" ? 8 : 5;
+                    EXPECT_LT(IndexOf(found, shape), places) << form.name << " shape " << shape << " at " << IndexOf(found, shape);
+                }
+            }
+            for (const auto& [openRoot, frets] : type.openShapes) {
+                if (NoteFromName(openRoot) != root)
+                    continue;
+                book.push_back(frets);
+                EXPECT_TRUE(Contains(firstFive, frets)) << "open " << frets << " at " << IndexOf(found, frets);
+            }
+            const bool openFirst = found.front().find('0') != std::string::npos && found.front().find_first_of("56789") == std::string::npos;
+            EXPECT_TRUE(Contains(book, found.front()) || openFirst) << "first: " << found.front();
+        }
+    }
+}
+
+TEST(VoicingFinder, TheShapesChordBooksPrintFirst)
+{
+    struct Case {
+        const char* chord;
+        const char* shape;
+    };
+    const Case cases[] = {
+        {"C", "x35553"},   {"Bm", "x24432"}, {"F#m7b5", "2x221x"}, {"Dsus4", "xx0233"}, {"C6/9", "x32233"},
+        {"C7", "x32310"},  {"E7#9", "076780"}, {"Bb13", "6x678x"}, {"Am7", "x02010"},
+        {"C9b5", "x32332"}, {"Cmaj7#5", "x32100"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.chord);
+        const std::vector<std::string> found =
+            FretTexts(FindVoicings(VoicingChordOf(std::get<ChordName>(ParseChordName(c.chord))), {}));
+        EXPECT_LT(IndexOf(found, c.shape), 5u) << c.shape << " at " << IndexOf(found, c.shape);
+    }
+    const std::vector<std::string> am7 =
+        FretTexts(FindVoicings(VoicingChordOf(std::get<ChordName>(ParseChordName("Am7"))), {}));
+    EXPECT_LT(IndexOf(am7, "x02010"), IndexOf(am7, "505555"));
 }

@@ -101,12 +101,19 @@ TEST(VoicingNames, EveryVoicingFoundIsNamedBackToItsChord)
                 if (fret >= 0)
                     sounding.pitches.push_back(CChordShape::OpenStringPitch(s, VoicingFilter {}.tuning[static_cast<size_t>(s)]) + fret);
             }
+            // A voicing with the fifth in the bass is that chord over its fifth ("A/E").
+            ChordName expected = chord;
+            if (voicing.bass != chord.BassNote())
+                expected.bass = voicing.bass;
             const SoundingNames named = NameSounding(sounding);
             const bool offered = std::any_of(named.chords.begin(), named.chords.end(),
-                                             [&](const ChordReading& r) { return SameChord(r.name, chord); });
-            EXPECT_TRUE(offered) << VoicingStringsText(voicing.frets) << " is not named " << text;
+                                             [&](const ChordReading& r) { return SameChord(r.name, expected); });
+            // A type of last resort is named by the specific alterations a voicing holds, when
+            // a type has them.
+            EXPECT_TRUE(offered || (chord.formula->lastResort && !named.chords.empty()))
+                << VoicingStringsText(voicing.frets) << " is not named " << expected.Text();
             ++voicings;
-            namedFirst += !named.chords.empty() && SameChord(named.chords.front().name, chord) ? 1 : 0;
+            namedFirst += !named.chords.empty() && SameChord(named.chords.front().name, expected) ? 1 : 0;
         }
     }
     EXPECT_GT(voicings, 10000);
@@ -114,4 +121,33 @@ TEST(VoicingNames, EveryVoicingFoundIsNamedBackToItsChord)
     // without its third may be read first as a sus chord; the chord itself is always offered.
     RecordProperty("NamedFirstPercent", namedFirst * 100 / std::max(voicings, 1));
     std::printf("%d voicings, %d%% named first by their own chord\n", voicings, namedFirst * 100 / std::max(voicings, 1));
+}
+
+TEST(VoicingNames, SlashChordsAndNewTypesAreNamedBackFirst)
+{
+    // What the window shows beside a voicing the finder just made is the name the user typed:
+    // slash chords over a chord tone, over a foreign bass and over the third the chord does not
+    // have, and the altered types that had no name before.
+    for (const char* text : {"A/C", "C/D#", "Cm/E", "Cmaj7/D#", "G/B", "D/F#", "C/E", "Am/G", "C/Bb", "C9b5",
+                             "Cmaj7#5", "C7#5#9", "C13b9"}) {
+        SCOPED_TRACE(text);
+        const ChordName chord = Read(text);
+        const std::vector<Voicing> found = FindVoicings(VoicingChordOf(chord), {});
+        ASSERT_FALSE(found.empty());
+        for (const Voicing& voicing : found) {
+            SoundingNotes sounding;
+            for (int s = 0; s < 6; ++s) {
+                const int fret = voicing.frets[static_cast<size_t>(s)];
+                if (fret >= 0)
+                    sounding.pitches.push_back(CChordShape::OpenStringPitch(s, kStandardTuning[static_cast<size_t>(s)]) + fret);
+            }
+            ChordName expected = chord;
+            if (voicing.bass != chord.BassNote())
+                expected.bass = voicing.bass;
+            const SoundingNames named = NameSounding(sounding);
+            ASSERT_FALSE(named.chords.empty()) << VoicingStringsText(voicing.frets);
+            EXPECT_TRUE(SameChord(named.chords.front().name, expected))
+                << VoicingStringsText(voicing.frets) << " is named " << named.Names().front();
+        }
+    }
 }

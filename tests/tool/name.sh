@@ -25,6 +25,12 @@ first() { "$tool" name "$@" | head -n 1; }
 [ "$(first --frets 302210)" = Am/G ] || fail "302210 is not Am/G"
 [ "$(first --frets x,x,10,12,12,12)" = Cmaj7 ] || fail "drop-2 Cmaj7"
 "$tool" name --frets x02010 | grep -qx 'C6/A' || fail "Am7 offers C6/A"
+# Chord books' names for the types and slash chords the namer once missed.
+for pair in x,3,2,3,3,2=C9b5 x32344=C7#5#9 x32325=C13b9 x32220=A/C 3,3,5,5,6,3=Csus4/G 3,3,5,3,6,3=C7sus4/G; do
+    [ "$(first --frets "${pair%%=*}")" = "${pair#*=}" ] || fail "${pair%%=*} is not ${pair#*=}: $(first --frets "${pair%%=*}")"
+done
+# A note the best name does not explain is named after it.
+[ "$(first --frets x3204x)" = "C (+D#)" ] || fail "x3204x: $(first --frets x3204x)"
 # Drop D tuning: the low string sounds D.
 [ "$(first --frets 000232 --tuning E,B,G,D,A,D)" = D ] || fail "drop D"
 

@@ -22,9 +22,14 @@ c=$("$tool" voicings C)
 [ "$(head -n1 <<<"$c")" = "x32010 x32010" ] || fail "C does not begin with the open C: $(head -n3 <<<"$c")"
 grep -q "^x35553 " <<<"$c" || fail "C lacks the A-string barre"
 grep -q "^8,10,10,9,8,8 " <<<"$c" || fail "C lacks the E-string barre in comma form"
-! grep -q "^332010 " <<<"$c" || fail "C/G listed without --inversions"
+# The fifth in the bass by default, named after the fingers; the third only with --inversions.
+grep -q "^332010 342010 /G$" <<<"$c" || fail "C lacks 332010 over its fifth, named /G"
+! grep -q "^032010 " <<<"$c" || fail "C/E listed without --inversions"
 inv=$("$tool" voicings C --inversions)
-grep -q "^332010 " <<<"$inv" || fail "--inversions does not list C/G"
+grep -q "^032010 032010 /E$" <<<"$inv" || fail "--inversions does not list C/E"
+# The standard shapes first: the open chord, the A- and E-shape barres.
+[ "$(head -n3 <<<"$c" | cut -d' ' -f1 | tr '\n' ' ')" = "x32010 x35553 8,10,10,9,8,8 " ] \
+  || fail "C does not begin with its book shapes: $(head -n5 <<<"$c")"
 [ "$("$tool" voicings G --limit 1)" = "320003 210003" ] || fail "G --limit 1: $("$tool" voicings G --limit 1)"
 [ "$("$tool" voicings Cmaj7 --limit 5 | wc -l)" -eq 5 ] || fail "--limit 5"
 
@@ -43,7 +48,7 @@ grep -q "^000232 " <<<"$("$tool" voicings D --tuning E,B,G,D,A,D)" || fail "drop
 # JSON form.
 "$tool" voicings Cmaj7 --json | check_json \
     'd["chord"] == "Cmaj7" and d["notes"] == ["C", "E", "G", "B"] and
-     d["voicings"][0] == {"frets": [-1, 3, 2, 0, 0, 0], "fingers": [-1, 3, 2, 0, 0, 0], "difficulty": 0} and
+     d["voicings"][0] == {"frets": [-1, 3, 2, 0, 0, 0], "fingers": [-1, 3, 2, 0, 0, 0], "difficulty": 0, "bass": "C"} and
      all(len(v["frets"]) == 6 and len(v["fingers"]) == 6 and v["difficulty"] in (0, 1, 2) for v in d["voicings"])'
 "$tool" voicings "C/Bb" --json --limit 3 | check_json 'd["chord"] == "C/A#" and len(d["voicings"]) == 3'
 
@@ -102,6 +107,18 @@ set +e
 set -e
 [ "$rc" -eq 2 ] || fail "unknown chord name: exit $rc"
 grep -q "xyz" "$work/err" || fail "the reason does not name the part it could not read: $(cat "$work/err")"
+set +e
+"$tool" voicings 'C#b' 2>"$work/err"; rc=$?
+set -e
+[ "$rc" -eq 2 ] || fail "C#b: exit $rc"
+grep -q "mixes a sharp and a flat" "$work/err" || fail "C#b: $(cat "$work/err")"
+# F#b5 is F# with a flat fifth; the new types are found and named back.
+"$tool" voicings F#b5 --json --limit 1 | check_json 'd["chord"] == "F#(b5)" and d["notes"] == ["F#", "A#", "C"]'
+for chord in C9b5 Cmaj7#5; do
+    best=$("$tool" voicings "$chord" --limit 1)
+    [ -n "$best" ] || fail "no voicing of $chord"
+    [ "$("$tool" name --frets "${best%% *}" | head -n 1)" = "$chord" ] || fail "$chord voicing $best is not named $chord"
+done
 for bad in "C --lowest-fret 9 --highest-fret 3" "C --stretch -1" "C --limit 0" "C --tuning E,B,G" "" "C D"; do
     set +e
     # shellcheck disable=SC2086

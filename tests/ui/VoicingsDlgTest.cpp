@@ -5,6 +5,7 @@
 #include "MainWindowFixture.h"
 
 #include "model/ChordName.h"
+#include "model/Notes.h"
 #include "model/VoicingShape.h"
 #include "resources/DialogControlIds.h"
 #include "settings/ProgramSettings.h"
@@ -106,9 +107,11 @@ TEST_F(VoicingsDlgTest, TypingANameListsEveryVoicingBestFirstAndFiltersNarrowIt)
         c.set();
         c.filter(filter);
         const auto found = FindVoicings(VoicingChordOf(Parsed("Cmaj7")), filter);
+        // A bass other than the root is named after the frets.
         QStringList frets;
         for (const Voicing& v : found)
-            frets.push_back(QString::fromStdString(VoicingStringsText(v.frets)));
+            frets.push_back(QString::fromStdString(VoicingStringsText(v.frets) +
+                                                   (v.bass == NoteFromName("C") ? "" : " /" + NoteName(v.bass))));
         EXPECT_EQ(Column(0), frets) << c.what;
     }
     // With every filter above: fretted at 5..9, four strings, no open string.
@@ -134,6 +137,8 @@ TEST_F(VoicingsDlgTest, AnUnreadableNameShowsWhyAndListsNothing)
         {"Cfoo", "'foo' is not a chord type (such as m, 7, maj7, m7b5, sus4, add9)."},
         {"G/", "No bass note after the slash."},
         {"G/X", "'X' after the slash is not a bass note."},
+        {"C#b", "'C#b' mixes a sharp and a flat in one note."},
+        {"N.C.", "'N.C.' marks a place where no chord is played."},
     };
     for (const auto& c : cases) {
         Type("C");

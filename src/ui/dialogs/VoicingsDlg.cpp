@@ -2,6 +2,7 @@
 
 #include "model/DiagramWriter.h"
 #include "model/ShapeView.h"
+#include "model/Notes.h"
 #include "model/VoicingShape.h"
 #include "render/DiagramRenderer.h"
 #include "resources/ControlIds.h"
@@ -182,6 +183,8 @@ void CVoicingsDlg::ApplyTexts(const QString& strLanguageFile, CFontSettings* pFo
     m_sTUnknownSuffix = text(FrmVoicings_m_sTUnknownSuffix);
     m_sTBadBass = text(FrmVoicings_m_sTBadBass);
     m_sTNoBass = text(FrmVoicings_m_sTNoBass);
+    m_sTMixedAccidentals = text(FrmVoicings_m_sTMixedAccidentals);
+    m_sTNoChord = text(FrmVoicings_m_sTNoChord);
     m_sTKept = text(FrmVoicings_m_sTKept);
     m_sTAlreadyListed = text(FrmVoicings_m_sTAlreadyListed);
     m_sTNotKept = text(FrmVoicings_m_sTNotKept);
@@ -254,6 +257,10 @@ QString CVoicingsDlg::ReasonText() const
         return m_sTUnknownSuffix.arg(part);
     case ChordNameError::Kind::BadBass:
         return part.isEmpty() ? m_sTNoBass : m_sTBadBass.arg(part);
+    case ChordNameError::Kind::MixedAccidentals:
+        return m_sTMixedAccidentals.arg(part);
+    case ChordNameError::Kind::NoChord:
+        return m_sTNoChord.arg(part);
     }
     return {};
 }
@@ -268,8 +275,12 @@ void CVoicingsDlg::FillList()
         items.reserve(static_cast<qsizetype>(m_Voicings.size()));
         for (const Voicing& voicing : m_Voicings) {
             const int difficulty = voicing.difficulty >= 0 && voicing.difficulty <= 2 ? voicing.difficulty : 2;
+            // A bass other than the chord's own is named after the frets ("332010 /G").
+            std::string frets = VoicingStringsText(voicing.frets);
+            if (m_Chord && voicing.bass != m_Chord->BassNote())
+                frets += " /" + NoteName(voicing.bass);
             items.push_back(new QTreeWidgetItem(QStringList {
-                QString::fromStdString(VoicingStringsText(voicing.frets)),
+                QString::fromStdString(frets),
                 QString::fromStdString(VoicingStringsText(voicing.fingering.fingers)),
                 m_sTDifficultyVal[static_cast<size_t>(difficulty)]}));
         }

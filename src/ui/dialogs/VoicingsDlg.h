@@ -82,6 +82,8 @@ private:
     QString m_sTUnknownSuffix;
     QString m_sTBadBass;
     QString m_sTNoBass;
+    QString m_sTMixedAccidentals;
+    QString m_sTNoChord;
     QString m_sTKept;
     QString m_sTAlreadyListed;
     QString m_sTNotKept;
