@@ -88,3 +88,22 @@ NoteNameRead ReadNoteName(std::string_view text)
     }
     return {(note + kNoteCount) % kNoteCount, length};
 }
+
+std::string RespelledLeadingNote(std::string_view name, NoteSpelling spelling)
+{
+    if (spelling == NoteSpelling::Sharps || name.empty() || name[0] < 'A' || name[0] > 'G')
+        return std::string(name);
+    const std::size_t length = name.size() > 1 && name[1] == '#' ? 2 : 1;
+    const int note = NoteFromName(name.substr(0, length));
+    if (note < 0)
+        return std::string(name);
+    const std::string_view rest = name.substr(length);
+    static constexpr std::string_view kChordTails[] = {"m", "dim", "aug", "sus", "add", "alt", "/",
+                                                       "(", "+", "-", "^", " ", "\xC2\xB0", "\xC3\xB8"};
+    bool chordTail = rest.empty() || (rest[0] >= '0' && rest[0] <= '9');
+    for (const std::string_view tail : kChordTails)
+        chordTail = chordTail || rest.substr(0, tail.size()) == tail;
+    if (!chordTail)
+        return std::string(name);
+    return SpelledNoteName(note, spelling) + std::string(rest);
+}

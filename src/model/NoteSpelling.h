@@ -28,3 +28,10 @@ struct NoteNameRead {
     size_t length = 0;
 };
 NoteNameRead ReadNoteName(std::string_view text);
+
+// A chord or scale name as the list stores it ("A#m", "A# (A shape)", "C# major scale") with the
+// note it begins with written in the spelling ("Bbm", "B (A shape)" in German). Only a sharp name
+// as the program writes them counts, followed by the end, a space, a digit or what chord names
+// put after their root ("m", "dim", "sus", "add", "aug", "/", "(", "+", "-"); any other text
+// ("Blues scale" in German spelling) is returned as it is.
+std::string RespelledLeadingNote(std::string_view name, NoteSpelling spelling);

@@ -1,4 +1,5 @@
 #include "model/Notes.h"
+#include "model/NoteSpelling.h"
 
 #include <gtest/gtest.h>
 
@@ -33,4 +34,27 @@ TEST(Notes, PitchNamesCarryOctaveMarks)
     EXPECT_EQ(PitchName(59), "B''''");
     EXPECT_EQ(PitchName(60), "''''");
     EXPECT_EQ(PitchName(-3), "");
+}
+
+// The names the chord list shows follow the chosen spelling where they begin with a note.
+TEST(NoteSpelling, ListNamesAreRespelledAtTheirNote)
+{
+    struct Case { const char* name; NoteSpelling spelling; const char* shown; };
+    const Case cases[] = {
+        {"A# (A shape)", NoteSpelling::Flats, "Bb (A shape)"},
+        {"A# (A shape)", NoteSpelling::German, "B (A shape)"},
+        {"B (A shape)", NoteSpelling::German, "H (A shape)"},
+        {"A#m7b5", NoteSpelling::Flats, "Bbm7b5"},
+        {"D#maj7", NoteSpelling::Flats, "Ebmaj7"},
+        {"G#/C", NoteSpelling::Flats, "Ab/C"},
+        {"C# major scale", NoteSpelling::Flats, "Db major scale"},
+        {"F#", NoteSpelling::German, "F#"},
+        {"A#m", NoteSpelling::Sharps, "A#m"},
+        {"Blues", NoteSpelling::German, "Blues"},
+        {"Bebop", NoteSpelling::German, "Bebop"},
+        {"My chord", NoteSpelling::Flats, "My chord"},
+        {"", NoteSpelling::Flats, ""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(RespelledLeadingNote(c.name, c.spelling), c.shown) << c.name;
 }

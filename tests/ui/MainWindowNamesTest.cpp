@@ -82,6 +82,20 @@ TEST_F(NamesTest, NameFollowsTheMarksWhileEditing)
     EXPECT_EQ(ContainedNotes()->text(), "F - G");
 }
 
+// A name that leaves a note unexplained shows it, but Use this name takes the chord's name alone.
+TEST_F(NamesTest, UseThisNameLeavesTheUnexplainedNoteOut)
+{
+    Start();
+    EnterEditMode();
+    Type(4, 3, "3");
+    Type(3, 2, "2");
+    Type(2, 0, "0");
+    Type(1, 4, "4");
+    EXPECT_EQ(FoundName(), "C (+D#)");
+    Dlg().OnCommand(ID_MEN_USENAME);
+    EXPECT_EQ(ChordNameEdit()->text(), "C");
+}
+
 TEST_F(NamesTest, ShownShapeIsNamedWithItsOtherNamesInTooltipAndMenu)
 {
     // x02010: A C E G, Am7 or C6 over A.
@@ -188,7 +202,15 @@ TEST_F(NamesTest, SpellingChangesWhatIsShownButNotTheFile)
         EXPECT_EQ(FoundName(), c.name);
         EXPECT_EQ(ContainedNotes()->text(), c.notes);
         EXPECT_EQ(CellLabel(4, 1)->text(), c.cell);
+        // Every note on screen is spelled alike: the box, the labels, the base-note buttons.
+        EXPECT_EQ(ChordBox()->currentText(), c.name);
+        EXPECT_EQ(Item<QLabel>(Dlg(), IDC_LBLChordNameView)->text(), c.name);
+        EXPECT_EQ(Item<QLabel>(Dlg(), IDC_LBLBaseNoteView)->text(), c.name);
+        EXPECT_EQ(Item<QPushButton>(Dlg(), IDC_BTNBaseNoteFirst + 10)->text(), c.name);
     }
+    EXPECT_EQ(Item<QPushButton>(Dlg(), IDC_BTNBaseNoteFirst + 11)->text(), "B");
+    Dlg().OnCommand(ID_MEN_SPELLGERMAN);
+    EXPECT_EQ(Item<QPushButton>(Dlg(), IDC_BTNBaseNoteFirst + 11)->text(), "H");
 
     // German names call B "H"; the shape and its stored base note keep the sharp names.
     Dlg().OnCommand(ID_MEN_SPELLGERMAN);

@@ -14,6 +14,15 @@ void CChordBoxModel::SetNames(QStringList names, Tooltips tooltips)
     endResetModel();
 }
 
+void CChordBoxModel::SetSpelling(NoteSpelling spelling)
+{
+    if (spelling == m_Spelling)
+        return;
+    m_Spelling = spelling;
+    if (!m_Names.isEmpty())
+        emit dataChanged(index(0), index(static_cast<int>(m_Names.size()) - 1), {Qt::DisplayRole, Qt::EditRole});
+}
+
 void CChordBoxModel::Clear()
 {
     SetNames({}, {});
@@ -31,7 +40,9 @@ QVariant CChordBoxModel::data(const QModelIndex& index, int role) const
     switch (role) {
     case Qt::DisplayRole:
     case Qt::EditRole:
-        return m_Names.at(index.row());
+        if (m_Spelling == NoteSpelling::Sharps)
+            return m_Names.at(index.row());
+        return QString::fromStdString(RespelledLeadingNote(m_Names.at(index.row()).toStdString(), m_Spelling));
     case Qt::ToolTipRole: {
         const auto found = std::lower_bound(m_Tooltips.begin(), m_Tooltips.end(), index.row(),
                                             [](const auto& tooltip, int row) { return tooltip.first < row; });

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/NoteSpelling.h"
+
 #include <QAbstractListModel>
 #include <QStringList>
 
@@ -20,6 +22,10 @@ public:
     // Shows names (in the box's order) with the tooltips of the rows that have one.
     void SetNames(QStringList names, Tooltips tooltips);
     void Clear();
+    // The box shows the note each name begins with in this spelling; the names themselves (and
+    // RawName) keep the sharp names the list and the files use.
+    void SetSpelling(NoteSpelling spelling);
+    QString RawName(int row) const { return row >= 0 && row < m_Names.size() ? m_Names.at(row) : QString(); }
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
@@ -27,4 +33,5 @@ public:
 private:
     QStringList m_Names;
     Tooltips m_Tooltips;
+    NoteSpelling m_Spelling = NoteSpelling::Sharps;
 };

@@ -1,5 +1,7 @@
 #include "ui/main/FretboardGrid.h"
 
+#include "model/NoteSpelling.h"
+
 #include "resources/MainTemplate.h"
 #include "ui/controls/ColorStatic.h"
 #include "ui/controls/ShadeButtonST.h"
@@ -131,7 +133,9 @@ void CFretboardGrid::Show(const ShapeView& view, int tabPos, int visibleFrets, S
     for (int s = 0; s < kStringCount; ++s) {
         const auto si = static_cast<size_t>(s);
         const QString tuning = FromUtf8(view.TuningName(s));
-        m_LBLString[si]->setText(tuning);
+        // The caption is spelled as every other note on screen; the edit field keeps the name a
+        // file stores.
+        m_LBLString[si]->setText(FromUtf8(RespelledLeadingNote(view.TuningName(s), display.spelling)));
         m_EDTTuning[si]->setText(tuning);
         for (int c = 0; c < kMaxVisibleTabs; ++c) {
             const auto ci = static_cast<size_t>(c);

@@ -215,7 +215,7 @@ int CQuorvelDlg::RowAtBoxIndex(int index) const
         if (row >= 0 && static_cast<std::size_t>(row) < m_ChordListEntries.size())
             return row;
     }
-    return FirstRowNamed(m_CBBAvailableChord->itemText(index));
+    return FirstRowNamed(m_pChordBoxModel->RawName(index));
 }
 
 void CQuorvelDlg::OnSelChangeChord()
@@ -240,6 +240,7 @@ void CQuorvelDlg::OpenBoxEntry(int index)
         m_EDTBaseNote->setText(QString::fromUtf8(NoteName(m_Shape.GetBaseNote())));
         SetTabPos(m_Shape.GetTabPosStart());
         ShowContainedNotes();
+        ShowShapeLabels();
         m_LBLChordNameView->setText(text);
         Refresh();
     }
@@ -279,5 +280,5 @@ void CQuorvelDlg::OnRefreshChords()
     // file-system clock keeps its stamp).
     m_Library.ClearCache();
     m_UserLibrary.ClearCache();
-    UpdateChordList(m_CBBAvailableChord->currentText(), false);
+    UpdateChordList(m_pChordBoxModel->RawName(m_CBBAvailableChord->currentIndex()), false);
 }

@@ -1,5 +1,8 @@
 #include "ui/main/QuorvelDlg.h"
 
+#include "model/NoteSpelling.h"
+#include "ui/main/ChordBoxModel.h"
+
 #include "model/ShapeView.h"
 #include "resources/CommandIds.h"
 #include "util/DecimalText.h"
@@ -102,9 +105,14 @@ void CQuorvelDlg::ShowShapeLabels()
 {
     // Browsing shows the name and the base note as labels: they always describe the shape on
     // screen, whether it was opened, chosen from the list, made new or just saved.
-    m_LBLChordNameView->setText(m_EDTChordName->text());
-    const std::string base = NoteName(m_Shape.GetBaseNote());
+    // Every note shown follows the spelling (the fields being edited keep what a file stores).
+    const NoteSpelling spelling = GetNoteSpelling();
+    m_LBLChordNameView->setText(FromUtf8(RespelledLeadingNote(ToUtf8(m_EDTChordName->text()), spelling)));
+    const std::string base = SpelledNoteName(m_Shape.GetBaseNote(), spelling);
     m_LBLBaseNoteView->setText(base.empty() ? m_EDTBaseNote->text() : FromUtf8(base));
+    m_pChordBoxModel->SetSpelling(spelling);
+    for (int note = 0; note < kNoteCount; ++note)
+        m_BTNBaseNote[static_cast<size_t>(note)]->setText(FromUtf8(SpelledNoteName(note, spelling)));
 }
 
 void CQuorvelDlg::ShowShapeAttributes()

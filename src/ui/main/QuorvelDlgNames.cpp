@@ -6,6 +6,8 @@
 #include "settings/ProgramSettings.h"
 
 #include <QAction>
+#include <QComboBox>
+#include <QLabel>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
@@ -105,8 +107,11 @@ void CQuorvelDlg::ShowFoundName()
     SetCommandEnabled(ID_MEN_USENAME, m_bEditMode && !names.isEmpty());
 }
 
-void CQuorvelDlg::UseFoundName(const QString& name)
+void CQuorvelDlg::UseFoundName(const QString& label)
 {
+    // A name that leaves a note unexplained says so after it ("C (+D#)"); the chord's name is
+    // the part before.
+    const QString name = label.section(QStringLiteral(" (+"), 0, 0);
     if (!m_bEditMode || name.isEmpty() || m_EDTChordName->text() == name)
         return;
     // The same path as typing: the field holds the name until the shape is saved, and leaving
@@ -133,6 +138,10 @@ void CQuorvelDlg::SetNoteSpelling(NoteSpelling spelling)
     ShowSettingsInMenu();
     UpdateGrid();
     ShowContainedNotes();
+    ShowShapeLabels();
+    // The name label of a listed entry is the box's own name, spelled anew.
+    if (!m_bEditMode && m_CBBAvailableChord->currentIndex() >= 0)
+        m_LBLChordNameView->setText(m_CBBAvailableChord->currentText());
 }
 
 void CQuorvelDlg::SetCapo(int fret)

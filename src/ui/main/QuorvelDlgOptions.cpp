@@ -1,5 +1,7 @@
 #include "ui/main/QuorvelDlg.h"
 
+#include "ui/main/ChordBoxModel.h"
+
 #include "util/TextEncoding.h"
 #include "midi/MIDIOutDevice.h"
 #include "ui/controls/FontSettings.h"
@@ -37,7 +39,7 @@ void CQuorvelDlg::ApplyOptions(const CProgramSettings& settings)
         SendProgramChange(m_Settings.m_nMIDIInstrument);
     }
 
-    UpdateChordList(m_CBBAvailableChord->currentText(), false);
+    UpdateChordList(m_pChordBoxModel->RawName(m_CBBAvailableChord->currentIndex()), false);
 
     m_pFontSettings->ApplyToWindow(this, true);
     RelayoutControls();
