@@ -29,6 +29,9 @@ struct SoundingNames;
 void WriteNamesJson(JsonWriter& json, const SoundingNames& names);
 int RunDiagramCommand(const std::vector<std::string>& args);
 
+// The song command (CommandSong.cpp).
+int RunSongCommand(const std::vector<std::string>& args);
+
 // The chord library command (CommandList.cpp).
 int RunListCommand(const std::vector<std::string>& args);
 #ifdef QUORVEL_HAVE_RENDER
