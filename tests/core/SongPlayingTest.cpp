@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <map>
 #include <string>
 #include <vector>
@@ -225,4 +226,27 @@ TEST(BestCapoTest, FlatKeySongsGoToOpenShapes)
     for (const CapoTotal& total : totals)
         EXPECT_GE(total.total, totals[static_cast<size_t>(best)].total);
     EXPECT_LT(totals[static_cast<size_t>(best)].total, totals[0].total);
+}
+
+TEST(SongVoicings, ExampleSongsReadCleanlyAndEveryChordHasItsVoicing)
+{
+    const std::filesystem::path folder = std::filesystem::path(QUORVEL_SOURCE_DIR) / "data" / "songs";
+    int songs = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        if (entry.path().extension() != ".cho")
+            continue;
+        SCOPED_TRACE(entry.path().filename().string());
+        const SongFileRead read = ReadSongFile(entry.path().string());
+        ASSERT_TRUE(read.song) << read.error.message;
+        EXPECT_FALSE(read.song->title.empty());
+        EXPECT_TRUE(read.song->warnings.empty()) << read.song->warnings[0].Text();
+        SongVoicingFinder finder;
+        std::vector<SongWarning> warnings;
+        const auto voicings = SongChordVoicings(*read.song, {0, read.song->capo}, finder, warnings);
+        EXPECT_GE(voicings.size(), 3u);
+        for (const SongChordVoicing& chord : voicings)
+            EXPECT_TRUE(chord.found && NamedAs(chord.voicing, chord.fingered.name)) << chord.fingered.text;
+        ++songs;
+    }
+    EXPECT_GE(songs, 3);
 }
