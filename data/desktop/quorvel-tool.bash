@@ -68,6 +68,10 @@ _quorvel_tool()
             _filedir wav
             return
             ;;
+        --pdf)
+            _filedir pdf
+            return
+            ;;
         --chordpro)
             _filedir '@(cho|chordpro|chopro|crd|pro)'
             return
@@ -122,7 +126,8 @@ _quorvel_tool()
     case ${placeholders[position]} in
         DIR) _filedir -d ;;
         OUT) _filedir ;;
-        FILE) if [[ $command == song ]]; then _filedir '@(cho|chordpro|chopro|crd|pro|txt)'; else _filedir vquor; fi ;;
+        FILE | FILE...)
+            if [[ $command == song* ]]; then _filedir '@(cho|chordpro|chopro|crd|pro|txt)'; else _filedir vquor; fi ;;
         *) _filedir vquor ;;
     esac
 }

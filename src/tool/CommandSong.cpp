@@ -8,10 +8,12 @@
 #include "model/SongSheetText.h"
 #include "model/SongTransposer.h"
 #include "model/SongVoicings.h"
+#include "render/Songbook.h"
 #include "settings/ProgramSettings.h"
 #include "tool/JsonWriter.h"
 #include "tool/ToolCommands.h"
 #include "tool/ToolShapeFiles.h"
+#include "tool/ToolSongs.h"
 
 #include <iostream>
 #include <map>
@@ -19,10 +21,8 @@
 
 namespace {
 
-constexpr const char* kUsage =
-    "quorvel-tool song FILE [--transpose N] [--capo N|best] [--tuning N0,..,N5] [--json] [--chordpro OUT]";
-// Beyond an octave either way a transposition only repeats one within it.
-constexpr int kMaxTranspose = 12;
+constexpr const char* kUsage = "quorvel-tool song FILE [--transpose N] [--capo N|best] [--tuning N0,..,N5] [--json] "
+                               "[--chordpro OUT] [--pdf OUT [--page a4|letter]]";
 constexpr const char* kInstrument = "guitar";
 
 // Strings from the lowest up, as chord diagrams and `voicings --json` list them.
@@ -34,24 +34,14 @@ void WriteStrings(JsonWriter& json, const std::array<int, VoicingFingering::kStr
     json.EndArray();
 }
 
-struct SongReport {
-    const Song& song;
-    std::string key; // the key of the shapes fingered
-    int capo = 0;
-    int transpose = 0; // the song's {transpose} and --transpose together
-    std::vector<SongChordVoicing> chords;
-    std::vector<SongWarning> warnings;
-    std::optional<std::vector<CapoTotal>> capoTotals; // with --capo best
-};
-
-void PrintJson(const SongReport& report)
+void PrintJson(const PlayedSong& report)
 {
     JsonWriter json;
     json.BeginObject();
     json.Key("title");
     json.String(report.song.title);
     json.Key("key");
-    json.String(report.key);
+    json.String(report.played.key);
     json.Key("capo");
     json.Int(report.capo);
     json.Key("transpose");
@@ -110,13 +100,13 @@ std::string Padded(const std::string& text, size_t width)
     return text.size() >= width ? text + ' ' : text + std::string(width - text.size(), ' ');
 }
 
-void PrintPlain(const SongReport& report)
+void PrintPlain(const PlayedSong& report)
 {
     const Song& song = report.song;
     for (const std::string* line : {&song.title, &song.subtitle, &song.artist})
         if (!line->empty())
             std::cout << *line << '\n';
-    std::cout << "Key: " << (report.key.empty() ? "-" : report.key) << "   Capo: " << report.capo
+    std::cout << "Key: " << (report.played.key.empty() ? "-" : report.played.key) << "   Capo: " << report.capo
               << "   Transpose: " << report.transpose << '\n';
     if (report.capoTotals) {
         std::cout << "Best capo: " << report.capo << " (the cost of the easiest shapes by capo fret:";
@@ -148,55 +138,37 @@ void PrintPlain(const SongReport& report)
 
 int RunSongCommand(const std::vector<std::string>& arguments)
 {
-    const ToolArguments args(arguments, {{"transpose"}, {"capo"}, {"tuning"}, {"json", false}, {"chordpro"}});
+    std::vector<ToolArguments::OptionRule> rules = SongOptionRules();
+    rules.push_back({"json", false});
+    rules.push_back({"chordpro"});
+    rules.push_back({"pdf"});
+    rules.push_back({"page"});
+    const ToolArguments args(arguments, rules);
     args.RequirePositional(1, 1, kUsage);
     const std::string& path = args.Positional()[0];
+    const SongOptions options = SongOptionsFrom(args);
+    const bool letter = LetterPageOption(args);
+    if (args.Has("chordpro") + args.Has("pdf") + args.Has("json") > 1)
+        throw ToolArguments::UsageError("--json, --chordpro and --pdf each make another output; choose one");
 
-    int transpose = 0;
-    if (auto value = args.Value("transpose"))
-        transpose = IntInRange("--transpose", *value, -kMaxTranspose, kMaxTranspose);
-    const std::optional<std::string> capoText = args.Value("capo");
-    const bool bestCapo = capoText && *capoText == "best";
-    VoicingFilter filter;
-    CChordShape tuning;
-    ApplyTuningOption(tuning, args);
-    for (int s = 0; s < CChordShape::kStringCount; ++s)
-        filter.tuning[static_cast<size_t>(s)] = NoteFromName(tuning.TuningName(s));
-
-    const SongFileRead read = ReadSongFile(path);
-    if (!read.song) {
-        std::cerr << "quorvel-tool song: " << path << " cannot be opened: " << read.error.message << '\n';
+    const std::optional<PlayedSong> song = OpenPlayedSong("song", path, options);
+    if (!song)
         return kExitFileError;
-    }
-    const Song& song = *read.song;
-    SongVoicingFinder finder(filter);
-    SongReport report {song, {}, song.capo, song.transpose + transpose, {}, song.warnings, std::nullopt};
-    if (bestCapo) {
-        report.capoTotals = SongCapoTotals(song, transpose, finder);
-        report.capo = BestCapo(*report.capoTotals);
-    } else if (capoText) {
-        report.capo = IntInRange("--capo", *capoText, 0, kMaxCapo);
-    }
-    report.chords = SongChordVoicings(song, {transpose, report.capo}, finder, report.warnings);
-    // The song as it is played: the shapes fingered with the capo in use, its {transpose} counted
-    // in (so that each {define} names a chord the file holds); without a capo or a transposition
-    // to apply it stays as written.
-    const bool moved = capoText || transpose != 0 || song.transpose != 0;
-    const Song played = moved ? SongWithCapo(song, transpose, report.capo) : song;
-    report.key = played.key;
-
     if (auto out = args.Value("chordpro")) {
-        if (!WriteChordProFile(*out, SongWithDefines(played, report.chords))) {
+        if (!WriteChordProFile(*out, SongWithDefines(song->played, song->chords))) {
             std::cerr << "quorvel-tool song: " << *out << " cannot be written\n";
             return kExitFileError;
         }
+    } else if (auto pdf = args.Value("pdf")) {
+        const int written = WriteSongbookPdf("song", *pdf, {SongbookSongOf(*song, options)}, song->song.title, letter);
+        if (written != kExitOk)
+            return written;
     } else if (args.Has("json")) {
-        PrintJson(report);
+        PrintJson(*song);
+        return kExitOk;
     } else {
-        PrintPlain(report);
+        PrintPlain(*song);
     }
-    if (!args.Has("json"))
-        for (const SongWarning& warning : report.warnings)
-            std::cerr << "quorvel-tool song: " << path << ": " << warning.Text() << '\n';
+    PrintSongWarnings("song", path, *song);
     return kExitOk;
 }

@@ -91,4 +91,73 @@ grep -q "no text file" "$work/err" || fail "binary junk: $(cat "$work/err")"
 "$tool" song "$song" --transpose x 2>/dev/null; [ $? -eq 2 ] || fail "--transpose x is not a usage error"
 "$tool" song 2>/dev/null; [ $? -eq 2 ] || fail "no FILE is not a usage error"
 set -e
+
+# Songbook pages, where the rendering library is built.
+songs=$(cd "$data/../../data/songs" && pwd)
+if [ "${QUORVEL_HAVE_RENDER:-0}" != 1 ]; then
+    set +e
+    "$tool" song "$song" --pdf "$work/x.pdf" 2>/dev/null; [ $? -eq 2 ] || fail "--pdf without the rendering library is not a usage error"
+    set -e
+    echo ok
+    exit 0
+fi
+page_texts() { pdftotext -layout "$1" - ; }
+
+"$tool" song "$songs/house-of-the-rising-sun.cho" --capo 2 --pdf "$work/sun.pdf" 2>/dev/null
+[ "$(pdfinfo "$work/sun.pdf" | sed -n 's/^Pages: *//p')" = 1 ] || fail "the song is not one page"
+pdfinfo "$work/sun.pdf" | grep -q "595.* x 842" || fail "the page is not A4: $(pdfinfo "$work/sun.pdf")"
+text=$(page_texts "$work/sun.pdf")
+for want in "The House of the Rising Sun" "Key: Gm" "Capo 2" "There is a house in New Orleans" "Verse 4"; do
+    grep -qF "$want" <<<"$text" || fail "the page lacks '$want': $text"
+done
+# The chords fingered with the capo stand above their lyric line, in order.
+grep -B1 "^ *There is a house in New Orleans" <<<"$text" | head -n1 | grep -Eq "Gm +Bb +C +Eb" \
+    || fail "the chords over the first line: $(grep -B1 "There is a house" <<<"$text")"
+
+# A long song breaks between lines: every lyric line is on a page whole, right under its chords.
+{
+    echo "{title: Long}"
+    for i in $(seq 1 150); do
+        [ $((i % 10)) -eq 1 ] && echo "{start_of_verse}"
+        echo "[C]line $i of the [G7]song"
+        [ $((i % 10)) -eq 0 ] && echo "{end_of_verse}"
+    done
+} >"$work/long.cho"
+"$tool" song "$work/long.cho" --pdf "$work/long.pdf" --page letter
+pdfinfo "$work/long.pdf" | grep -q "612 x 792" || fail "--page letter is not Letter"
+page_texts "$work/long.pdf" | python3 -c '
+import re, sys
+pages = sys.stdin.read().split("\f")
+seen = []
+for p, page in enumerate(pages):
+    lines = page.split("\n")
+    for k, line in enumerate(lines):
+        m = re.match(r"\s*line (\d+) of the song\s*$", line)
+        if m:
+            assert k > 0 and re.match(r"\s*C\s+G7\s*$", lines[k - 1]), "page %d: line %s is not under its chords" % (p + 1, m.group(1))
+            seen.append(int(m.group(1)))
+assert seen == list(range(1, 151)), seen
+assert len([p for p in pages if p.strip()]) > 1, "the long song fits one page"
+' || fail "the long song is parted inside a line"
+
+# A songbook: contents first, each song on its own pages, the contents naming the right pages.
+"$tool" songbook "$work/book.pdf" "$songs"/*.cho --title "Example songs" 2>/dev/null
+page_texts "$work/book.pdf" | python3 -c '
+import re, sys
+pages = sys.stdin.read().split("\f")
+contents = pages[0]
+assert "Example songs" in contents, contents
+titles = ["Amazing Grace", "The House of the Rising Sun", "Oh! Susanna", "Scarborough Fair"]
+for title in titles:
+    m = re.search(re.escape(title) + r"\s+(\d+)", contents)
+    assert m, title + " not in the contents"
+    page = pages[int(m.group(1)) - 1]
+    assert page.lstrip().startswith(title), "%s is not on page %s" % (title, m.group(1))
+' || fail "the songbook contents"
+printf 'old' >"$work/old.pdf"
+set +e
+"$tool" songbook "$work/old.pdf" "$songs/amazing-grace.cho" "$work/missing.cho" 2>/dev/null; [ $? -eq 1 ] || fail "a missing song is not exit 1"
+"$tool" song "$song" --pdf "$work/old.pdf" --page a5 2>/dev/null; [ $? -eq 2 ] || fail "--page a5 is not a usage error"
+set -e
+[ "$(cat "$work/old.pdf")" = old ] || fail "a failed songbook changed the old file"
 echo ok
