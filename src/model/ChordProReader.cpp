@@ -128,7 +128,7 @@ public:
     Song Parse(std::string_view text);
 
 private:
-    void Warn(std::string message) { m_song.warnings.push_back({m_lineNumber, std::move(message)}); }
+    void Warn(std::string message) { m_song.Warn(m_lineNumber, std::move(message)); }
     SongSection& Current();
     void AddLine(SongLine line) { Current().lines.push_back(std::move(line)); }
     void Verbatim(std::string_view line) { AddLine({SongLine::Kind::Verbatim, std::string(line), {}, {}}); }

@@ -15,14 +15,18 @@ struct WordAt {
 std::vector<WordAt> WordsWithColumns(std::string_view line)
 {
     std::vector<WordAt> words;
+    size_t column = 0;
     size_t i = 0;
     while (i < line.size()) {
         if (line[i] == ' ') {
             ++i;
+            ++column;
             continue;
         }
         const size_t end = std::min(line.find(' ', i), line.size());
-        words.push_back({CharacterCount(line.substr(0, i)), line.substr(i, end - i)});
+        const std::string_view word = line.substr(i, end - i);
+        words.push_back({column, word});
+        column += CharacterCount(word);
         i = end;
     }
     return words;
@@ -116,16 +120,22 @@ Song ReadChordsOverLyrics(std::string_view text)
                                 !ChordLineWords(lines[i + 1]) && !SectionHeading(lines[i + 1]);
         if (overLyrics)
             lyrics.text = lines[++i];
+        // The byte where each column of the lyrics begins; a chord past their end stands over
+        // spaces added to them, so that it keeps its column.
+        std::vector<size_t> columnStart;
+        for (size_t b = 0; b < lyrics.text.size(); ++b)
+            if ((static_cast<unsigned char>(lyrics.text[b]) & 0xC0) != 0x80)
+                columnStart.push_back(b);
         for (const WordAt& word : *chordWords) {
             SongChord chord = ReadSongChord(word.word);
             if (chord.kind == SongChord::Kind::Text && !IsBarMark(word.word))
-                song.warnings.push_back(
-                    {lineNumber, "'" + std::string(word.word) + "' is not read as a chord; it is shown as text"});
-            // A chord past the end of its lyrics stands over spaces, so that it keeps its column.
-            const size_t length = CharacterCount(lyrics.text);
-            if (length < word.column)
-                lyrics.text.append(word.column - length, ' ');
-            lyrics.chords.push_back({ByteOffsetOfColumn(lyrics.text, word.column), std::move(chord)});
+                song.Warn(lineNumber, "'" + std::string(word.word) + "' is not read as a chord; it is shown as text");
+            while (columnStart.size() < word.column) {
+                columnStart.push_back(lyrics.text.size());
+                lyrics.text += ' ';
+            }
+            const size_t position = word.column < columnStart.size() ? columnStart[word.column] : lyrics.text.size();
+            lyrics.chords.push_back({position, std::move(chord)});
         }
         song.sections.back().lines.push_back(std::move(lyrics));
     }

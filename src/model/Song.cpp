@@ -28,6 +28,14 @@ bool Song::SaysTheSameAs(const Song& other) const
     return content(*this) == content(other);
 }
 
+void Song::Warn(int line, std::string message)
+{
+    if (warnings.size() < kMaxSongWarnings)
+        warnings.push_back({line, std::move(message)});
+    else if (warnings.size() == kMaxSongWarnings)
+        warnings.push_back({0, "further warnings are not listed"});
+}
+
 std::vector<SongChordUse> ChordsInOrderOfUse(const Song& song)
 {
     std::vector<SongChordUse> uses;

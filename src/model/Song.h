@@ -68,6 +68,9 @@ struct SongWarning {
     std::string Text() const;
 };
 
+// A damaged file can give a warning per character; the first ones say what is wrong.
+inline constexpr size_t kMaxSongWarnings = 100;
+
 // A song with chords as ChordPro and chords-over-lyrics text hold it.
 struct Song {
     std::string title;
@@ -85,6 +88,9 @@ struct Song {
     // Two songs say the same when everything but the reader's warnings is equal: the warnings are
     // about a file, the rest is the song.
     bool SaysTheSameAs(const Song& other) const;
+
+    // Adds a warning; past kMaxSongWarnings one last warning says that more are not listed.
+    void Warn(int line, std::string message);
 };
 
 // Every distinct chord symbol of the song's lyrics in order of first use, with how often it is

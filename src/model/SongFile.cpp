@@ -68,15 +68,18 @@ bool LooksLikeChordPro(std::string_view text)
         const std::string_view trimmed = TrimmedSongText(line);
         if (trimmed.size() > 2 && trimmed.front() == '{' && trimmed.back() == '}')
             return true;
+        // A chord in brackets is ChordPro wherever it stands ("[Chorus]" is a heading of plain text).
         for (size_t open = line.find('['); open != std::string_view::npos; open = line.find('[', open + 1)) {
-            const size_t close = line.find(']', open);
+            const size_t close = line.find_first_of("[]", open + 1);
             if (close == std::string_view::npos)
                 break;
-            const std::string_view inner = line.substr(open + 1, close - open - 1);
-            // A lone "[Am]" on a line is a heading of plain text only if it is no chord; a chord in
-            // brackets is ChordPro wherever it stands.
-            if (ReadSongChord(inner).IsChord())
+            if (line[close] == '[') {
+                open = close - 1;
+                continue;
+            }
+            if (ReadSongChord(line.substr(open + 1, close - open - 1)).IsChord())
                 return true;
+            open = close;
         }
     }
     return false;
@@ -93,7 +96,7 @@ Song ReadSongText(std::string_view bytes)
     Song song = LooksLikeChordPro(bytes) ? ReadChordPro(bytes) : ReadChordsOverLyrics(bytes);
     if (!utf8)
         song.warnings.insert(song.warnings.begin(),
-                             {0, "the file is not UTF-8; it was read as Windows-1252 (Western European)"});
+                             SongWarning {0, "the file is not UTF-8; it was read as Windows-1252 (Western European)"});
     return song;
 }
 

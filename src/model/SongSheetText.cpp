@@ -76,9 +76,14 @@ std::vector<SheetBlock> SongSheetBlocks(const Song& song, const std::function<st
 std::string ChordLineOver(const SheetLine& line)
 {
     std::string chords;
-    size_t width = 0; // characters in `chords`
+    size_t width = 0;   // characters in `chords`
+    size_t counted = 0; // bytes of the lyrics counted into `before`
+    size_t before = 0;  // characters of the lyrics before the chord (chords come in order)
     for (const SheetLine::Chord& chord : line.chords) {
-        size_t column = CharacterCount(std::string_view(line.text).substr(0, std::min(chord.position, line.text.size())));
+        const size_t end = std::max(counted, std::min(chord.position, line.text.size()));
+        before += CharacterCount(std::string_view(line.text).substr(counted, end - counted));
+        counted = end;
+        size_t column = before;
         if (chord.position > line.text.size())
             column += chord.position - line.text.size();
         if (width > 0 && column < width + 1)

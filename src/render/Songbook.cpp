@@ -64,6 +64,7 @@ Fonts MakeFonts()
 struct Unit {
     double height = 0;
     std::function<void(QPainter&, double top)> paint;
+    bool keepWithNext = false; // a part of a wrapped line: on the page of the part after it
 };
 
 // Units kept on one page when they fit on one.
@@ -116,29 +117,59 @@ Unit SongbookPainter::TextUnit(const QFont& font, const std::string& text, doubl
             }};
 }
 
-// A lyric line wider than the page is parted at its last space that fits; the chords go with the
-// part they stand over.
+// A lyric line wider than the page is parted at its last space that fits (a word wider than the
+// page at its last character that fits); the chords go with the part they stand over. Only a
+// line's first kMaxLineBytes are measured: no printed line holds more, and a damaged file's
+// megabyte-long line is parted without measuring it whole again and again.
 std::vector<SheetLine> SongbookPainter::WrappedToWidth(const SheetLine& line) const
 {
+    constexpr size_t kMaxLineBytes = 600;
     const QFontMetricsF metrics = Metrics(m_fonts.lyrics);
+    const auto width = [&](std::string_view text) {
+        return metrics.horizontalAdvance(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+    };
     std::vector<SheetLine> parts;
     SheetLine rest = line;
-    while (metrics.horizontalAdvance(QString::fromStdString(rest.text)) > m_width) {
-        size_t cut = std::string::npos;
-        for (size_t space = rest.text.find(' '); space != std::string::npos; space = rest.text.find(' ', space + 1)) {
-            if (metrics.horizontalAdvance(QString::fromStdString(rest.text.substr(0, space))) > m_width)
-                break;
-            cut = space;
+    while (rest.text.size() > kMaxLineBytes || width(rest.text) > m_width) {
+        const std::string_view text = rest.text;
+        const size_t limit = std::min(text.size(), kMaxLineBytes);
+        // The last space, else the last character boundary, whose part before it fits the width:
+        // searched by halves, each measure of a part being as long as the part.
+        std::vector<size_t> spaces;
+        for (size_t space = text.find(' '); space != std::string::npos && space <= limit; space = text.find(' ', space + 1))
+            if (space > 0)
+                spaces.push_back(space);
+        const auto lastFitting = [&](const std::vector<size_t>& cuts) -> size_t {
+            size_t low = 0;
+            size_t high = cuts.size(); // cuts[0, low) fit, cuts[high, ...) do not
+            while (low < high) {
+                const size_t middle = (low + high) / 2;
+                if (width(text.substr(0, cuts[middle])) <= m_width)
+                    low = middle + 1;
+                else
+                    high = middle;
+            }
+            return low == 0 ? std::string::npos : cuts[low - 1];
+        };
+        size_t cut = lastFitting(spaces);
+        size_t next = cut + 1; // the second part begins after the space
+        if (cut == std::string::npos) {
+            std::vector<size_t> boundaries;
+            for (size_t b = 1; b <= limit; ++b)
+                if (b == text.size() || (static_cast<unsigned char>(text[b]) & 0xC0) != 0x80)
+                    boundaries.push_back(b);
+            cut = lastFitting(boundaries);
+            if (cut == std::string::npos)
+                cut = boundaries.empty() ? text.size() : boundaries.front(); // not even one character fits
+            next = cut;
         }
-        if (cut == std::string::npos || cut == 0)
-            break; // one word wider than the page: printed whole, cut off by the margin
-        SheetLine first {line.kind, rest.text.substr(0, cut), {}};
-        SheetLine second {line.kind, rest.text.substr(cut + 1), {}};
+        SheetLine first {line.kind, std::string(text.substr(0, cut)), {}};
+        SheetLine second {line.kind, std::string(text.substr(next)), {}};
         for (const SheetLine::Chord& chord : rest.chords) {
-            if (chord.position <= cut)
-                first.chords.push_back(chord);
+            if (chord.position < next)
+                first.chords.push_back({std::min(chord.position, cut), chord.text});
             else
-                second.chords.push_back({chord.position - cut - 1, chord.text});
+                second.chords.push_back({chord.position - next, chord.text});
         }
         parts.push_back(std::move(first));
         rest = std::move(second);
@@ -199,22 +230,14 @@ std::vector<Unit> SongbookPainter::LineUnits(const SheetLine& line) const
     case SheetLine::Kind::Lyrics:
         break;
     }
-    // The parts of a wrapped line are one unit, so that no page parts them.
+    // The parts of a wrapped line stay together on a page.
     std::vector<Unit> parts;
-    for (const SheetLine& part : WrappedToWidth(line))
+    for (const SheetLine& part : WrappedToWidth(line)) {
         parts.push_back(LyricsUnit(part));
-    if (parts.size() == 1)
-        return parts;
-    Unit whole;
-    for (const Unit& part : parts)
-        whole.height += part.height;
-    whole.paint = [parts](QPainter& painter, double top) {
-        for (const Unit& part : parts) {
-            part.paint(painter, top);
-            top += part.height;
-        }
-    };
-    return {whole};
+        parts.back().keepWithNext = true;
+    }
+    parts.back().keepWithNext = false;
+    return parts;
 }
 
 SongLayout SongbookPainter::LayoutSong(const SongbookSong& song)
@@ -281,27 +304,40 @@ SongLayout SongbookPainter::LayoutSong(const SongbookSong& song)
 }
 
 // Pages of units: a group goes whole onto the page when it fits, else onto the next page when it
-// fits a page, else it fills pages unit by unit.
+// fits a page, else it fills pages line by line; the parts of a wrapped line likewise, unless they
+// are more than a page.
 std::vector<std::vector<Unit>> SongbookPainter::Paginate(const std::vector<Group>& groups) const
 {
     const double body = m_height - m_footer;
     std::vector<std::vector<Unit>> pages(1);
     double y = 0;
-    for (const Group& group : groups) {
-        double height = 0;
-        for (const Unit& unit : group)
-            height += unit.height;
+    const auto keepTogether = [&](double height) {
         if (y + height > body && y > 0 && height <= body) {
             pages.emplace_back();
             y = 0;
         }
-        for (const Unit& unit : group) {
-            if (y + unit.height > body && y > 0) {
-                pages.emplace_back();
-                y = 0;
+    };
+    for (const Group& group : groups) {
+        double height = 0;
+        for (const Unit& unit : group)
+            height += unit.height;
+        keepTogether(height);
+        for (size_t first = 0; first < group.size();) {
+            size_t end = first;
+            double chain = 0;
+            do
+                chain += group[end].height;
+            while (group[end++].keepWithNext && end < group.size());
+            keepTogether(chain);
+            for (size_t i = first; i < end; ++i) {
+                if (y + group[i].height > body && y > 0) {
+                    pages.emplace_back();
+                    y = 0;
+                }
+                pages.back().push_back(group[i]);
+                y += group[i].height;
             }
-            pages.back().push_back(unit);
-            y += unit.height;
+            first = end;
         }
     }
     return pages;

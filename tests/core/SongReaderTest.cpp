@@ -4,6 +4,7 @@
 #include "model/ChordProWriter.h"
 #include "model/ChordsOverLyricsReader.h"
 #include "model/SongFile.h"
+#include "model/SongSheetText.h"
 
 #include "TempFolder.h"
 
@@ -230,4 +231,30 @@ TEST(SongWriter, DefineLinesInTheStandardForm)
     const Song old = ReadChordPro("{define: Bb 6 1 3 3 2 1 1}\n");
     ASSERT_EQ(old.defines.size(), 1u);
     EXPECT_EQ(old.defines[0].AbsoluteFrets(), barre.AbsoluteFrets());
+}
+
+TEST(SongReader, HugeDamagedLinesAreReadWhole)
+{
+    // Megabyte lines of chords, brackets or words: read in one pass, every chord kept, the
+    // warnings cut short.
+    std::string chordPro;
+    std::string brackets(1 << 20, '[');
+    std::string chordLine;
+    for (int i = 0; i < 200000; ++i) {
+        chordPro += "[C]a";
+        chordLine += "C ";
+    }
+    const Song song = ReadChordPro(chordPro);
+    EXPECT_EQ(song.sections[0].lines[0].chords.size(), 200000u);
+    // Chords one letter apart are set one space apart over their lyrics.
+    EXPECT_EQ(SongSheetText(song, [](const SongChord& c) { return c.text; }).size(), (2 * 200000u - 1 + 1) + (200000u + 1));
+
+    const Song damaged = ReadChordPro(brackets + "]");
+    EXPECT_EQ(damaged.warnings.size(), kMaxSongWarnings + 1);
+    EXPECT_EQ(damaged.sections[0].lines[0].chords.size(), 1u);
+    EXPECT_FALSE(LooksLikeChordPro(brackets + "]"));
+
+    const Song plain = ReadChordsOverLyrics(chordLine + "\n" + std::string(300000, 'x') + "\n");
+    EXPECT_EQ(plain.sections[0].lines[0].chords.size(), 200000u);
+    EXPECT_EQ(plain.sections[0].lines[0].chords.back().position, 2 * 199999u);
 }
