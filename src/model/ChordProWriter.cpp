@@ -55,6 +55,8 @@ void WriteLine(std::string& out, const SongLine& line)
 std::string ChordProDefineLine(const SongDefine& define)
 {
     std::string line = "{define: " + define.name;
+    if (define.frets.empty() && define.baseFret != 1)
+        line += " base-fret " + std::to_string(define.baseFret);
     if (!define.frets.empty()) {
         line += " base-fret " + std::to_string(define.baseFret) + " frets";
         for (const int fret : define.frets)
