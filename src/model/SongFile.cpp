@@ -51,6 +51,22 @@ bool IsUtf8(std::string_view text)
     return true;
 }
 
+// Text with a UTF-16 byte-order mark (ChordPro files saved by Windows editors as "Unicode") as
+// UTF-8; nullopt for anything else.
+std::optional<std::string> FromUtf16(std::string_view bytes)
+{
+    const bool little = bytes.starts_with("\xFF\xFE");
+    if (!little && !bytes.starts_with("\xFE\xFF"))
+        return std::nullopt;
+    std::u16string wide;
+    for (size_t i = 2; i + 1 < bytes.size(); i += 2) {
+        const auto first = static_cast<unsigned char>(bytes[i]);
+        const auto second = static_cast<unsigned char>(bytes[i + 1]);
+        wide += static_cast<char16_t>(little ? first | (second << 8) : (first << 8) | second);
+    }
+    return WideToUtf8(wide);
+}
+
 } // namespace
 
 bool IsSongFileExtension(std::string_view lowerExtension)
@@ -117,6 +133,8 @@ SongFileRead ReadSongFile(const std::string& path)
         result.error.message = "it cannot be read";
         return result;
     }
+    if (auto utf8 = FromUtf16(bytes))
+        bytes = std::move(*utf8);
     if (bytes.find('\0') != std::string::npos) {
         result.error.message = "it is no text file";
         return result;

@@ -32,8 +32,9 @@ struct SongFileRead {
     SongFileError error;
 };
 
-// Reads a song file: only a regular file of at most kMaxSongFileBytes that holds text (no NUL
-// bytes); anything else answers an error and no song.
+// Reads a song file: only a regular file of at most kMaxSongFileBytes that holds text (UTF-16 with
+// its byte-order mark is read too; otherwise no NUL bytes); anything else answers an error and no
+// song.
 SongFileRead ReadSongFile(const std::string& path);
 
 // Writes the song as ChordPro, completely or not at all.

@@ -195,6 +195,20 @@ TEST(SongReader, FilesThatAreNoSongsGiveAReason)
     EXPECT_EQ(latin.song->title, "Caf\xC3\xA9");
     EXPECT_EQ(latin.song->sections[0].lines[0].text, "Ol\xC3\xA9");
     EXPECT_TRUE(Warns(*latin.song, "not UTF-8"));
+
+    // "Unicode" as Windows editors save it: UTF-16 with a byte-order mark, either byte order.
+    for (const bool little : {true, false}) {
+        std::string wide = little ? "\xFF\xFE" : "\xFE\xFF";
+        for (const char16_t c : std::u16string(u"{title: Caf\u00E9}\n[Am]x\n")) {
+            const char low = static_cast<char>(c & 0xFF);
+            const char high = static_cast<char>(c >> 8);
+            wide += little ? std::string {low, high} : std::string {high, low};
+        }
+        const SongFileRead utf16 = ReadSongFile(folder.Write("wide.cho", wide));
+        ASSERT_TRUE(utf16.song.has_value()) << utf16.error.message;
+        EXPECT_EQ(utf16.song->title, "Caf\xC3\xA9");
+        EXPECT_EQ(utf16.song->sections[0].lines[0].chords[0].chord.text, "Am");
+    }
 }
 
 TEST(SongReader, FormIsToldByContent)
