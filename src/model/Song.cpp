@@ -1,7 +1,8 @@
 #include "model/Song.h"
 
-#include <algorithm>
+#include <string_view>
 #include <tuple>
+#include <unordered_map>
 
 std::vector<int> SongDefine::AbsoluteFrets() const
 {
@@ -39,18 +40,16 @@ void Song::Warn(int line, std::string message)
 std::vector<SongChordUse> ChordsInOrderOfUse(const Song& song)
 {
     std::vector<SongChordUse> uses;
+    std::unordered_map<std::string_view, size_t> indexOf; // symbol -> its entry in `uses`
     for (const SongSection& section : song.sections) {
         for (const SongLine& line : section.lines) {
             for (const SongChordAt& placed : line.chords) {
                 if (!placed.chord.IsChord())
                     continue;
-                const auto found = std::find_if(uses.begin(), uses.end(), [&](const SongChordUse& use) {
-                    return use.chord.text == placed.chord.text;
-                });
-                if (found != uses.end())
-                    ++found->count;
-                else
-                    uses.push_back({placed.chord, 1});
+                const auto [found, added] = indexOf.try_emplace(placed.chord.text, uses.size());
+                if (added)
+                    uses.push_back({placed.chord, 0});
+                ++uses[found->second].count;
             }
         }
     }

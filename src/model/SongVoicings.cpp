@@ -4,6 +4,8 @@
 #include "model/SongTransposer.h"
 
 #include <algorithm>
+#include <string_view>
+#include <unordered_map>
 
 namespace {
 
@@ -71,6 +73,11 @@ std::vector<SongChordVoicing> SongChordVoicings(const Song& song, const SongPlay
     const int toSounding = song.capo + song.transpose + playing.transpose;
     const NoteSpelling soundingSpelling = MovedSpelling(song, toSounding);
     const NoteSpelling fingeredSpelling = MovedSpelling(song, toSounding - playing.capo);
+    // The song's shapes by name (the first of a name counts, as it comes first in the file).
+    std::unordered_map<std::string_view, const SongDefine*> defines;
+    for (const SongDefine& define : song.defines)
+        if (!define.frets.empty())
+            defines.try_emplace(define.name, &define);
     std::vector<SongChordVoicing> result;
     for (const SongChordUse& use : ChordsInOrderOfUse(song)) {
         SongChordVoicing chord;
@@ -78,11 +85,8 @@ std::vector<SongChordVoicing> SongChordVoicings(const Song& song, const SongPlay
         chord.uses = use.count;
         chord.sounding = TransposedSongChord(use.chord, toSounding, soundingSpelling);
         chord.fingered = TransposedSongChord(use.chord, toSounding - playing.capo, fingeredSpelling);
-        const auto define = std::find_if(song.defines.begin(), song.defines.end(), [&](const SongDefine& d) {
-            return d.name == chord.fingered.text && !d.frets.empty();
-        });
-        if (define != song.defines.end()) {
-            if (auto voicing = VoicingOfDefine(*define)) {
+        if (const auto define = defines.find(chord.fingered.text); define != defines.end()) {
+            if (auto voicing = VoicingOfDefine(*define->second)) {
                 chord.found = true;
                 chord.fromDefine = true;
                 chord.voicing = *voicing;
@@ -149,15 +153,17 @@ SongDefine DefineOfVoicing(const std::string& name, const Voicing& voicing)
 Song SongWithDefines(const Song& song, const std::vector<SongChordVoicing>& voicings)
 {
     Song defined = song;
+    std::unordered_map<std::string, size_t> indexOf; // the first define of each name
+    for (size_t i = 0; i < defined.defines.size(); ++i)
+        indexOf.try_emplace(defined.defines[i].name, i);
     for (const SongChordVoicing& chord : voicings) {
         if (!chord.found)
             continue;
         SongDefine define = DefineOfVoicing(chord.fingered.text, chord.voicing);
-        const auto same = std::find_if(defined.defines.begin(), defined.defines.end(),
-                                       [&](const SongDefine& d) { return d.name == define.name; });
-        if (same != defined.defines.end()) {
-            define.rest = same->rest;
-            *same = std::move(define);
+        if (const auto same = indexOf.find(define.name); same != indexOf.end()) {
+            SongDefine& old = defined.defines[same->second];
+            define.rest = old.rest;
+            old = std::move(define);
         } else {
             defined.defines.push_back(std::move(define));
         }
