@@ -1,5 +1,7 @@
 #include "model/ChordProWriter.h"
 
+#include <algorithm>
+
 namespace {
 
 void Fact(std::string& out, const char* name, const std::string& value)

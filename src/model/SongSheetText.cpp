@@ -2,6 +2,8 @@
 
 #include "model/SongText.h"
 
+#include <algorithm>
+
 namespace {
 
 const char* SectionHeading(SongSection::Kind kind)

@@ -58,15 +58,6 @@ ChordName Moved(ChordName name, int semitones)
 
 } // namespace
 
-const std::vector<Voicing>& SongVoicingFinder::VoicingsOf(const ChordName& name)
-{
-    const auto key = std::make_tuple(name.root, name.formula, name.bass);
-    auto found = m_found.find(key);
-    if (found == m_found.end())
-        found = m_found.emplace(key, FindVoicings(VoicingChordOf(name), m_filter)).first;
-    return found->second;
-}
-
 std::vector<SongChordVoicing> SongChordVoicings(const Song& song, const SongPlaying& playing,
                                                 SongVoicingFinder& finder, std::vector<SongWarning>& warnings)
 {

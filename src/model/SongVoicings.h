@@ -2,26 +2,10 @@
 
 #include "model/BestCapo.h"
 #include "model/Song.h"
+#include "model/SongVoicingFinder.h"
 #include "model/VoicingFinder.h"
 
-#include <map>
-#include <tuple>
 #include <vector>
-
-// The voicing finder's lists for the chords of songs, each chord searched once: a song names the
-// same chord many times, and the best-capo question asks for the same shapes at several frets.
-class SongVoicingFinder {
-public:
-    explicit SongVoicingFinder(const VoicingFilter& filter = {}) : m_filter(filter) {}
-
-    const VoicingFilter& Filter() const { return m_filter; }
-    // Every voicing of the chord, best first.
-    const std::vector<Voicing>& VoicingsOf(const ChordName& name);
-
-private:
-    VoicingFilter m_filter;
-    std::map<std::tuple<int, const ChordFormula*, int>, std::vector<Voicing>> m_found;
-};
 
 // One distinct chord of a song as played: the symbol as written, what sounds, the shape fingered,
 // and the voicing chosen for it.
