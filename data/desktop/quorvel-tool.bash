@@ -59,11 +59,21 @@ _quorvel_tool()
             return
             ;;
         --capo)
-            COMPREPLY=($(compgen -W '0 1 2 3 4 5 6 7 8 9 10 11' -- "$cur"))
+            local frets='0 1 2 3 4 5 6 7 8 9 10 11'
+            [[ $synopsis == *'--capo N|best'* ]] && frets+=' best'
+            COMPREPLY=($(compgen -W "$frets" -- "$cur"))
             return
             ;;
         --wav)
             _filedir wav
+            return
+            ;;
+        --pdf)
+            _filedir pdf
+            return
+            ;;
+        --chordpro)
+            _filedir '@(cho|chordpro|chopro|crd|pro)'
             return
             ;;
         --soundfont)
@@ -116,6 +126,8 @@ _quorvel_tool()
     case ${placeholders[position]} in
         DIR) _filedir -d ;;
         OUT) _filedir ;;
+        FILE | FILE...)
+            if [[ $command == song* ]]; then _filedir '@(cho|chordpro|chopro|crd|pro|txt)'; else _filedir vquor; fi ;;
         *) _filedir vquor ;;
     esac
 }

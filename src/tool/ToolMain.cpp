@@ -40,10 +40,18 @@ const std::vector<ToolCommand>& ToolCommandTable()
 #endif
         {"list", "list DIR [--base NOTE|All] [--type N] [--difficulty N] [--filter TEXT] [--charset N] [--json] [--no-index] [--user]  the chord list of a folder (--user: with your own chord folder)",
          RunListCommand},
+        {"song", "song FILE [--transpose N] [--capo N|best] [--tuning N0,..,N5] [--json] [--chordpro OUT] [--pdf OUT] "
+                 "[--page a4|letter]  a ChordPro or chords-over-lyrics song: its chords as shapes to finger and what "
+                 "sounds, the lyrics with the chords above (--capo best: the easiest capo fret; --chordpro: written "
+                 "back with a {define} for each chord; --pdf: its songbook page)",
+         RunSongCommand},
 #ifdef QUORVEL_HAVE_RENDER
         {"sheet", "sheet DIR OUT.pdf [--base NOTE|All] [--type N] [--difficulty N] [--filter TEXT] [--page a4|letter]  "
                   "the chord list of a folder as a printable PDF of diagrams",
          RunSheetCommand},
+        {"songbook", "songbook OUT.pdf FILE... [--transpose N] [--capo N|best] [--tuning N0,..,N5] [--page a4|letter] "
+                     "[--title TEXT]  several songs as one PDF songbook with a table of contents",
+         RunSongbookCommand},
 #endif
     };
     return table;

@@ -48,4 +48,9 @@ expect "c.vquor folder g.vquor notes.txt " convert c.vquor ""
 expect "folder " list ""
 expect "" make out.vquor --name ""
 expect "1 10 11 " copy c.vquor --capo 1
+# song opens song files and takes "best" for its capo.
+touch song.cho
+expect "folder notes.txt song.cho " song ""
+expect "best " song song.cho --capo b
+expect "folder song.cho " song song.cho --chordpro ""
 echo "ok"

@@ -45,10 +45,12 @@ for command in $commands; do
     fi
   done
 done
-# A section for a command the tool does not have (play and ports need the MIDI library).
+# A section for a command the tool does not have (play and ports need the MIDI library; sheet and
+# songbook the rendering library, which is built with the window).
 for heading in $headings; do
   if ! grep -qx "$heading" <<<"$commands"; then
     [ "$QUORVEL_HAVE_MIDI" = 0 ] && [[ $heading =~ ^(play|ports)$ ]] && continue
+    [ "$QUORVEL_HAVE_WINDOW" = 0 ] && [[ $heading =~ ^(sheet|songbook)$ ]] && continue
     fail "quorvel-tool.1 describes '$heading', which quorvel-tool --help does not list"
   fi
 done

@@ -14,4 +14,8 @@ all=$(quorvel-tool list "$chords" | wc -l)
 [ "$all" -gt "$files" ] || fail "All lists $all entries for $files files"
 # Through the link, a shape of the library is read like any other file.
 quorvel-tool show "$chords/open-C.vquor" --json | grep -q '"name"' || fail "show of the installed open C"
+# The example songs lie beside the program and open with the installed tool.
+songs=$prefix/lib/quorvel/Songs
+[ "$(find "$songs" -name '*.cho' | wc -l)" -ge 3 ] || fail "fewer than three example songs in $songs"
+quorvel-tool song "$songs/amazing-grace.cho" --json | grep -q '"title": "Amazing Grace"' || fail "song of the installed Amazing Grace"
 echo "ok"

@@ -24,7 +24,7 @@ done
 [ "$(dpkg-deb --field "$deb" Package)" = quorvel ] || fail "the package is not called quorvel"
 
 contents=$(dpkg-deb --contents "$deb" | awk '{ print $6 }')
-files=(./usr/lib/quorvel/quorvel-tool ./usr/bin/quorvel-tool ./usr/lib/quorvel/Chords/open-C.vquor
+files=(./usr/lib/quorvel/quorvel-tool ./usr/bin/quorvel-tool ./usr/lib/quorvel/Chords/open-C.vquor ./usr/lib/quorvel/Songs/amazing-grace.cho
        ./usr/lib/quorvel/Quorvel_English.ini ./usr/share/man/man1/quorvel-tool.1.gz
        ./usr/share/bash-completion/completions/quorvel-tool "./usr/share/mime/packages/$QUORVEL_APP_ID.xml")
 if [ "$QUORVEL_HAVE_WINDOW" = 1 ]; then

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "model/BestCapo.h"
+#include "model/Song.h"
+#include "model/SongVoicingFinder.h"
+#include "model/VoicingFinder.h"
+
+#include <vector>
+
+// One distinct chord of a song as played: the symbol as written, what sounds, the shape fingered,
+// and the voicing chosen for it.
+struct SongChordVoicing {
+    SongChord symbol;   // as the song writes it
+    SongChord sounding; // raised by the song's capo and the transposition
+    SongChord fingered; // `sounding` lowered by the capo in use
+    int uses = 0;
+    bool found = false;      // a voicing was chosen
+    bool fromDefine = false; // the song's own {define} of the fingered chord
+    Voicing voicing;         // frets and fingers by string row (0 = the highest string)
+};
+
+// How the song is played: moved by `transpose` semitones beyond its own {transpose}, with a capo on
+// fret `capo`.
+struct SongPlaying {
+    int transpose = 0;
+    int capo = 0;
+};
+
+// The song's chords in order of first use with their voicings: the song's {define} of a fingered
+// chord when it has one (a define that does not sound its chord is still the writer's choice, and
+// is reported), else the finder's best. Warnings go to `warnings`.
+std::vector<SongChordVoicing> SongChordVoicings(const Song& song, const SongPlaying& playing,
+                                                SongVoicingFinder& finder, std::vector<SongWarning>& warnings);
+
+// The sounding chords of the song (its capo and transposition counted, and `transpose` more) with
+// their uses, as the best capo weighs them.
+std::vector<SoundingChordUse> SoundingChordUses(const Song& song, int transpose);
+
+// The totals of capo frets 0..7 for the song on the finder's instrument: the cost of each fingered
+// chord's best voicing, weighted by its uses.
+std::vector<CapoTotal> SongCapoTotals(const Song& song, int transpose, SongVoicingFinder& finder);
+
+// A {define} line's shape for a voicing: frets from the lowest string up, counted from base-fret 1
+// when the shape lies within the first four frets and from its lowest fret otherwise.
+SongDefine DefineOfVoicing(const std::string& name, const Voicing& voicing);
+
+// The song with a {define} for every chord of its lyrics, from the chosen voicings; a define of
+// the same name the song had is replaced.
+Song SongWithDefines(const Song& song, const std::vector<SongChordVoicing>& voicings);

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "model/BestCapo.h"
+#include "model/ChordShape.h"
+#include "model/Song.h"
+#include "model/SongVoicings.h"
+#include "tool/ToolArguments.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+struct SongbookSong;
+
+// What the song commands share: their options, opening a song and choosing its voicings.
+
+// --transpose N, --capo N|best, --tuning N0,..,N5.
+struct SongOptions {
+    int transpose = 0;
+    std::optional<std::string> capo; // "best" or a fret number, checked
+    CChordShape tuning;              // carries the tuning the voicings are found for
+    VoicingFilter filter;
+};
+std::vector<ToolArguments::OptionRule> SongOptionRules();
+SongOptions SongOptionsFrom(const ToolArguments& args);
+
+// A song as played under the options.
+struct PlayedSong {
+    Song song;                  // as read
+    Song played;                // the shapes fingered with the capo in use (the song itself when nothing moves)
+    int capo = 0;               // in use
+    int transpose = 0;          // the song's {transpose} and --transpose together
+    std::vector<SongChordVoicing> chords;
+    std::vector<SongWarning> warnings;
+    std::optional<std::vector<CapoTotal>> capoTotals; // with --capo best
+};
+
+// Opens the song and chooses its voicings; nullopt, with the reason printed, when the file cannot
+// be opened.
+std::optional<PlayedSong> OpenPlayedSong(const std::string& command, const std::string& path, const SongOptions& options);
+
+// Prints the song's warnings on standard error, each with the file's name.
+void PrintSongWarnings(const std::string& command, const std::string& path, const PlayedSong& song);
+
+// The songbook page of a played song: its facts, a diagram of each chord's voicing, the lyrics with
+// the fingered chords above.
+SongbookSong SongbookSongOf(const PlayedSong& song, const SongOptions& options);
+
+// --page a4|letter of the commands that write PDF: true for Letter.
+bool LetterPageOption(const ToolArguments& args);

@@ -1,0 +1,163 @@
+#!/usr/bin/env bash
+# quorvel-tool song: a song's chords as shapes and what sounds, transposed, with a capo and the best
+# capo; the JSON form; ChordPro written back with a {define} for each chord and read again.
+set -euo pipefail
+export LC_ALL=C
+tool=$1
+data=$2
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+check_json() {
+    python3 -c '
+import json, sys
+d = json.loads(sys.stdin.buffer.read().decode("utf-8", errors="strict"))
+if not eval("(" + sys.argv[1] + ")"):
+    sys.exit("JSON check failed: " + sys.argv[1] + "\n" + json.dumps(d)[:3000])
+' "$1"
+}
+
+song=$data/songs/river.cho
+
+# Plain form: facts, the chord table, the lyrics with the fingered chords above; warnings on stderr.
+out=$("$tool" song "$song" 2>"$work/err")
+grep -q "^Down by the River$" <<<"$out" || fail "no title: $out"
+grep -q "^Key: Am   Capo: 2   Transpose: 0$" <<<"$out" || fail "facts: $out"
+grep -Eq "^  Am +Bm +x02210 +x02310$" <<<"$out" || fail "the song's own Am shape is not shown: $out"
+grep -q "^Am          C         D/F#       F$" <<<"$out" || fail "chords are not over their words: $out"
+grep -q "line 14: 'Gsharp' is not read as a chord" "$work/err" || fail "the mistyped chord is not reported: $(cat "$work/err")"
+
+# JSON: the issue's shape, chords in order of first use, each once, no-chord marks left out.
+"$tool" song "$song" --json 2>/dev/null | check_json '
+    list(d) == ["title", "key", "capo", "transpose", "instrument", "chords", "warnings"] and
+    d["title"] == "Down by the River" and d["key"] == "Am" and d["capo"] == 2 and d["transpose"] == 0 and
+    [c["symbol"] for c in d["chords"]] == ["Am", "C", "D/F#", "F", "E7", "G"] and
+    [c["sounding"] for c in d["chords"]] == ["Bm", "D", "E/G#", "G", "F#7", "A"] and
+    [c["fingered"] for c in d["chords"]] == ["Am", "C", "D/F#", "F", "E7", "G"] and
+    d["chords"][0]["frets"] == [-1, 0, 2, 2, 1, 0] and d["chords"][0]["fingers"] == [-1, 0, 2, 3, 1, 0] and
+    all(len(c["frets"]) == 6 and len(c["fingers"]) == 6 for c in d["chords"]) and
+    len(d["warnings"]) == 1 and "Gsharp" in d["warnings"][0]'
+
+# A capo of 0 fingers what sounds; transposing respells by the new key (Cm: flats).
+"$tool" song "$song" --capo 0 --json 2>/dev/null | check_json '
+    d["capo"] == 0 and d["key"] == "Bm" and [c["fingered"] for c in d["chords"]] == ["Bm", "D", "E/G#", "G", "F#7", "A"]'
+"$tool" song "$song" --transpose 1 --capo 0 --json 2>/dev/null | check_json '
+    d["transpose"] == 1 and d["key"] == "Cm" and [c["fingered"] for c in d["chords"]] == ["Cm", "Eb", "F/A", "Ab", "G7", "Bb"]'
+# The first voicing shown is the finder's best for the fingered chord.
+first=$("$tool" voicings Eb --limit 1)
+"$tool" song "$song" --transpose 1 --capo 0 --json 2>/dev/null | python3 -c '
+import json, sys
+d = json.load(sys.stdin)
+c = d["chords"][1]
+print("".join("x" if f < 0 else str(f) for f in c["frets"]) if max(c["frets"]) < 10 else ",".join("x" if f < 0 else str(f) for f in c["frets"]))' >"$work/eb"
+[ "$(cat "$work/eb")" = "${first% *}" ] || fail "Eb shown as $(cat "$work/eb"), the finder's best is ${first% *}"
+
+# The best capo is the fret with the lowest total, and the totals are shown.
+"$tool" song "$song" --capo best --json 2>/dev/null | check_json '
+    len(d["capo_totals"]) == 8 and
+    d["capo"] == min(d["capo_totals"], key=lambda t: (t["total"], t["capo"]))["capo"] and
+    [c["sounding"] for c in d["chords"]] == ["Bm", "D", "E/G#", "G", "F#7", "A"]'
+"$tool" song "$song" --capo best 2>/dev/null | grep -Eq "^Best capo: [0-7] \(.*: 0=[0-9]+ 1=[0-9]+ .* 7=[0-9]+\)$" \
+    || fail "no capo totals in the plain form"
+
+# Written back with a {define} per chord, transposed; read again it gives the same chords and frets.
+"$tool" song "$song" --transpose 2 --chordpro "$work/up.cho" 2>/dev/null
+grep -q "^{key: Bm}$" "$work/up.cho" || fail "key not moved: $(cat "$work/up.cho")"
+grep -q "^{capo: 2}$" "$work/up.cho" || fail "capo lost: $(cat "$work/up.cho")"
+[ "$(grep -c "^{define: " "$work/up.cho")" -eq 6 ] || fail "not one define per chord: $(cat "$work/up.cho")"
+grep -q "^{x_colour: blue}$" "$work/up.cho" || fail "the unknown directive is not kept"
+"$tool" song "$song" --transpose 2 --json 2>/dev/null >"$work/a.json"
+"$tool" song "$work/up.cho" --json 2>/dev/null >"$work/b.json"
+python3 - "$work/a.json" "$work/b.json" <<'PY' || fail "the written song does not read back with the same chords"
+import json, sys
+a, b = (json.load(open(p)) for p in sys.argv[1:])
+assert [(c["fingered"], c["frets"]) for c in a["chords"]] == [(c["fingered"], c["frets"]) for c in b["chords"]], (a, b)
+PY
+
+# Plain text with chord lines reads the same way.
+"$tool" song "$data/songs/river-plain.txt" --json 2>/dev/null | check_json '
+    [c["symbol"] for c in d["chords"]] == ["Am", "C", "D/F#", "G", "E7"] and "Gsusus" in d["warnings"][0]'
+
+# Errors: no file, a folder, binary junk, bad options; nothing written over an output on failure.
+set +e
+"$tool" song "$work/missing.cho" 2>/dev/null; [ $? -eq 1 ] || fail "a missing file is not exit 1"
+"$tool" song "$work" 2>/dev/null; [ $? -eq 1 ] || fail "a folder is not exit 1"
+head -c 3000 /dev/urandom >"$work/junk.cho"; printf '\0' >>"$work/junk.cho"
+"$tool" song "$work/junk.cho" 2>"$work/err"; [ $? -eq 1 ] || fail "binary junk is not exit 1"
+grep -q "no text file" "$work/err" || fail "binary junk: $(cat "$work/err")"
+"$tool" song "$song" --capo 12 2>/dev/null; [ $? -eq 2 ] || fail "--capo 12 is not a usage error"
+"$tool" song "$song" --capo worst 2>/dev/null; [ $? -eq 2 ] || fail "--capo worst is not a usage error"
+"$tool" song "$song" --transpose x 2>/dev/null; [ $? -eq 2 ] || fail "--transpose x is not a usage error"
+"$tool" song 2>/dev/null; [ $? -eq 2 ] || fail "no FILE is not a usage error"
+set -e
+
+# Songbook pages, where the rendering library is built.
+songs=$(cd "$data/../../data/songs" && pwd)
+if [ "${QUORVEL_HAVE_RENDER:-0}" != 1 ]; then
+    set +e
+    "$tool" song "$song" --pdf "$work/x.pdf" 2>/dev/null; [ $? -eq 2 ] || fail "--pdf without the rendering library is not a usage error"
+    set -e
+    echo ok
+    exit 0
+fi
+page_texts() { pdftotext -layout "$1" - ; }
+
+"$tool" song "$songs/house-of-the-rising-sun.cho" --capo 2 --pdf "$work/sun.pdf" 2>/dev/null
+[ "$(pdfinfo "$work/sun.pdf" | sed -n 's/^Pages: *//p')" = 1 ] || fail "the song is not one page"
+pdfinfo "$work/sun.pdf" | grep -q "595.* x 842" || fail "the page is not A4: $(pdfinfo "$work/sun.pdf")"
+text=$(page_texts "$work/sun.pdf")
+for want in "The House of the Rising Sun" "Key: Gm" "Capo 2" "There is a house in New Orleans" "Verse 4"; do
+    grep -qF "$want" <<<"$text" || fail "the page lacks '$want': $text"
+done
+# The chords fingered with the capo stand above their lyric line, in order.
+grep -B1 "^ *There is a house in New Orleans" <<<"$text" | head -n1 | grep -Eq "Gm +Bb +C +Eb" \
+    || fail "the chords over the first line: $(grep -B1 "There is a house" <<<"$text")"
+
+# A long song breaks between lines: every lyric line is on a page whole, right under its chords.
+{
+    echo "{title: Long}"
+    for i in $(seq 1 150); do
+        [ $((i % 10)) -eq 1 ] && echo "{start_of_verse}"
+        echo "[C]line $i of the [G7]song"
+        [ $((i % 10)) -eq 0 ] && echo "{end_of_verse}"
+    done
+} >"$work/long.cho"
+"$tool" song "$work/long.cho" --pdf "$work/long.pdf" --page letter
+pdfinfo "$work/long.pdf" | grep -q "612 x 792" || fail "--page letter is not Letter"
+page_texts "$work/long.pdf" | python3 -c '
+import re, sys
+pages = sys.stdin.read().split("\f")
+seen = []
+for p, page in enumerate(pages):
+    lines = page.split("\n")
+    for k, line in enumerate(lines):
+        m = re.match(r"\s*line (\d+) of the song\s*$", line)
+        if m:
+            assert k > 0 and re.match(r"\s*C\s+G7\s*$", lines[k - 1]), "page %d: line %s is not under its chords" % (p + 1, m.group(1))
+            seen.append(int(m.group(1)))
+assert seen == list(range(1, 151)), seen
+assert len([p for p in pages if p.strip()]) > 1, "the long song fits one page"
+' || fail "the long song is parted inside a line"
+
+# A songbook: contents first, each song on its own pages, the contents naming the right pages.
+"$tool" songbook "$work/book.pdf" "$songs"/*.cho --title "Example songs" 2>/dev/null
+page_texts "$work/book.pdf" | python3 -c '
+import re, sys
+pages = sys.stdin.read().split("\f")
+contents = pages[0]
+assert "Example songs" in contents, contents
+titles = ["Amazing Grace", "The House of the Rising Sun", "Oh! Susanna", "Scarborough Fair"]
+for title in titles:
+    m = re.search(re.escape(title) + r"\s+(\d+)", contents)
+    assert m, title + " not in the contents"
+    page = pages[int(m.group(1)) - 1]
+    assert page.lstrip().startswith(title), "%s is not on page %s" % (title, m.group(1))
+' || fail "the songbook contents"
+printf 'old' >"$work/old.pdf"
+set +e
+"$tool" songbook "$work/old.pdf" "$songs/amazing-grace.cho" "$work/missing.cho" 2>/dev/null; [ $? -eq 1 ] || fail "a missing song is not exit 1"
+"$tool" song "$song" --pdf "$work/old.pdf" --page a5 2>/dev/null; [ $? -eq 2 ] || fail "--page a5 is not a usage error"
+set -e
+[ "$(cat "$work/old.pdf")" = old ] || fail "a failed songbook changed the old file"
+echo ok
