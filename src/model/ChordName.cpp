@@ -83,7 +83,7 @@ bool IsNoChordMark(std::string_view text)
     text = Trimmed(text);
     if (text.size() >= 2 && text.front() == '(' && text.back() == ')')
         text = Trimmed(text.substr(1, text.size() - 2));
-    for (std::string_view mark : {"N.C.", "N.C", "NC", "n.c.", "N/C", "no chord"}) {
+    for (std::string_view mark : {"N.C.", "N.C", "NC", "n.c.", "nc", "N/C", "no chord"}) {
         if (text == mark)
             return true;
     }

@@ -6,11 +6,6 @@
 
 namespace {
 
-bool IsNoChordMark(std::string_view text)
-{
-    return text == "N.C." || text == "NC" || text == "N.C" || text == "n.c." || text == "nc";
-}
-
 // Characters chord types are spelled with, besides digits: sharps, flats, brackets, signs and the
 // letters of maj, min, dim, aug, sus, add, alt, no, omit.
 bool IsChordTypeCharacter(char c)
