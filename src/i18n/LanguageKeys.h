@@ -64,6 +64,7 @@ enum class ELanguageText : int {
     FrmMain_ID_MEN_LICENSE,
     FrmMain_ID_MEN_README,
     FrmMain_ID_MEN_CHECKUPDATE,
+    FrmMain_ID_MEN_EXAMPLESONGS,
     FrmMain_m_sTQuitWithoutSaving,
     FrmMain_m_sTFileFilter,
     FrmMain_m_sTFileFilterName,
@@ -99,6 +100,8 @@ enum class ELanguageText : int {
     FrmMain_m_sTSheetNotSaved,
     FrmMain_m_sTSheetNotPrinted,
     FrmMain_m_sTNotOpened,
+    FrmMain_m_sTSongFilterName,
+    FrmMain_m_sTSongNotRead,
     // Language selection dialog
     FrmLanguage_Caption,
     FrmLanguage_m_LBLCurrentLanguage,
@@ -180,6 +183,17 @@ enum class ELanguageText : int {
     FrmVoicings_m_sTKept,
     FrmVoicings_m_sTAlreadyListed,
     FrmVoicings_m_sTNotKept,
+    FrmSong_Caption,
+    FrmSong_m_LBLTranspose,
+    FrmSong_m_LBLCapo,
+    FrmSong_m_BTNBestCapo,
+    FrmSong_m_BTNSave,
+    FrmSong_m_BTNClose,
+    FrmSong_m_sTKey,
+    FrmSong_m_sTVoicing,
+    FrmSong_m_sTSounds,
+    FrmSong_m_sTBestCapo,
+    FrmSong_m_sTNotSaved,
     Count
 };
 
@@ -241,6 +255,7 @@ inline constexpr std::array<SLanguageText, static_cast<std::size_t>(ELanguageTex
     {ELanguageText::FrmMain_ID_MEN_LICENSE, "FrmMain.ID_MEN_LICENSE", "License"},
     {ELanguageText::FrmMain_ID_MEN_README, "FrmMain.ID_MEN_README", "Changes"},
     {ELanguageText::FrmMain_ID_MEN_CHECKUPDATE, "FrmMain.ID_MEN_CHECKUPDATE", "Check for update"},
+    {ELanguageText::FrmMain_ID_MEN_EXAMPLESONGS, "FrmMain.ID_MEN_EXAMPLESONGS", "Example songs…"},
     {ELanguageText::FrmMain_m_sTQuitWithoutSaving, "FrmMain.m_sTQuitWithoutSaving", "You made changes! Do you want to save them?"},
     {ELanguageText::FrmMain_m_sTFileFilter, "FrmMain.m_sTFileFilter", "vquor"},
     {ELanguageText::FrmMain_m_sTFileFilterName, "FrmMain.m_sTFileFilterName", "Vantory Quorvel files(*.vquor)|*.vquor||"},
@@ -282,6 +297,8 @@ inline constexpr std::array<SLanguageText, static_cast<std::size_t>(ELanguageTex
     {ELanguageText::FrmMain_m_sTSheetNotSaved, "FrmMain.m_sTSheetNotSaved", "The chord sheet could not be saved."},
     {ELanguageText::FrmMain_m_sTSheetNotPrinted, "FrmMain.m_sTSheetNotPrinted", "The chord sheet could not be printed."},
     {ELanguageText::FrmMain_m_sTNotOpened, "FrmMain.m_sTNotOpened", "No program could open this document. You can open it yourself:"},
+    {ELanguageText::FrmMain_m_sTSongFilterName, "FrmMain.m_sTSongFilterName", "Songs"},
+    {ELanguageText::FrmMain_m_sTSongNotRead, "FrmMain.m_sTSongNotRead", "The song could not be opened:"},
     // Language selection dialog
     {ELanguageText::FrmLanguage_Caption, "FrmLanguage.Caption", "Select language"},
     {ELanguageText::FrmLanguage_m_LBLCurrentLanguage, "FrmLanguage.m_LBLCurrentLanguage", "Current language:"},
@@ -363,6 +380,17 @@ inline constexpr std::array<SLanguageText, static_cast<std::size_t>(ELanguageTex
     {ELanguageText::FrmVoicings_m_sTKept, "FrmVoicings.m_sTKept", "Kept in your own chord folder as %1"},
     {ELanguageText::FrmVoicings_m_sTAlreadyListed, "FrmVoicings.m_sTAlreadyListed", "Already in the chord list as %1"},
     {ELanguageText::FrmVoicings_m_sTNotKept, "FrmVoicings.m_sTNotKept", "The voicing could not be kept in your own chord folder:"},
+    {ELanguageText::FrmSong_Caption, "FrmSong.Caption", "Song"},
+    {ELanguageText::FrmSong_m_LBLTranspose, "FrmSong.m_LBLTranspose", "Transpose:"},
+    {ELanguageText::FrmSong_m_LBLCapo, "FrmSong.m_LBLCapo", "Capo:"},
+    {ELanguageText::FrmSong_m_BTNBestCapo, "FrmSong.m_BTNBestCapo", "Best capo"},
+    {ELanguageText::FrmSong_m_BTNSave, "FrmSong.m_BTNSave", "Save as ChordPro…"},
+    {ELanguageText::FrmSong_m_BTNClose, "FrmSong.m_BTNClose", "Close"},
+    {ELanguageText::FrmSong_m_sTKey, "FrmSong.m_sTKey", "Key: %1"},
+    {ELanguageText::FrmSong_m_sTVoicing, "FrmSong.m_sTVoicing", "Voicing %1 of %2"},
+    {ELanguageText::FrmSong_m_sTSounds, "FrmSong.m_sTSounds", "sounds %1"},
+    {ELanguageText::FrmSong_m_sTBestCapo, "FrmSong.m_sTBestCapo", "Easiest with capo %1. Totals by fret: %2"},
+    {ELanguageText::FrmSong_m_sTNotSaved, "FrmSong.m_sTNotSaved", "The song could not be saved."},
 }};
 
 // The table is indexed by its enumeration; a row out of place would hand a window the wrong text.

@@ -69,10 +69,23 @@ std::optional<std::string> FromUtf16(std::string_view bytes)
 
 } // namespace
 
+namespace {
+
+constexpr std::array<std::string_view, 6> kSongExtensions = {".cho", ".chordpro", ".chopro", ".crd", ".pro", ".txt"};
+
+} // namespace
+
+std::string SongFilePatterns()
+{
+    std::string patterns;
+    for (const std::string_view extension : kSongExtensions)
+        patterns += (patterns.empty() ? "*" : " *") + std::string(extension);
+    return patterns;
+}
+
 bool IsSongFileExtension(std::string_view lowerExtension)
 {
-    static constexpr std::array<std::string_view, 6> kExtensions = {".cho", ".chordpro", ".chopro", ".crd", ".pro", ".txt"};
-    for (const std::string_view extension : kExtensions)
+    for (const std::string_view extension : kSongExtensions)
         if (lowerExtension == extension)
             return true;
     return false;

@@ -10,6 +10,8 @@
 
 // The file name extensions of song files, lowered: .cho .chordpro .chopro .crd .pro .txt.
 bool IsSongFileExtension(std::string_view lowerExtension);
+// The same as a file dialog's patterns: "*.cho *.chordpro ...".
+std::string SongFilePatterns();
 
 // The largest song file read: far beyond any song, small enough to hold and lay out at once.
 inline constexpr size_t kMaxSongFileBytes = static_cast<size_t>(4) * 1024 * 1024;

@@ -44,6 +44,7 @@ enum CommandId : int {
     ID_MEN_EXPORTDIAGRAM = 32872,
     ID_MEN_PRINTSHEET = 32873,
     ID_MEN_EXPORTSHEET = 32874,
+    ID_MEN_EXAMPLESONGS = 32875,
     // The recent-file entries of File > Recent.
     ID_FILE_MRU_FIRST = 57617,
     ID_FILE_MRU_LAST = 57631,

@@ -111,3 +111,22 @@ constexpr int kBTNPlayChord = 1537;
 constexpr int kBTNKeep = 1538;
 constexpr int kLBLPreview = 1539;
 } // namespace VoicingsControlIds
+
+namespace SongControlIds {
+constexpr int kClose = 2;
+constexpr int kLBLTitle = 1550;
+constexpr int kLBLKey = 1551;
+constexpr int kLBLTranspose = 1552;
+constexpr int kBTNDown = 1553;
+constexpr int kBTNUp = 1554;
+constexpr int kLBLCapo = 1555;
+constexpr int kCBBCapo = 1556;
+constexpr int kBTNBestCapo = 1557;
+constexpr int kLSTChords = 1558;
+constexpr int kBTNPrevious = 1559;
+constexpr int kBTNNext = 1560;
+constexpr int kLBLVoicing = 1561;
+constexpr int kTXTLyrics = 1562;
+constexpr int kLBLStatus = 1563;
+constexpr int kBTNSave = 1564;
+} // namespace SongControlIds

@@ -90,6 +90,7 @@ inline constexpr MenuEntry kMainMenu[] = {
     {MenuEntryKind::Command, ID_MEN_USAGE, ELanguageText::FrmMain_ID_MEN_USAGE, false},
     {MenuEntryKind::Command, ID_MEN_LICENSE, ELanguageText::FrmMain_ID_MEN_LICENSE, false},
     {MenuEntryKind::Command, ID_MEN_README, ELanguageText::FrmMain_ID_MEN_README, false},
+    {MenuEntryKind::Command, ID_MEN_EXAMPLESONGS, ELanguageText::FrmMain_ID_MEN_EXAMPLESONGS, false},
     {MenuEntryKind::Command, ID_MEN_CHECKUPDATE, ELanguageText::FrmMain_ID_MEN_CHECKUPDATE, false},
     {MenuEntryKind::Separator, 0, ELanguageText::Count, false},
     {MenuEntryKind::Command, ID_MEN_INFO, ELanguageText::FrmMain_ID_MEN_INFO, false},

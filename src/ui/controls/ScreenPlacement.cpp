@@ -52,3 +52,20 @@ void KeepWindowOnScreen(QWidget* window)
     const QPoint frameOffset = window->frameGeometry().topLeft() - outer.topLeft();
     window->move(QPoint(left, top) + frameOffset);
 }
+
+void PlaceBesideWindow(QWidget* dialog)
+{
+    const QWidget* window = dialog->parentWidget();
+    const QScreen* screen = window->screen();
+    if (!screen)
+        return;
+    const QRect room = screen->availableGeometry();
+    const QRect frame = window->frameGeometry();
+    constexpr int kGap = 8;
+    QPoint position(frame.right() + kGap, frame.top());
+    if (position.x() + dialog->width() > room.right())
+        position.setX(std::max(room.left(), frame.left() - kGap - dialog->width()));
+    position.setY(std::clamp(position.y(), room.top(), std::max(room.top(), room.bottom() - dialog->height())));
+    dialog->move(position);
+}
+

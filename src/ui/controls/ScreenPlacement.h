@@ -10,3 +10,7 @@ class QWidget;
 // to be as high and wide as the style's title bar and frame, so that a window placed at start-up
 // does not end below the screen's bottom edge by that much.
 void KeepWindowOnScreen(QWidget* window);
+
+// A dialog that works beside its parent window (the voicing finder, a song) opens on the window's
+// right, or on its left when the screen has no room there, so that the fretboard stays in view.
+void PlaceBesideWindow(QWidget* dialog);

@@ -45,6 +45,9 @@ class CShadeButtonST;
 class QWidget;
 class CWindowPrompt;
 class CVoicingsDlg;
+class CSongDlg;
+struct ChordName;
+struct Voicing;
 class CChordSheet;
 class CChordBoxModel;
 class QPrinter;
@@ -245,6 +248,10 @@ public:
     // Edit > Find voicings: opens the finder beside the window (made on first use).
     void OnFindVoicings();
     CVoicingsDlg* VoicingsDialog() const { return m_pVoicingsDlg; }
+    // Songs: a ChordPro or chords-over-lyrics file shown beside the window (QuorvelDlgSongs.cpp).
+    bool OpenSong(const QString& path);
+    void OnExampleSongs();
+    CSongDlg* SongDialog() const { return m_pSongDlg; }
     // Shows the finder's chosen voicing on the fretboard as a new, unsaved shape; false when
     // nothing is chosen or the user kept the shape on view (save prompt cancelled).
     bool ShowChosenVoicing();
@@ -352,6 +359,8 @@ private:
     QString m_sTSheetNotSaved;
     QString m_sTSheetNotPrinted;
     QString m_sTNotOpened;
+    QString m_sTSongFilterName;
+    QString m_sTSongNotRead;
 
     // --- controls (ids in resources/ControlIds.h)
     QLabel* m_LBLBaseNoteFilter = nullptr;
@@ -477,6 +486,11 @@ private:
     void UpdateVoicingsTexts();
     // The open voicing finder searches the strings as the shape on view is tuned.
     void FollowShapeTuning();
+    // A voicing on the fretboard as a new, unsaved shape (edits on view are asked about first).
+    bool ShowVoicing(const Voicing& voicing, const ChordName& chord);
+    // QuorvelDlgSongs.cpp
+    void UpdateSongTexts();
+    void SaveSongAs();
     std::array<int, kStringCount> ShapeTuningNotes() const;
 
     QString m_strProgramDirOverride;
@@ -495,6 +509,7 @@ private:
 
     QWidget* m_pClient = nullptr; // the client area below the menu bar
     CVoicingsDlg* m_pVoicingsDlg = nullptr; // a child of the window, made on first use
+    CSongDlg* m_pSongDlg = nullptr;         // likewise
     CFretboardGrid* m_pGrid = nullptr;
     QMenuBar* m_pMenuBar = nullptr;
     QMenu* m_pRecentMenu = nullptr;

@@ -6,6 +6,7 @@
 #include "ui/controls/ColorStatic.h"
 #include "ui/controls/ColorStatic.h"
 #include "ui/main/WindowPrompt.h"
+#include "model/SongFile.h"
 #include "util/FileHelpers.h"
 
 #include <QAction>
@@ -124,6 +125,9 @@ void CQuorvelDlg::OnFileOpen()
 
 bool CQuorvelDlg::OpenFile(const QString& given)
 {
+    // A song opens beside the window and leaves the shape on view as it is.
+    if (IsSongFileExtension(GetExtensionLower(ToUtf8(given))))
+        return OpenSong(AbsolutePath(given));
     if (!QuerySave())
         return false;
     // A relative path (from the command line) would name another file once the program runs in
@@ -329,7 +333,8 @@ void CQuorvelDlg::OnDropFiles(const QList<QUrl>& urls)
     if (urls.isEmpty() || !urls.front().isLocalFile())
         return;
     const QString path = urls.front().toLocalFile();
-    if (GetExtensionLower(ToUtf8(path)) == ".vquor")
+    const std::string extension = GetExtensionLower(ToUtf8(path));
+    if (extension == ".vquor" || IsSongFileExtension(extension))
         OpenFile(path);
 }
 
@@ -339,7 +344,11 @@ QString CQuorvelDlg::AskChordFileName(bool save)
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     dialog.setDefaultSuffix(m_sTFileFilter);
-    dialog.setNameFilter(QtFilter(m_sTFileFilterName));
+    if (save)
+        dialog.setNameFilter(QtFilter(m_sTFileFilterName));
+    else
+        dialog.setNameFilters({QtFilter(m_sTFileFilterName),
+                               m_sTSongFilterName + QStringLiteral(" (%1)").arg(QString::fromStdString(SongFilePatterns()))});
     // New shapes go to the user's own chord folder, never into the bundled library, under the
     // name the shape already has.
     if (save && CreateUserChordDir())

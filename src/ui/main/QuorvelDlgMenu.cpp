@@ -194,6 +194,9 @@ void CQuorvelDlg::OnCommand(int id)
     case ID_MEN_CHECKUPDATE:
         OnCheckUpdate();
         break;
+    case ID_MEN_EXAMPLESONGS:
+        OnExampleSongs();
+        break;
     case ID_MEN_INFO:
         OnInfo();
         break;

@@ -114,6 +114,9 @@ void CQuorvelDlg::ApplyLanguageTexts(const QString& languageFile)
     m_sTSheetNotSaved = text(FrmMain_m_sTSheetNotSaved);
     m_sTSheetNotPrinted = text(FrmMain_m_sTSheetNotPrinted);
     m_sTNotOpened = text(FrmMain_m_sTNotOpened);
+    m_sTSongFilterName = text(FrmMain_m_sTSongFilterName);
+    m_sTSongNotRead = text(FrmMain_m_sTSongNotRead);
+    UpdateSongTexts();
     m_BTNFoundNames->setToolTip(text(FrmMain_m_sTOtherNames));
     // The name label's "sounds" text is in the language just applied.
     ShowFoundName();

@@ -4,6 +4,7 @@
 #include "library/UserChordList.h"
 #include "model/VoicingShape.h"
 #include "settings/StorageFolders.h"
+#include "ui/controls/ScreenPlacement.h"
 #include "ui/controls/ShadeButtonST.h"
 #include "ui/dialogs/VoicingsDlg.h"
 #include "ui/main/WindowPrompt.h"
@@ -29,24 +30,6 @@ bool SameMarksAndTuning(const CChordShape& a, const CChordShape& b)
         }
     }
     return true;
-}
-
-// The finder opens beside the window, so that the fretboard stays in view while voicings are
-// chosen: on its right, or on its left when the screen has no room there.
-void PlaceBesideWindow(QWidget* dialog)
-{
-    const QWidget* window = dialog->parentWidget();
-    const QScreen* screen = window->screen();
-    if (!screen)
-        return;
-    const QRect room = screen->availableGeometry();
-    const QRect frame = window->frameGeometry();
-    constexpr int kGap = 8;
-    QPoint position(frame.right() + kGap, frame.top());
-    if (position.x() + dialog->width() > room.right())
-        position.setX(std::max(room.left(), frame.left() - kGap - dialog->width()));
-    position.setY(std::clamp(position.y(), room.top(), std::max(room.top(), room.bottom() - dialog->height())));
-    dialog->move(position);
 }
 
 } // namespace
@@ -93,10 +76,17 @@ void CQuorvelDlg::UpdateVoicingsTexts()
 bool CQuorvelDlg::ShowChosenVoicing()
 {
     const Voicing* voicing = m_pVoicingsDlg ? m_pVoicingsDlg->CurrentVoicing() : nullptr;
-    if (!voicing || !m_pVoicingsDlg->Chord() || !QuerySave())
+    if (!voicing || !m_pVoicingsDlg->Chord())
+        return false;
+    return ShowVoicing(*voicing, *m_pVoicingsDlg->Chord());
+}
+
+bool CQuorvelDlg::ShowVoicing(const Voicing& voicing, const ChordName& chord)
+{
+    if (!QuerySave())
         return false;
     // Shown like a chord picked from the list, but with no file behind it: Save asks for one.
-    CChordShape shape = VoicingChordShape(*voicing, *m_pVoicingsDlg->Chord(), m_Shape, VisibleTabs());
+    CChordShape shape = VoicingChordShape(voicing, chord, m_Shape, VisibleTabs());
     shape.Table().SetCharset(ResolveCharset(m_Settings.m_nCharset));
     m_Shape = shape;
     m_bUpdating = true;

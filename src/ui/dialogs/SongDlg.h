@@ -1,0 +1,113 @@
+#pragma once
+
+#include "model/Notes.h"
+#include "model/Song.h"
+#include "model/SongVoicingFinder.h"
+#include "model/SongVoicings.h"
+#include "ui/dialogs/TemplateDialog.h"
+
+#include <QString>
+
+#include <array>
+#include <map>
+#include <string>
+#include <vector>
+
+class CFontSettings;
+class CShadeButtonST;
+class QComboBox;
+class QLabel;
+class QListWidget;
+class QTextBrowser;
+
+// A song beside the main window: its lyrics with the chords above them, a strip of its chords'
+// diagrams in order of first use, transposition and the capo. Every chord is voiced on the tuning
+// of the shape on view; choosing one (in the strip or in the lyrics) shows that voicing on the
+// fretboard and plays it, and the next or previous voicing of that chord is one click away. The
+// choices are kept in the song as {define} lines when it is saved as ChordPro.
+class CSongDlg : public CTemplateDialog
+{
+    Q_OBJECT
+
+public:
+    explicit CSongDlg(QWidget* parent = nullptr);
+
+    void ApplyTexts(const QString& strLanguageFile, CFontSettings* pFontSettings);
+    // The strings the chords are voiced on, note indexes by string row (0 = high e).
+    void SetTuning(const std::array<int, kStringCount>& tuning);
+
+    void ShowSong(Song song, const QString& strPath);
+    const Song& CurrentSong() const { return m_Song; }
+    const std::vector<SongChordVoicing>& Chords() const { return m_Chords; }
+
+    int Transpose() const { return m_nTranspose; }
+    int Capo() const { return m_nCapo; }
+    void SetTranspose(int semitones);
+    void SetCapo(int fret);
+    // Puts on the capo whose fingered shapes are easiest, and says why.
+    void ChooseBestCapo();
+
+    // The chord chosen in the strip or the lyrics (index into Chords()), -1 for none.
+    int ChosenChord() const { return m_nChosen; }
+    void ChooseChord(int index);
+    // Steps through the voicings the finder has for the chosen chord.
+    void StepVoicing(int step);
+    // The voicing of the chosen chord and the chord it fingers; nullptr without one.
+    const Voicing* ChosenVoicing() const;
+    const ChordName* ChosenFingered() const;
+
+    // The song as played now (transposed, with the capo) and a {define} for every chosen voicing.
+    Song SongToSave() const;
+    bool SaveChordPro(const QString& strPath);
+
+    QString StatusText() const;
+
+signals:
+    // A chord was chosen or its voicing changed: the window shows and plays it.
+    void voicingChosen();
+    // Save as ChordPro was pressed; the window asks for the file name.
+    void saveRequested();
+
+private:
+    void CreateControls();
+    void Rebuild();
+    void FillStrip();
+    void FillLyrics();
+    void ShowChosen();
+    QString FingeredText(const SongChordVoicing& chord) const;
+
+    Song m_Song;
+    QString m_strPath;
+    int m_nTranspose = 0;
+    int m_nCapo = 0;
+    int m_nChosen = -1;
+    std::array<int, kStringCount> m_Tuning = kStandardTuning;
+    SongVoicingFinder m_Finder;
+    std::vector<SongChordVoicing> m_Chords;
+    // The voicing chosen for a fingered chord, by its text: the finder's list position.
+    std::map<std::string, int> m_Choice;
+
+    QString m_sTKey;
+    QString m_sTVoicing;
+    QString m_sTSounds;
+    QString m_sTBestCapo;
+    QString m_sTNotSaved;
+    QString m_strBestCapoText;
+
+    QLabel* m_LBLTitle = nullptr;
+    QLabel* m_LBLKey = nullptr;
+    QLabel* m_LBLTranspose = nullptr;
+    CShadeButtonST* m_BTNDown = nullptr;
+    CShadeButtonST* m_BTNUp = nullptr;
+    QLabel* m_LBLCapo = nullptr;
+    QComboBox* m_CBBCapo = nullptr;
+    CShadeButtonST* m_BTNBestCapo = nullptr;
+    QListWidget* m_LSTChords = nullptr;
+    CShadeButtonST* m_BTNPrevious = nullptr;
+    CShadeButtonST* m_BTNNext = nullptr;
+    QLabel* m_LBLVoicing = nullptr;
+    QTextBrowser* m_TXTLyrics = nullptr;
+    QLabel* m_LBLStatus = nullptr;
+    CShadeButtonST* m_BTNSave = nullptr;
+    CShadeButtonST* m_BTNClose = nullptr;
+};

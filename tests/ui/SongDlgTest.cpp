@@ -1,0 +1,93 @@
+#include "MainWindowFixture.h"
+
+#include "model/ChordNamer.h"
+#include "model/ShapeSounding.h"
+#include "model/ShapeView.h"
+#include "model/SongVoicings.h"
+#include "resources/DialogControlIds.h"
+#include "ui/dialogs/SongDlg.h"
+
+#include <QLabel>
+#include <QListWidget>
+#include <QTextBrowser>
+
+#include <filesystem>
+#include <fstream>
+
+namespace {
+
+const QString kRiver = QStringLiteral(QUORVEL_TEST_DATA "/songs/river.cho");
+
+} // namespace
+
+// A song opens beside the window from File > Open; its chords are listed in order of first use,
+// each voiced on the tuning of the shape on view; a chord chosen there is shown on the fretboard,
+// named as the song writes it, and played.
+TEST_F(MainWindowTest, SongOpensBesideTheWindowAndItsChordsAreShownAndPlayed)
+{
+    ASSERT_TRUE(Dlg().OpenFile(kRiver));
+    CSongDlg* song = Dlg().SongDialog();
+    ASSERT_NE(song, nullptr);
+    EXPECT_TRUE(song->isVisible());
+    auto* strip = song->findChild<QListWidget*>();
+    ASSERT_NE(strip, nullptr);
+    ASSERT_EQ(strip->count(), static_cast<int>(song->Chords().size()));
+    ASSERT_GE(strip->count(), 5);
+    EXPECT_EQ(strip->item(0)->text(), "Am");
+    EXPECT_TRUE(song->findChild<QTextBrowser*>()->toPlainText().contains("Down by the"));
+
+    for (int i = 0; i < strip->count(); ++i) {
+        if (!song->Chords()[static_cast<size_t>(i)].found)
+            continue;
+        m_pPorts->ClearEvents();
+        song->ChooseChord(i);
+        const SoundingNames names = NameSounding(SoundingNotesOf(ShapeView(Dlg().Shape())));
+        ASSERT_FALSE(names.chords.empty()) << strip->item(i)->text().toStdString();
+        EXPECT_EQ(names.chords.front().name.root, song->Chords()[static_cast<size_t>(i)].fingered.name.root)
+            << strip->item(i)->text().toStdString();
+        Dlg().Player()->Join();
+        ProcessEvents();
+        EXPECT_FALSE(m_pPorts->ShortMessages().empty()) << "the chosen chord was not played";
+    }
+
+    // Another voicing of the chosen chord, kept in the song's {define} when it is saved.
+    song->ChooseChord(1);
+    const Voicing first = *song->ChosenVoicing();
+    song->StepVoicing(1);
+    ASSERT_NE(song->ChosenVoicing(), nullptr);
+    EXPECT_NE(song->ChosenVoicing()->frets, first.frets);
+    const SongDefine define = DefineOfVoicing(song->Chords()[1].fingered.text, *song->ChosenVoicing());
+    const Song saved = song->SongToSave();
+    EXPECT_NE(std::find(saved.defines.begin(), saved.defines.end(), define), saved.defines.end());
+}
+
+// Transposing moves every chord; the best capo is the fret with the lowest total, and says so.
+TEST_F(MainWindowTest, SongTransposesAndFindsTheBestCapo)
+{
+    ASSERT_TRUE(Dlg().OpenSong(kRiver));
+    CSongDlg* song = Dlg().SongDialog();
+    auto* strip = song->findChild<QListWidget*>();
+    // With the song's own capo (2) the shapes are the song's; transposed by 2 they move up a tone,
+    // and without the capo they are what sounds.
+    EXPECT_EQ(song->Capo(), 2);
+    EXPECT_EQ(strip->item(0)->text(), "Am");
+    song->SetTranspose(2);
+    EXPECT_EQ(strip->item(0)->text(), "Bm");
+    song->SetCapo(0);
+    EXPECT_EQ(strip->item(0)->text(), "C#m");
+
+    song->ChooseBestCapo();
+    SongVoicingFinder finder;
+    const std::vector<CapoTotal> totals = SongCapoTotals(song->CurrentSong(), 2, finder);
+    EXPECT_EQ(song->Capo(), BestCapo(totals));
+    EXPECT_TRUE(song->StatusText().contains(QString::number(totals[0].total))) << song->StatusText().toStdString();
+}
+
+TEST_F(MainWindowTest, UnreadableSongSaysWhy)
+{
+    const std::string path = m_Folders.Files().Path("broken.cho");
+    std::ofstream(path, std::ios::binary) << std::string("\0\0\0binary", 9);
+    EXPECT_FALSE(Dlg().OpenFile(QString::fromStdString(path)));
+    ASSERT_EQ(m_pPrompt->m_Errors.size(), 1);
+    EXPECT_TRUE(m_pPrompt->m_Errors[0].contains(QString::fromStdString(path)));
+}
