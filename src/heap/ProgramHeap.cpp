@@ -11,9 +11,17 @@
 // touches takes at least one huge page, and the window's toolkit starts threads of its own
 // (measured at start: 62-68 MB of peak memory with the default arenas and huge pages for
 // jemalloc's bookkeeping, 45-47 MB with two arenas, 36-39 MB on the C library's allocator).
+//
+// A program whose work ends in milliseconds (the light command line) asks for no huge pages: a
+// command that touches a few hundred kilobytes would otherwise take a 2 MiB page for each arena
+// and double its peak memory (measured: 10.5 MB against 4.7 MB for naming one shape).
 extern "C" {
 extern const char* malloc_conf;
+#if QUORVEL_HEAP_HUGE_PAGES
 const char* malloc_conf = "thp:always,metadata_thp:disabled,narenas:2";
+#else
+const char* malloc_conf = "thp:never,narenas:2";
+#endif
 }
 
 namespace {

@@ -2,8 +2,9 @@
 
 #include <string>
 
-// The memory allocator the programs run on. Where the build links jemalloc, every program
-// (window, command line, benchmarks) asks it to back its memory with transparent huge pages: a
+// The memory allocator the programs run on. Where the build links jemalloc, the window, the
+// rendering command line and the benchmarks ask it to back their memory with transparent huge
+// pages (the light command line does not, see ProgramHeap.cpp): a
 // chord list of tens of thousands of entries is a few megabytes made at every start, and on a
 // virtual machine each 4 KiB page touched for the first time costs about 10 us, a 2 MiB page
 // hardly more.

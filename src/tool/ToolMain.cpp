@@ -1,5 +1,6 @@
 #include "tool/ToolArguments.h"
 #include "tool/ToolCommands.h"
+#include "tool/ToolRenderHelper.h"
 
 #include <cstdio>
 #include <iostream>
@@ -9,6 +10,14 @@
 #ifdef QUORVEL_HAVE_MIDI
 int RunPlayCommand(const std::vector<std::string>& args);
 int RunPortsCommand(const std::vector<std::string>& args);
+#endif
+
+// The commands that draw with Qt or make sound run in quorvel-tool-render only; the light
+// program hands them over (tool/ToolRenderHelper.h).
+#ifdef QUORVEL_TOOL_RENDER_HELPER
+#define QUORVEL_RENDERING(run) run
+#else
+#define QUORVEL_RENDERING(run) nullptr
 #endif
 
 const std::vector<ToolCommand>& ToolCommandTable()
@@ -34,15 +43,16 @@ const std::vector<ToolCommand>& ToolCommandTable()
                     "a chord-book diagram as SVG (or PNG for OUT.png)",
          RunDiagramCommand},
 #ifdef QUORVEL_HAVE_MIDI
-        {"play", "play FILE --wav OUT [--capo N] [...]  render Play (--chord: Play chord) to a WAV file", RunPlayCommand},
-        {"ports", "ports                      list the MIDI outputs by number and name", RunPortsCommand},
+        {"play", "play FILE --wav OUT [--capo N] [...]  render Play (--chord: Play chord) to a WAV file",
+         QUORVEL_RENDERING(RunPlayCommand)},
+        {"ports", "ports                      list the MIDI outputs by number and name", QUORVEL_RENDERING(RunPortsCommand)},
 #endif
         {"list", "list DIR [--base NOTE|All] [--type N] [--difficulty N] [--filter TEXT] [--charset N] [--json] [--no-index] [--user]  the chord list of a folder (--user: with your own chord folder)",
          RunListCommand},
 #ifdef QUORVEL_HAVE_RENDER
         {"sheet", "sheet DIR OUT.pdf [--base NOTE|All] [--type N] [--difficulty N] [--filter TEXT] [--page a4|letter]  "
                   "the chord list of a folder as a printable PDF of diagrams",
-         RunSheetCommand},
+         QUORVEL_RENDERING(RunSheetCommand)},
 #endif
     };
     return table;
@@ -65,6 +75,7 @@ void PrintHelp()
 
 int main(int argc, char** argv)
 {
+    RememberToolCommandLine(argc, argv);
     std::vector<std::string> args(argv + 1, argv + argc);
     if (args.empty()) {
         PrintHelp();
@@ -81,6 +92,8 @@ int main(int argc, char** argv)
     for (const auto& command : ToolCommandTable()) {
         if (args[0] != command.name)
             continue;
+        if (command.run == nullptr)
+            return RunInRenderHelper();
         try {
             return command.run(std::vector<std::string>(args.begin() + 1, args.end()));
         } catch (const ToolArguments::UsageError& error) {

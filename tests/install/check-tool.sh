@@ -14,4 +14,9 @@ all=$(quorvel-tool list "$chords" | wc -l)
 [ "$all" -gt "$files" ] || fail "All lists $all entries for $files files"
 # Through the link, a shape of the library is read like any other file.
 quorvel-tool show "$chords/open-C.vquor" --json | grep -q '"name"' || fail "show of the installed open C"
+# A picture is drawn by the helper installed beside the tool, reached through the link.
+if [ "$QUORVEL_HAVE_WINDOW" = 1 ]; then
+  quorvel-tool diagram "$chords/open-C.vquor" "$tmp/c.png" || fail "diagram to PNG through the installed helper"
+  file -b "$tmp/c.png" | grep -q "^PNG image" || fail "the installed diagram is no PNG: $(file -b "$tmp/c.png")"
+fi
 echo "ok"
