@@ -84,12 +84,12 @@ bool CMIDIPlayer::SendProgramChange(int nProgram)
     return true;
 }
 
-void CMIDIPlayer::PreparePort(const PortChoice& choice)
+void CMIDIPlayer::PreparePort(const PortChoice& choice, bool bReopenOutsidePorts)
 {
     std::lock_guard prepare(m_prepareMutex);
     {
         std::lock_guard lock(m_openMutex);
-        if (choice.nPort == kBuiltInSynthesizerPort && m_nOpenPort == choice.nPort &&
+        if ((choice.nPort == kBuiltInSynthesizerPort || !bReopenOutsidePorts) && m_nOpenPort == choice.nPort &&
             m_nProgramSent == (choice.nProgram & 0xFF) && m_device.IsOpen())
             return;
     }
@@ -103,11 +103,9 @@ void CMIDIPlayer::StartDeviceOpening(int nPort, int nProgram)
         m_startWorker.join();
     m_startWorker = std::thread([this, nPort, nProgram] {
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        // A Play pressed meanwhile waits for the port and instrument chosen here, and then finds
-        // them ready.
-        std::lock_guard prepare(m_prepareMutex);
-        if (OpenMIDIDevice(nPort))
-            SendProgramChange(nProgram);
+        // A Play pressed meanwhile waits for the port and instrument chosen here and finds them
+        // ready; one pressed before has chosen them, and they are not opened again under it.
+        PreparePort(PortChoice{nPort, nProgram}, false);
     });
 }
 
@@ -139,7 +137,7 @@ bool CMIDIPlayer::StartWorker(const CPlaySnapshot& snapshot, bool bSingleNotes, 
     try {
         m_worker = std::thread([this, snapshot, bSingleNotes, choice] {
             if (choice)
-                PreparePort(*choice);
+                PreparePort(*choice, true);
             SetReady(false);
             PlayShape(snapshot, bSingleNotes);
             m_bPlaying.store(false);

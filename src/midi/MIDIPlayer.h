@@ -90,7 +90,9 @@ private:
         int nProgram = 0;
     };
     bool StartWorker(const CPlaySnapshot& snapshot, bool bSingleNotes, std::optional<PortChoice> choice = {});
-    void PreparePort(const PortChoice& choice);
+    // Opens and chooses unless they are already; bReopenOutsidePorts: any port but the built-in
+    // synthesizer is opened again all the same.
+    void PreparePort(const PortChoice& choice, bool bReopenOutsidePorts);
     void PlayNotesInTurn(const CNotePlayList& list, int nBase, int nInterval, bool bHighlight);
     void PlayNotesTogether(const CNotePlayList& list, int nBase, int nInterval, bool bHighlight);
     void Wait(int nMilliseconds);
