@@ -1,10 +1,13 @@
 // Speed of playing: offline rendering as a multiple of real time, and in real time the lateness
 // of each note-on against its scheduled moment through the built-in synthesizer (silent where
 // there is no audio output).
+#include "midi/FluidSynth.h"
+#include "midi/FluidSynthPort.h"
 #include "midi/MIDIOutDevice.h"
 #include "midi/MIDIPlayer.h"
 #include "midi/ShapeRenderer.h"
 #include "midi/SteadyPlaybackClock.h"
+#include "midi/ShortMsg.h"
 #include "midi/SystemPortSource.h"
 
 #include <benchmark/benchmark.h>
@@ -13,6 +16,7 @@
 #include <atomic>
 #include <chrono>
 #include <mutex>
+#include <thread>
 #include <vector>
 
 using namespace midi;
@@ -131,6 +135,45 @@ void BM_RealTimeNoteOnLateness(benchmark::State& state)
     state.counters["note_ons"] = static_cast<double>(lateness.size());
 }
 BENCHMARK(BM_RealTimeNoteOnLateness)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+
+// From a note-on until the audio output first renders after it: with the output closed by a
+// silence (it opens again for the note), and with it open. Goal: under 30 ms after a silence.
+void BM_FirstNoteRendered(benchmark::State& state)
+{
+    const bool bAfterSilence = state.range(0) != 0;
+    std::shared_ptr<CFluidSynth> synth;
+    try {
+        synth = std::make_shared<CFluidSynth>(CFluidSynth::EMode::RealTime, std::string(), std::chrono::milliseconds(100));
+    } catch (const std::exception& error) {
+        state.SkipWithError(error.what());
+        return;
+    }
+    CFluidSynthPort port(synth);
+    port.SendShort(CShortMsg(kProgramChange, 0, 25, 0).GetMessage());
+    std::vector<double> latency;
+    for (auto _ : state) {
+        state.PauseTiming();
+        // Closed by the silence, or open by a quiet note just before.
+        while (bAfterSilence && synth->AudioOpen())
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        if (!bAfterSilence)
+            synth->Wake();
+        state.ResumeTiming();
+        const auto start = std::chrono::steady_clock::now();
+        const uint64_t calls = synth->RenderCalls();
+        port.SendShort(CShortMsg(kNoteOn, 0, 52, 100).GetMessage());
+        while (synth->RenderCalls() == calls)
+            std::this_thread::yield();
+        latency.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        port.SendShort(CShortMsg(kNoteOff, 0, 52, 0).GetMessage());
+    }
+    std::sort(latency.begin(), latency.end());
+    state.counters["median_ms"] = latency[latency.size() / 2];
+    state.counters["max_ms"] = latency.back();
+    state.counters["audible"] = synth->HasAudioOutput() ? 1 : 0;
+}
+BENCHMARK(BM_FirstNoteRendered)->Arg(1)->Arg(0)->ArgNames({"after_silence"})->Unit(benchmark::kMillisecond)
+    ->UseRealTime()->Iterations(10);
 
 } // namespace
 

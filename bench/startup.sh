@@ -5,6 +5,11 @@
 #
 #   bench/startup.sh BUILD_DIR        STARTUP_RUNS=N (default 21) runs of each program
 #                                     STARTUP_WIDGETS=N overrides the counted widgets
+#                                     STARTUP_PLAY_RUNS=N (default 5) runs that go on to one Play
+#
+# The window answers before its chord list is there and before the synthesizer has started, so
+# the same programs also run as a user's first minute would: until the chord list is shown (the
+# window logs it) and through one Play (Ctrl+P), with the peak memory of that whole run.
 #
 # Goals: start-up median at most 1.5 times the dialog's, peak memory at most twice; with a large
 # chord folder (STARTUP_CHORDS=N files, default 10000) and a valid index of it, at most 1.2 times
@@ -119,6 +124,7 @@ measure() {
         line=${line//mapped_ms=/}
         line=${line//peak_kb=/}
         line=${line//cpu_ms=/}
+        line=${line//list_ms=/}
         echo "$line" >>"$work/$name"
     else
         echo "startup: a run of $name failed" >&2
@@ -140,6 +146,36 @@ for ((i = 0; i < runs; i++)); do
         for name in "${names[@]}"; do measure "$name"; done
     else
         for ((k = ${#names[@]} - 1; k >= 0; k--)); do measure "${names[k]}"; done
+    fi
+done
+
+# The runs with the chord list and one Play, alternating in the same way.
+play_runs=${STARTUP_PLAY_RUNS:-5}
+play_names=()
+for name in "${names[@]}"; do
+    [ "$name" = baseline ] && continue
+    play_names+=("$name")
+done
+measure_play() {
+    local name=$1 line
+    local -n command="commands_$name"
+    local -n options="options_$name"
+    if line=$("$watch" --timeout 60 --play "${options[@]}" -- "${command[@]}"); then
+        line=${line//elapsed_ms=/}
+        line=${line//mapped_ms=/}
+        line=${line//peak_kb=/}
+        line=${line//cpu_ms=/}
+        line=${line//list_ms=/}
+        echo "$line" >>"$work/$name.play"
+    else
+        echo "startup: a run of $name with Play failed" >&2
+    fi
+}
+for ((i = 0; i < play_runs; i++)); do
+    if ((i % 2 == 0)); then
+        for name in "${play_names[@]}"; do measure_play "$name"; done
+    else
+        for ((k = ${#play_names[@]} - 1; k >= 0; k--)); do measure_play "${play_names[k]}"; done
     fi
 done
 
@@ -172,9 +208,26 @@ for name in "${names[@]}"; do
     printf '  %-34s %10.1f %10.1f %10.1f %10.1f %8s %8s\n' "$label" "$(median "$name" 1)" "$(median "$name" 2)" \
         "$(median "$name" 4)" "$(awk -v k="$(median "$name" 3)" 'BEGIN { print k / 1024 }')" "$ratio" "$memory"
 done
-if [ -s "$work/empty" ] && [ -s "$work/large" ]; then
+if [ -s "$work/empty.play" ] && [ -s "$work/large.play" ]; then
     echo "  the list of $chords files (${entries:-?} entries for All) adds" \
-        "$(awk -v a="$(median large 3)" -v b="$(median empty 3)" 'BEGIN { printf "%.1f", (a - b) / 1024 }') MB" \
-        "of peak memory (goal <= 40 MB)"
+        "$(awk -v a="$(median large.play 3)" -v b="$(median empty.play 3)" 'BEGIN { printf "%.1f", (a - b) / 1024 }') MB" \
+        "of peak memory over a run with the list and one Play (goal <= 40 MB)"
+fi
+if ((${#play_names[@]} > 0)); then
+    echo "until the chord list is shown, then one Play ($play_runs runs each, medians; the CPU and peak memory of the whole run)"
+    printf '  %-34s %10s %10s %10s %10s\n' "" "answer ms" "list ms" "CPU ms" "peak MB"
+    for name in "${play_names[@]}"; do
+        label=$name
+        [ "$name" = quorvel ] && label="quorvel, no settings"
+        [ "$name" = empty ] && label="quorvel, empty Chords/"
+        [ "$name" = large ] && label="quorvel, $chords files, no index"
+        [ "$name" = indexed ] && label="quorvel, $chords files, index"
+        if [ ! -s "$work/$name.play" ]; then
+            printf '  %-34s %10s\n' "$label" "no run succeeded"
+            continue
+        fi
+        printf '  %-34s %10.1f %10.1f %10.1f %10.1f\n' "$label" "$(median "$name.play" 1)" "$(median "$name.play" 5)" \
+            "$(median "$name.play" 4)" "$(awk -v k="$(median "$name.play" 3)" 'BEGIN { print k / 1024 }')"
+    done
 fi
 exit 0

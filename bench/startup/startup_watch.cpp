@@ -1,14 +1,18 @@
 // Measures how long a desktop program takes from exec until its first window is on the screen and
 // its event loop answers input, and how much memory it needed to get there.
 //
-//   startup-watch [--timeout SECONDS] [--cache FOLDER] -- PROGRAM [ARGUMENTS...]
+//   startup-watch [--timeout SECONDS] [--cache FOLDER] [--play] -- PROGRAM [ARGUMENTS...]
 //
 // Every run gets a fresh home folder; --cache keeps XDG_CACHE_HOME at FOLDER instead, so that a
 // program's caches made by an earlier run (the chord folder's index) are there at start.
-// Prints one line "elapsed_ms=... mapped_ms=... peak_kb=... cpu_ms=..." and exits 0, or explains
+// Prints one line "elapsed_ms=... mapped_ms=... peak_kb=... cpu_ms=... list_ms=..." and exits 0, or explains
 // on stderr and exits 1 (no display, program failed to start, died or never answered) or 2 (usage).
 // Peak memory and processor time are read at the answer; where /proc cannot be read they come from
 // the reaped child's resource usage, which covers its shutdown too.
+//
+// With --play the run goes on as a user's would: it waits for the chord list to be shown (the
+// window logs that milestone, quorvel.startup; list_ms is -1 for a program that does not), presses
+// Play (Ctrl+P), lets it sound out, and reads peak memory and processor time after that.
 //
 // Everything here waits by blocking on file descriptors (the X connection and a pidfd of the
 // child), so the measurement does not steal processor time from the program being measured.
@@ -47,6 +51,34 @@ constexpr int kPingRounds = 2;
 
 // How long a program gets to close itself after WM_DELETE_WINDOW before it is terminated.
 constexpr int kCloseGraceMs = 5000;
+
+// --play: the longest wait for the chord list after the answer, and how long Play is let sound
+// (a chord's notes up, down and together at the default pace take about 3 s).
+constexpr double kListWaitMs = 15000;
+constexpr int kPlayMs = 4000;
+// The line the window logs when its first chord list is shown.
+constexpr const char* kListShown = "chord list shown";
+
+bool LogSays(const std::filesystem::path& log, const char* text)
+{
+    std::ifstream in(log);
+    for (std::string line; std::getline(in, line);) {
+        if (line.find(text) != std::string::npos)
+            return true;
+    }
+    return false;
+}
+
+void PressKey(Display* display, KeySym modifier, KeySym key)
+{
+    const KeyCode modifierCode = XKeysymToKeycode(display, modifier);
+    const KeyCode keyCode = XKeysymToKeycode(display, key);
+    XTestFakeKeyEvent(display, modifierCode, True, CurrentTime);
+    XTestFakeKeyEvent(display, keyCode, True, CurrentTime);
+    XTestFakeKeyEvent(display, keyCode, False, CurrentTime);
+    XTestFakeKeyEvent(display, modifierCode, False, CurrentTime);
+    XFlush(display);
+}
 
 double NowMs()
 {
@@ -199,7 +231,7 @@ int IgnoreXError(Display*, XErrorEvent*)
 
 int Usage()
 {
-    std::fprintf(stderr, "usage: startup-watch [--timeout SECONDS] [--cache FOLDER] -- PROGRAM [ARGUMENTS...]\n");
+    std::fprintf(stderr, "usage: startup-watch [--timeout SECONDS] [--cache FOLDER] [--play] -- PROGRAM [ARGUMENTS...]\n");
     return kExitUsage;
 }
 
@@ -209,6 +241,7 @@ int main(int argc, char** argv)
 {
     double timeoutSeconds = 60.0;
     std::string cacheFolder;
+    bool play = false;
     int first = 1;
     for (; first < argc; ++first) {
         const std::string arg = argv[first];
@@ -223,6 +256,8 @@ int main(int argc, char** argv)
                 return Usage();
         } else if (arg == "--cache" && first + 1 < argc && argv[first + 1][0] == '/') {
             cacheFolder = argv[++first];
+        } else if (arg == "--play") {
+            play = true;
         } else {
             return Usage();
         }
@@ -295,6 +330,7 @@ int main(int argc, char** argv)
             setenv("XAUTHORITY", defaultXauthority.c_str(), 1);
         setenv("HOME", homeText.c_str(), 1);
         setenv("XDG_CONFIG_HOME", configText.c_str(), 1);
+        setenv("QT_LOGGING_RULES", "quorvel.startup.info=true", 1);
         if (cacheFolder.empty())
             unsetenv("XDG_CACHE_HOME");
         else
@@ -392,6 +428,23 @@ int main(int argc, char** argv)
         }
     }
 
+    double listAt = 0;
+    if (play && failure == nullptr) {
+        // The log is read every 10 ms; a program that never logs the list is given the whole wait.
+        const double listDeadline = NowMs() + kListWaitMs;
+        while (NowMs() < listDeadline && !WaitForExit(pidFd, 10)) {
+            if (LogSays(home.Log(), kListShown)) {
+                listAt = NowMs();
+                break;
+            }
+        }
+        XSetInputFocus(display, target, RevertToPointerRoot, CurrentTime);
+        PressKey(display, XK_Control_L, XK_p);
+        childEnded = WaitForExit(pidFd, kPlayMs);
+        if (childEnded)
+            failure = "the program ended while it played";
+    }
+
     std::optional<long> peakKb = ReadPeakKb(child);
     std::optional<double> cpuMs = ReadCpuMs(child);
 
@@ -429,7 +482,7 @@ int main(int argc, char** argv)
         cpuMs = (static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1000.0)
                 + static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1000.0;
     }
-    std::printf("elapsed_ms=%.1f mapped_ms=%.1f peak_kb=%ld cpu_ms=%.1f\n", answeredAt - *execMoment,
-                mappedAt - *execMoment, *peakKb, *cpuMs);
+    std::printf("elapsed_ms=%.1f mapped_ms=%.1f peak_kb=%ld cpu_ms=%.1f list_ms=%.1f\n", answeredAt - *execMoment,
+                mappedAt - *execMoment, *peakKb, *cpuMs, listAt > 0 ? listAt - *execMoment : -1.0);
     return 0;
 }

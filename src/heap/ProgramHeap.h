@@ -2,15 +2,14 @@
 
 #include <string>
 
-// The memory allocator the programs run on. Where the build links jemalloc, every program
-// (window, command line, benchmarks) asks it to back its memory with transparent huge pages: a
-// chord list of tens of thousands of entries is a few megabytes made at every start, and on a
-// virtual machine each 4 KiB page touched for the first time costs about 10 us, a 2 MiB page
-// hardly more.
+// The memory allocator the programs run on: jemalloc where the build links it, with two arenas
+// and without transparent huge pages (see ProgramHeap.cpp for the measurements behind both).
 class CProgramHeap {
 public:
     // The allocator and how it is set up, e.g. "jemalloc 5.3.0, huge pages", or "the C library's".
     static std::string Describe();
     // True when the allocator backs the program's memory with huge pages where the system allows.
     static bool UsesHugePages();
+    // jemalloc's arena count; 0 on the C library's allocator.
+    static int Arenas();
 };

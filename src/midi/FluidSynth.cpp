@@ -22,6 +22,9 @@ std::string FailureText(const std::string& strWhat)
     return strLibrary.empty() ? strWhat : strWhat + ": " + strLibrary;
 }
 
+// The silent sink renders in blocks of this many frames, as an audio output would.
+constexpr int kSinkFrames = 512;
+
 int SilentCallback(void* /*data*/, int len, int nfx, float* fx[], int nout, float* out[])
 {
     for (int i = 0; i < nout; ++i)
@@ -96,7 +99,8 @@ bool CFluidSynth::AudioOutputAvailable()
     return bAvailable;
 }
 
-CFluidSynth::CFluidSynth(EMode mode, const std::string& strSoundFont)
+CFluidSynth::CFluidSynth(EMode mode, const std::string& strSoundFont, std::chrono::milliseconds idleClose)
+    : m_idleClose(idleClose)
 {
     CLibraryLog::Clear();
 
@@ -117,6 +121,10 @@ CFluidSynth::CFluidSynth(EMode mode, const std::string& strSoundFont)
     // FluidSynth's default gain of 0.2 leaves a single guitar note at a few percent of full scale;
     // 0.5 keeps a ten-note chord clear of clipping and single notes audible.
     api.fluid_settings_setnum(settings, "synth.gain", 0.5);
+    // A General MIDI font holds 128 instruments and a chord needs one: its samples are read when
+    // the instrument is chosen (measured with the bundled 6 MB font: the window 13 MB lighter,
+    // Play as fast, since choosing the same instrument again is left out).
+    api.fluid_settings_setint(settings, "synth.dynamic-sample-loading", 1);
 
     m_pSynth.reset(api.new_fluid_synth(settings));
     if (!m_pSynth)
@@ -131,27 +139,124 @@ CFluidSynth::CFluidSynth(EMode mode, const std::string& strSoundFont)
 
     if (mode == EMode::Offline)
         return;
-
-    for (const char* driver : kAudioDrivers) {
-        api.fluid_settings_setstr(settings, "audio.driver", driver);
-        m_pDriver.reset(api.new_fluid_audio_driver(settings, m_pSynth.get()));
-        if (m_pDriver) {
-            m_bAudible = true;
-            break;
-        }
+    m_bRealTime = true;
+    {
+        std::lock_guard lock(m_audioMutex);
+        OpenAudio();
+        m_lastWake = std::chrono::steady_clock::now();
     }
-    if (!m_pDriver) {
-        // No sound card or audio server: render into nothing at the real pace, so that notes
-        // still start and end as they would be heard.
-        api.fluid_settings_setstr(settings, "audio.driver", "file");
-        api.fluid_settings_setstr(settings, "audio.file.name", "/dev/null");
-        api.fluid_settings_setstr(settings, "audio.file.type", "raw");
-        m_pDriver.reset(api.new_fluid_audio_driver(settings, m_pSynth.get()));
-    }
+    m_silenceWatcher = std::thread([this] { WatchSilence(); });
     CLibraryLog::Clear();
 }
 
-CFluidSynth::~CFluidSynth() = default;
+CFluidSynth::~CFluidSynth()
+{
+    {
+        std::lock_guard lock(m_audioMutex);
+        m_bEnding = true;
+        CloseAudio();
+    }
+    m_audioChanged.notify_all();
+    if (m_silenceWatcher.joinable())
+        m_silenceWatcher.join();
+}
+
+void CFluidSynth::OpenAudio()
+{
+    if (m_bAudioOpen)
+        return;
+    const CFluidSynthApi& api = *m_pApi;
+    fluid_settings_t* settings = m_pSettings.get();
+    m_bAudioOpen = true;
+    for (const char* driver : kAudioDrivers) {
+        api.fluid_settings_setstr(settings, "audio.driver", driver);
+        m_pDriver.reset(api.new_fluid_audio_driver2(settings, AudioCallback, this));
+        if (m_pDriver) {
+            m_bAudible = true;
+            return;
+        }
+    }
+    // No sound card or audio server: render into nothing at the real pace, so that notes still
+    // start and end as they would be heard.
+    m_bAudible = false;
+    m_silentSink = std::jthread([this](std::stop_token stop) { RunSilentSink(stop); });
+}
+
+void CFluidSynth::CloseAudio()
+{
+    if (!m_bAudioOpen)
+        return;
+    m_pDriver.reset();   // waits for the output's thread
+    if (m_silentSink.joinable()) {
+        m_silentSink.request_stop();
+        m_silentSink.join();
+    }
+    m_bAudioOpen = false;
+}
+
+int CFluidSynth::AudioCallback(void* data, int len, int nfx, float* fx[], int nout, float* out[])
+{
+    auto* self = static_cast<CFluidSynth*>(data);
+    self->m_nRenderCalls.fetch_add(1, std::memory_order_relaxed);
+    if (nfx == 0 && nout == 2) {
+        // Only JACK gives buffers of their own to the effects; elsewhere reverb and chorus are
+        // mixed into the dry sound (the outputs come zeroed).
+        float* mixed[] = {out[0], out[1], out[0], out[1]};
+        return self->m_pApi->fluid_synth_process(self->m_pSynth.get(), len, 4, mixed, nout, out);
+    }
+    return self->m_pApi->fluid_synth_process(self->m_pSynth.get(), len, nfx, fx, nout, out);
+}
+
+void CFluidSynth::RunSilentSink(std::stop_token stop)
+{
+    std::vector<float> left(kSinkFrames), right(kSinkFrames);
+    const auto period = std::chrono::microseconds(1'000'000LL * kSinkFrames / kSampleRate);
+    auto next = std::chrono::steady_clock::now();
+    while (!stop.stop_requested()) {
+        m_pApi->fluid_synth_write_float(m_pSynth.get(), kSinkFrames, left.data(), 0, 1, right.data(), 0, 1);
+        m_nRenderCalls.fetch_add(1, std::memory_order_relaxed);
+        next += period;
+        std::this_thread::sleep_until(next);
+    }
+}
+
+void CFluidSynth::Wake()
+{
+    if (!m_bRealTime)
+        return;
+    {
+        std::lock_guard lock(m_audioMutex);
+        OpenAudio();
+        m_lastWake = std::chrono::steady_clock::now();
+    }
+    m_audioChanged.notify_all();
+}
+
+bool CFluidSynth::AudioOpen() const
+{
+    std::lock_guard lock(m_audioMutex);
+    return m_bAudioOpen;
+}
+
+void CFluidSynth::WatchSilence()
+{
+    std::unique_lock lock(m_audioMutex);
+    while (!m_bEnding) {
+        if (!m_bAudioOpen) {
+            m_audioChanged.wait(lock, [this] { return m_bEnding || m_bAudioOpen; });
+            continue;
+        }
+        const auto deadline = m_lastWake + m_idleClose;
+        if (m_audioChanged.wait_until(lock, deadline, [&] { return m_bEnding || m_lastWake + m_idleClose > deadline; }))
+            continue;   // ending, or a note came
+        // A voice still dying away (a long release) keeps the output open a while longer.
+        if (ActiveVoices() > 0) {
+            m_lastWake = std::chrono::steady_clock::now();
+            continue;
+        }
+        CloseAudio();
+    }
+}
 
 void CFluidSynth::Reset()
 {

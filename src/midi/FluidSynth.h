@@ -1,8 +1,13 @@
 #pragma once
 
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <cstdint>
 #include <memory>
+#include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 struct _fluid_hashtable_t;
@@ -17,13 +22,21 @@ struct CFluidSynthApi;
 // Real time: it plays through the first audio output that opens (PulseAudio, which also serves
 // PipeWire desktops, then ALSA, then JACK); when none does, it plays into a silent sink so that
 // playing still runs at its pace. Offline: no audio output; Render pulls samples on demand.
+//
+// An audio output asks for sound all the time, silence included (hundreds of wake-ups a second),
+// so in real time it is closed after a few seconds without a sounding voice and opened again by
+// the next note (Wake); an idle program renders nothing. The sound font's samples are loaded when
+// an instrument is first chosen, not all at once.
 class CFluidSynth {
 public:
     enum class EMode { RealTime, Offline };
     static constexpr int kSampleRate = 44100;
 
+    // How long the audio output stays open after the last voice fell silent.
+    static constexpr std::chrono::milliseconds kIdleClose{3000};
+
     // Raises CMIDIOutException (missing sound font, FluidSynth failures).
-    CFluidSynth(EMode mode, const std::string& strSoundFont);
+    CFluidSynth(EMode mode, const std::string& strSoundFont, std::chrono::milliseconds idleClose = kIdleClose);
     CFluidSynth(const CFluidSynth&) = delete;
     CFluidSynth& operator=(const CFluidSynth&) = delete;
     ~CFluidSynth();
@@ -31,7 +44,7 @@ public:
     _fluid_synth_t* Synth() const { return m_pSynth.get(); }
     // The library's functions, for callers that drive Synth() themselves.
     const CFluidSynthApi& Api() const { return *m_pApi; }
-    bool HasAudioOutput() const { return m_bAudible; }
+    bool HasAudioOutput() const { return m_bAudible.load(); }
     const std::string& SoundFont() const { return m_strSoundFont; }
 
     // Back to the state after loading: every sound stopped, programs and controllers reset.
@@ -39,6 +52,13 @@ public:
     // Stops every sounding note at once, without waiting for its release.
     void Silence();
     int ActiveVoices() const;
+
+    // Real time: before a note, opens the audio output if silence closed it, and keeps it open.
+    // An output that no longer opens is replaced by the next that does, or the silent sink.
+    void Wake();
+    bool AudioOpen() const;
+    // How many blocks of sound the audio output has asked for since the start.
+    uint64_t RenderCalls() const { return m_nRenderCalls.load(); }
 
     // Offline: appends nFrames stereo frames as 16-bit samples, left then right.
     void Render(size_t nFrames, std::vector<int16_t>& samples);
@@ -51,6 +71,13 @@ public:
     static bool AudioOutputAvailable();
 
 private:
+    // Under m_audioMutex.
+    void OpenAudio();
+    void CloseAudio();
+    void WatchSilence();
+    void RunSilentSink(std::stop_token stop);
+    static int AudioCallback(void* data, int len, int nfx, float* fx[], int nout, float* out[]);
+
     struct SettingsDeleter { void operator()(_fluid_hashtable_t* p) const; };
     struct SynthDeleter { void operator()(_fluid_synth_t* p) const; };
     struct DriverDeleter { void operator()(_fluid_audio_driver_t* p) const; };
@@ -60,9 +87,21 @@ private:
     std::unique_ptr<_fluid_hashtable_t, SettingsDeleter> m_pSettings;
     std::unique_ptr<_fluid_synth_t, SynthDeleter> m_pSynth;
     std::unique_ptr<_fluid_audio_driver_t, DriverDeleter> m_pDriver;
-    bool m_bAudible = false;
+    std::atomic<bool> m_bAudible{false};
     std::string m_strSoundFont;
     std::vector<float> m_left, m_right;
+
+    // Real time only.
+    bool m_bRealTime = false;
+    std::chrono::milliseconds m_idleClose;
+    std::atomic<uint64_t> m_nRenderCalls{0};
+    mutable std::mutex m_audioMutex;
+    std::condition_variable m_audioChanged;
+    bool m_bAudioOpen = false;
+    bool m_bEnding = false;
+    std::chrono::steady_clock::time_point m_lastWake;
+    std::jthread m_silentSink;      // when no audio output opens: renders at the real pace
+    std::thread m_silenceWatcher;   // closes the audio output after a silence
 };
 
 } // namespace midi

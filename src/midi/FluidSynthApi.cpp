@@ -23,6 +23,7 @@ CFluidSynthApi Load()
         QUORVEL_RESOLVE(new_fluid_audio_driver2) && QUORVEL_RESOLVE(delete_fluid_audio_driver) &&
         QUORVEL_RESOLVE(fluid_synth_system_reset) && QUORVEL_RESOLVE(fluid_synth_all_sounds_off) &&
         QUORVEL_RESOLVE(fluid_synth_get_active_voice_count) && QUORVEL_RESOLVE(fluid_synth_write_float) &&
+        QUORVEL_RESOLVE(fluid_synth_process) &&
         QUORVEL_RESOLVE(fluid_synth_noteon) && QUORVEL_RESOLVE(fluid_synth_noteoff) &&
         QUORVEL_RESOLVE(fluid_synth_key_pressure) && QUORVEL_RESOLVE(fluid_synth_cc) &&
         QUORVEL_RESOLVE(fluid_synth_program_change) && QUORVEL_RESOLVE(fluid_synth_channel_pressure) &&

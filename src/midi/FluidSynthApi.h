@@ -30,6 +30,7 @@ struct CFluidSynthApi {
     decltype(&::fluid_synth_all_sounds_off) fluid_synth_all_sounds_off = nullptr;
     decltype(&::fluid_synth_get_active_voice_count) fluid_synth_get_active_voice_count = nullptr;
     decltype(&::fluid_synth_write_float) fluid_synth_write_float = nullptr;
+    decltype(&::fluid_synth_process) fluid_synth_process = nullptr;
     decltype(&::fluid_synth_noteon) fluid_synth_noteon = nullptr;
     decltype(&::fluid_synth_noteoff) fluid_synth_noteoff = nullptr;
     decltype(&::fluid_synth_key_pressure) fluid_synth_key_pressure = nullptr;

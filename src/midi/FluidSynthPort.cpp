@@ -42,10 +42,12 @@ void CFluidSynthPort::SendShort(uint32_t dwMessage)
         api.fluid_synth_noteoff(synth, channel, data1);
         break;
     case 0x90:
-        if (data2 == 0)
+        if (data2 == 0) {
             api.fluid_synth_noteoff(synth, channel, data1);
-        else
+        } else {
+            m_pSynth->Wake();   // the audio output may have closed in a silence
             api.fluid_synth_noteon(synth, channel, data1, data2);
+        }
         break;
     case 0xA0:
         api.fluid_synth_key_pressure(synth, channel, data1, data2);

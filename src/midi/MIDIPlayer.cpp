@@ -13,6 +13,8 @@ namespace midi {
 
 namespace {
 
+// The built-in synthesizer's port number (SystemPortSource.h).
+constexpr int kBuiltInSynthesizerPort = 0;
 constexpr int kHighestNote = 127;   // a MIDI data byte has 7 bits
 constexpr int kVelocity = 127;
 
@@ -53,6 +55,8 @@ bool CMIDIPlayer::OpenMIDIDevice(int nPort)
     if (nPort < 0 || nPort >= GetDeviceCount())
         return false;
     std::lock_guard lock(m_openMutex);
+    m_nOpenPort = -1;
+    m_nProgramSent = -1;
     try {
         if (m_device.IsOpen())
             m_device.Close();
@@ -62,6 +66,7 @@ bool CMIDIPlayer::OpenMIDIDevice(int nPort)
         SetReady(false);
         return false;
     }
+    m_nOpenPort = nPort;
     SetReady(true);
     return true;
 }
@@ -74,7 +79,22 @@ bool CMIDIPlayer::SendProgramChange(int nProgram)
     } catch (const std::exception&) {
         return false;
     }
+    std::lock_guard lock(m_openMutex);
+    m_nProgramSent = nProgram & 0xFF;
     return true;
+}
+
+void CMIDIPlayer::PreparePort(const PortChoice& choice, bool bReopenOutsidePorts)
+{
+    std::lock_guard prepare(m_prepareMutex);
+    {
+        std::lock_guard lock(m_openMutex);
+        if ((choice.nPort == kBuiltInSynthesizerPort || !bReopenOutsidePorts) && m_nOpenPort == choice.nPort &&
+            m_nProgramSent == (choice.nProgram & 0xFF) && m_device.IsOpen())
+            return;
+    }
+    if (OpenMIDIDevice(choice.nPort))
+        SendProgramChange(choice.nProgram);
 }
 
 void CMIDIPlayer::StartDeviceOpening(int nPort, int nProgram)
@@ -83,8 +103,9 @@ void CMIDIPlayer::StartDeviceOpening(int nPort, int nProgram)
         m_startWorker.join();
     m_startWorker = std::thread([this, nPort, nProgram] {
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        if (OpenMIDIDevice(nPort))
-            SendProgramChange(nProgram);
+        // A Play pressed meanwhile waits for the port and instrument chosen here and finds them
+        // ready; one pressed before has chosen them, and they are not opened again under it.
+        PreparePort(PortChoice{nPort, nProgram}, false);
     });
 }
 
@@ -93,12 +114,17 @@ bool CMIDIPlayer::StartPlayNotes(const CPlaySnapshot& snapshot)
     return StartWorker(snapshot, true);
 }
 
+bool CMIDIPlayer::StartPlayNotes(const CPlaySnapshot& snapshot, int nPort, int nProgram)
+{
+    return StartWorker(snapshot, true, PortChoice{nPort, nProgram});
+}
+
 bool CMIDIPlayer::StartPlayChord(const CPlaySnapshot& snapshot)
 {
     return StartWorker(snapshot, false);
 }
 
-bool CMIDIPlayer::StartWorker(const CPlaySnapshot& snapshot, bool bSingleNotes)
+bool CMIDIPlayer::StartWorker(const CPlaySnapshot& snapshot, bool bSingleNotes, std::optional<PortChoice> choice)
 {
     // Test and set here, on the starting thread, so that a Stop issued right after a start can
     // never be cleared by a worker that has not got going yet.
@@ -109,7 +135,9 @@ bool CMIDIPlayer::StartWorker(const CPlaySnapshot& snapshot, bool bSingleNotes)
     m_bStop.store(false);
     m_pClock->ClearInterrupt();
     try {
-        m_worker = std::thread([this, snapshot, bSingleNotes] {
+        m_worker = std::thread([this, snapshot, bSingleNotes, choice] {
+            if (choice)
+                PreparePort(*choice, true);
             SetReady(false);
             PlayShape(snapshot, bSingleNotes);
             m_bPlaying.store(false);

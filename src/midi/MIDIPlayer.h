@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <thread>
 
 namespace midi {
@@ -20,6 +21,8 @@ namespace midi {
 //     handler, the options dialog); StartDeviceOpening once at start-up.
 //   - StartPlayNotes / StartPlayChord with a snapshot of the shape and settings; they return at
 //     once and play on a worker thread. A second start while one plays is refused (false).
+//     Play passes its port and instrument too: the worker opens and chooses them first, so a
+//     synthesizer still loading its sound font holds up the worker, never the window.
 //   - Stop() + Join() (or the destructor) ends a running playback at once: closing the window.
 //
 // Callbacks run on the thread that plays (a worker), never on the window's thread, and must not
@@ -67,6 +70,12 @@ public:
     void StartDeviceOpening(int nPort, int nProgram);
 
     bool StartPlayNotes(const CPlaySnapshot& snapshot);
+    // Play: on the worker, first opens nPort and selects nProgram as OpenMIDIDevice and
+    // SendProgramChange do, unless that port is the built-in synthesizer, already open with that
+    // instrument (it is this program's own and keeps its state; opening it again would reset it
+    // and reload the instrument's samples). Any other port is opened again on every Play, in case
+    // it was reconnected.
+    bool StartPlayNotes(const CPlaySnapshot& snapshot, int nPort, int nProgram);
     bool StartPlayChord(const CPlaySnapshot& snapshot);
     bool IsPlaying() const { return m_bPlaying.load(); }
     void Stop();
@@ -76,7 +85,14 @@ public:
     void PlayShape(const CPlaySnapshot& snapshot, bool bSingleNotes);
 
 private:
-    bool StartWorker(const CPlaySnapshot& snapshot, bool bSingleNotes);
+    struct PortChoice {
+        int nPort = 0;
+        int nProgram = 0;
+    };
+    bool StartWorker(const CPlaySnapshot& snapshot, bool bSingleNotes, std::optional<PortChoice> choice = {});
+    // Opens and chooses unless they are already; bReopenOutsidePorts: any port but the built-in
+    // synthesizer is opened again all the same.
+    void PreparePort(const PortChoice& choice, bool bReopenOutsidePorts);
     void PlayNotesInTurn(const CNotePlayList& list, int nBase, int nInterval, bool bHighlight);
     void PlayNotesTogether(const CNotePlayList& list, int nBase, int nInterval, bool bHighlight);
     void Wait(int nMilliseconds);
@@ -90,7 +106,10 @@ private:
     std::shared_ptr<CPlaybackClock> m_pClock;
     mutable std::once_flag m_countOnce;
     mutable int m_nMIDIDeviceCount = 0;
-    std::mutex m_openMutex;               // start-up opening against the window's
+    std::mutex m_prepareMutex;            // start-up's opening and choosing against Play's
+    std::mutex m_openMutex;               // start-up opening against the window's and Play's
+    int m_nOpenPort = -1;                 // the open port and the instrument sent to it since it
+    int m_nProgramSent = -1;              // was opened (-1 none), under m_openMutex
     std::atomic<bool> m_bPlaying{false};
     std::atomic<bool> m_bStop{false};
     CPlaybackClock::Duration m_tNext{0};  // the schedule of the playing in progress

@@ -67,7 +67,12 @@ std::string CRecordingPortSource::Name(int nPort)
 
 std::unique_ptr<CMIDIOutPort> CRecordingPortSource::Open(uint32_t nPort)
 {
-    std::lock_guard lock(m_mutex);
+    std::unique_lock lock(m_mutex);
+    if (m_bHoldOpens) {
+        ++m_nOpensWaiting;
+        m_openReleased.wait_for(lock, std::chrono::seconds(10), [this] { return !m_bHoldOpens; });
+        --m_nOpensWaiting;
+    }
     if (nPort >= static_cast<uint32_t>(m_nPorts))
         throw CMIDIOutException(BadPortNumberText(nPort));
     if (m_bFailOpen)
@@ -171,6 +176,27 @@ int CRecordingPortSource::BuffersInUse() const
 {
     std::lock_guard lock(m_mutex);
     return m_nBuffersInUse;
+}
+
+void CRecordingPortSource::SetHoldOpens(bool bHold)
+{
+    std::lock_guard lock(m_mutex);
+    m_bHoldOpens = bHold;
+}
+
+void CRecordingPortSource::ReleaseOpens()
+{
+    {
+        std::lock_guard lock(m_mutex);
+        m_bHoldOpens = false;
+    }
+    m_openReleased.notify_all();
+}
+
+int CRecordingPortSource::OpensWaiting() const
+{
+    std::lock_guard lock(m_mutex);
+    return m_nOpensWaiting;
 }
 
 } // namespace midi

@@ -3,6 +3,7 @@
 #include "midi/MIDIPortSource.h"
 
 #include <chrono>
+#include <condition_variable>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -36,6 +37,11 @@ public:
     // The n-th send from now on (0 = the next) and all after it raise; -1 never.
     void SetFailSendsAfter(int nSends);
     void SetHoldLongBuffers(bool bHold);
+    // Opens wait until ReleaseOpens (or ten seconds), as a synthesizer loading a large sound font
+    // would; OpensWaiting says how many are waiting.
+    void SetHoldOpens(bool bHold);
+    void ReleaseOpens();
+    int OpensWaiting() const;
     // The oldest held buffer is reported done to the device.
     void CompleteLongBuffer();
 
@@ -59,6 +65,9 @@ private:
     bool m_bFailOpen = false;
     int m_nFailAfter = -1;
     bool m_bHoldLong = false;
+    bool m_bHoldOpens = false;
+    int m_nOpensWaiting = 0;
+    std::condition_variable m_openReleased;
     std::vector<Event> m_events;
     std::vector<CPort*> m_openPorts;
     std::vector<std::pair<CPort*, const unsigned char*>> m_heldBuffers;

@@ -14,9 +14,9 @@ namespace midi {
 // The ports of this computer: 0 = the built-in synthesizer, 1.. = the ALSA sequencer's writable
 // ports as they were listed when the source was first asked. No sequencer means no further ports.
 //
-// The synthesizer is loaded once and kept for the next opening of port 0: Play reopens the port
-// on every press, and loading a large General MIDI sound font each time would stall the window
-// for up to seconds. A reopened synthesizer starts from a General MIDI reset.
+// The synthesizer is loaded once and kept for the next opening of port 0 (choosing another port
+// and coming back): loading a large General MIDI sound font each time would take up to seconds.
+// A reopened synthesizer starts from a General MIDI reset.
 class CSystemPortSource : public CMIDIPortSource {
 public:
     int Count() override;

@@ -1,5 +1,7 @@
 #include "render/ChordSheet.h"
 
+#include "render/DiagramPainter.h"
+
 #include <QBuffer>
 #include <QByteArray>
 #include <QFont>
@@ -12,6 +14,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -21,7 +24,10 @@ constexpr int kScaleColumns = 4;
 constexpr double kScaleAspect = 1.1;
 constexpr double kMarginMm = 12;
 
+// A diagram painted by our own painter, or by Qt's SVG renderer when it holds more than that
+// painter draws.
 struct Placed {
+    std::optional<CDiagramPainter> painter;
     std::unique_ptr<QSvgRenderer> renderer;
     QSizeF size;         // in the drawing's own units
     double scale = 1;    // sheet units per drawing unit
@@ -41,12 +47,17 @@ bool CChordSheet::Paint(QPagedPaintDevice& device) const
     bool anyScale = false;
     for (const std::string& svg : m_diagrams) {
         Placed item;
-        item.renderer = std::make_unique<QSvgRenderer>(QByteArray::fromStdString(svg));
-        const QRectF box = item.renderer->viewBoxF();
-        if (!item.renderer->isValid() || box.width() <= 0 || box.height() <= 0)
-            continue;   // a drawing that cannot be read leaves no hole in the grid
-        item.size = box.size();
-        anyScale = anyScale || box.width() / box.height() > kScaleAspect;
+        item.painter = CDiagramPainter::Read(svg);
+        if (item.painter) {
+            item.size = item.painter->Size();
+        } else {
+            item.renderer = std::make_unique<QSvgRenderer>(QByteArray::fromStdString(svg));
+            const QRectF box = item.renderer->viewBoxF();
+            if (!item.renderer->isValid() || box.width() <= 0 || box.height() <= 0)
+                continue;   // a drawing that cannot be read leaves no hole in the grid
+            item.size = box.size();
+        }
+        anyScale = anyScale || item.size.width() / item.size.height() > kScaleAspect;
         placed.push_back(std::move(item));
     }
     const int columns = anyScale ? kScaleColumns : kChordColumns;
@@ -119,7 +130,11 @@ bool CChordSheet::Paint(QPagedPaintDevice& device) const
             for (size_t i = row.first; i < row.first + row.count; ++i) {
                 const QSizeF size = placed[i].size * placed[i].scale;
                 const double x = page.left() + cellWidth * static_cast<double>(i - row.first) + (cellWidth - size.width()) / 2;
-                placed[i].renderer->render(&painter, QRectF(QPointF(x, y), size));
+                const QRectF target(QPointF(x, y), size);
+                if (placed[i].painter)
+                    placed[i].painter->Paint(painter, target);
+                else
+                    placed[i].renderer->render(&painter, target);
             }
             y += row.height;
         }

@@ -9,7 +9,7 @@ enum class SheetPage { A4, Letter };
 
 // A printable chord sheet: diagrams in a grid on portrait pages, five chords (or four scales,
 // which are wider) to a row, in the order given, with a title over every page and the page
-// number under it. Each diagram is drawn from its SVG text by Qt's SVG renderer, so the sheet
+// number under it. Each diagram is drawn from its SVG text (render/DiagramPainter.h), so the sheet
 // shows exactly what an exported diagram shows. Needs a Qt GUI application object.
 class CChordSheet {
 public:

@@ -6,9 +6,11 @@
 #include "tool/ToolShapeFiles.h"
 #include "util/AtomicFileWriter.h"
 
-#ifdef QUORVEL_HAVE_RENDER
+#ifdef QUORVEL_TOOL_RENDER_HELPER
 #include "render/DiagramRenderer.h"
 #include "render/OffscreenGuiSession.h"
+#else
+#include "tool/ToolRenderHelper.h"
 #endif
 
 #include <iostream>
@@ -52,6 +54,10 @@ int RunDiagramCommand(const std::vector<std::string>& arguments)
 #ifndef QUORVEL_HAVE_RENDER
     if (png)
         throw ToolArguments::UsageError("this quorvel-tool was built without Qt and writes diagrams as SVG only");
+#elif !defined(QUORVEL_TOOL_RENDER_HELPER)
+    // SVG is written here; a picture is drawn by Qt, in the helper.
+    if (png)
+        return RunInRenderHelper();
 #endif
 
     CChordShape shape;
@@ -65,7 +71,7 @@ int RunDiagramCommand(const std::vector<std::string>& arguments)
 
     options.width = png ? 0 : size.value_or(0);
     std::string bytes = CDiagramWriter::Write(ShapeView(shape), CDiagramWriter::ShapeName(shape), options);
-#ifdef QUORVEL_HAVE_RENDER
+#ifdef QUORVEL_TOOL_RENDER_HELPER
     if (png) {
         const COffscreenGuiSession session;
         bytes = CDiagramRenderer::RenderPng(bytes, size.value_or(CDiagramRenderer::kDefaultWidth));

@@ -4,7 +4,8 @@
 #include <vector>
 
 // One quorvel-tool command: its name, a one-line synopsis for --help, and the function that runs
-// it with the arguments after the command name. A command answers the process exit code: 0 done,
+// it with the arguments after the command name (none in the light program for the commands only
+// quorvel-tool-render runs, tool/ToolRenderHelper.h). A command answers the process exit code: 0 done,
 // 1 a file could not be read or written, 2 a usage error (thrown as ToolArguments::UsageError).
 struct ToolCommand {
     const char* name;

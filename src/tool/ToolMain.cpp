@@ -1,5 +1,6 @@
 #include "tool/ToolArguments.h"
 #include "tool/ToolCommands.h"
+#include "tool/ToolRenderHelper.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -10,6 +11,14 @@
 #ifdef QUORVEL_HAVE_MIDI
 int RunPlayCommand(const std::vector<std::string>& args);
 int RunPortsCommand(const std::vector<std::string>& args);
+#endif
+
+// The commands that draw with Qt or make sound run in quorvel-tool-render only; the light
+// program hands them over (tool/ToolRenderHelper.h).
+#ifdef QUORVEL_TOOL_RENDER_HELPER
+#define QUORVEL_RENDERING(run) run
+#else
+#define QUORVEL_RENDERING(run) nullptr
 #endif
 
 const std::vector<ToolCommand>& ToolCommandTable()
@@ -35,8 +44,9 @@ const std::vector<ToolCommand>& ToolCommandTable()
                     "a chord-book diagram as SVG (or PNG for OUT.png)",
          RunDiagramCommand},
 #ifdef QUORVEL_HAVE_MIDI
-        {"play", "play FILE --wav OUT [--capo N] [...]  render Play (--chord: Play chord) to a WAV file", RunPlayCommand},
-        {"ports", "ports                      list the MIDI outputs by number and name", RunPortsCommand},
+        {"play", "play FILE --wav OUT [--capo N] [...]  render Play (--chord: Play chord) to a WAV file",
+         QUORVEL_RENDERING(RunPlayCommand)},
+        {"ports", "ports                      list the MIDI outputs by number and name", QUORVEL_RENDERING(RunPortsCommand)},
 #endif
         {"list", "list DIR [--base NOTE|All] [--type N] [--difficulty N] [--filter TEXT] [--charset N] [--json] [--no-index] [--user]  the chord list of a folder (--user: with your own chord folder)",
          RunListCommand},
@@ -48,10 +58,10 @@ const std::vector<ToolCommand>& ToolCommandTable()
 #ifdef QUORVEL_HAVE_RENDER
         {"sheet", "sheet DIR OUT.pdf [--base NOTE|All] [--type N] [--difficulty N] [--filter TEXT] [--page a4|letter]  "
                   "the chord list of a folder as a printable PDF of diagrams",
-         RunSheetCommand},
+         QUORVEL_RENDERING(RunSheetCommand)},
         {"songbook", "songbook OUT.pdf FILE... [--transpose N] [--capo N|best] [--tuning N0,..,N5] [--page a4|letter] "
                      "[--title TEXT]  several songs as one PDF songbook with a table of contents",
-         RunSongbookCommand},
+         QUORVEL_RENDERING(RunSongbookCommand)},
 #endif
     };
     return table;
@@ -74,6 +84,7 @@ void PrintHelp()
 
 int main(int argc, char** argv)
 {
+    RememberToolCommandLine(argc, argv);
     std::vector<std::string> args(argv + 1, argv + argc);
     if (args.empty()) {
         PrintHelp();
@@ -96,6 +107,8 @@ int main(int argc, char** argv)
             std::cout << "usage: quorvel-tool " << command.synopsis << "\n";
             return kExitOk;
         }
+        if (command.run == nullptr)
+            return RunInRenderHelper();
         try {
             return command.run(std::vector<std::string>(args.begin() + 1, args.end()));
         } catch (const ToolArguments::UsageError& error) {

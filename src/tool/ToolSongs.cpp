@@ -13,8 +13,10 @@
 #include "tool/ToolShapeFiles.h"
 #include "util/AtomicFileWriter.h"
 
-#ifdef QUORVEL_HAVE_RENDER
+#if defined(QUORVEL_HAVE_RENDER) && defined(QUORVEL_TOOL_RENDER_HELPER)
 #include "render/OffscreenGuiSession.h"
+#else
+#include "tool/ToolRenderHelper.h"
 #endif
 
 #include <iostream>
@@ -121,7 +123,7 @@ bool LetterPageOption(const ToolArguments& args)
 int WriteSongbookPdf(const std::string& command, const std::string& out, std::vector<SongbookSong> songs,
                      const std::string& title, bool letter)
 {
-#ifdef QUORVEL_HAVE_RENDER
+#if defined(QUORVEL_HAVE_RENDER) && defined(QUORVEL_TOOL_RENDER_HELPER)
     const COffscreenGuiSession session;
     const std::string pdf = CSongbook(std::move(songs), title).RenderPdf(letter ? SheetPage::Letter : SheetPage::A4);
     if (pdf.empty()) {
@@ -133,6 +135,10 @@ int WriteSongbookPdf(const std::string& command, const std::string& out, std::ve
         return kExitFileError;
     }
     return kExitOk;
+#elif defined(QUORVEL_HAVE_RENDER)
+    // The light program draws nothing: the helper beside it runs the whole command again.
+    (void)command, (void)out, (void)songs, (void)title, (void)letter;
+    return RunInRenderHelper();
 #else
     (void)out, (void)songs, (void)title, (void)letter;
     throw ToolArguments::UsageError("this quorvel-tool is built without the rendering library, which " + command +

@@ -18,4 +18,9 @@ quorvel-tool show "$chords/open-C.vquor" --json | grep -q '"name"' || fail "show
 songs=$prefix/lib/quorvel/Songs
 [ "$(find "$songs" -name '*.cho' | wc -l)" -ge 3 ] || fail "fewer than three example songs in $songs"
 quorvel-tool song "$songs/amazing-grace.cho" --json | grep -q '"title": "Amazing Grace"' || fail "song of the installed Amazing Grace"
+# A picture is drawn by the helper installed beside the tool, reached through the link.
+if [ "$QUORVEL_HAVE_WINDOW" = 1 ]; then
+  quorvel-tool diagram "$chords/open-C.vquor" "$tmp/c.png" || fail "diagram to PNG through the installed helper"
+  file -b "$tmp/c.png" | grep -q "^PNG image" || fail "the installed diagram is no PNG: $(file -b "$tmp/c.png")"
+fi
 echo "ok"

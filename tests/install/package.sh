@@ -27,6 +27,10 @@ contents=$(dpkg-deb --contents "$deb" | awk '{ print $6 }')
 files=(./usr/lib/quorvel/quorvel-tool ./usr/bin/quorvel-tool ./usr/lib/quorvel/Chords/open-C.vquor ./usr/lib/quorvel/Songs/amazing-grace.cho
        ./usr/lib/quorvel/Quorvel_English.ini ./usr/share/man/man1/quorvel-tool.1.gz
        ./usr/share/bash-completion/completions/quorvel-tool "./usr/share/mime/packages/$QUORVEL_APP_ID.xml")
+# The commands that draw or play run in a helper beside the tool.
+if [ "$QUORVEL_HAVE_WINDOW" = 1 ] || [ "$QUORVEL_HAVE_MIDI" = 1 ]; then
+  files+=(./usr/lib/quorvel/quorvel-tool-render)
+fi
 if [ "$QUORVEL_HAVE_WINDOW" = 1 ]; then
   files+=(./usr/lib/quorvel/quorvel ./usr/bin/quorvel ./usr/share/man/man1/quorvel.1.gz
           "./usr/share/applications/$QUORVEL_APP_ID.desktop" "./usr/share/metainfo/$QUORVEL_APP_ID.metainfo.xml"

@@ -9,7 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
+#include <thread>
 
 using namespace midi;
 
@@ -92,6 +94,46 @@ TEST(SystemPorts, ClosingTheSynthesizerPortSilencesIt)
         EXPECT_GT(synth->ActiveVoices(), 0);
     }
     synth->Render(512, samples);
+    EXPECT_EQ(synth->ActiveVoices(), 0);
+}
+
+namespace {
+
+// Waits up to ten seconds for a condition another thread makes true.
+template <class Condition>
+bool WaitFor(Condition condition)
+{
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() > end)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return true;
+}
+
+} // namespace
+
+TEST(SystemPorts, AnIdleSynthesizerRendersNothing)
+{
+    // Real time, through whatever output this machine has (the silent sink on a build machine).
+    auto synth = std::make_shared<CFluidSynth>(CFluidSynth::EMode::RealTime, std::string(),
+                                               std::chrono::milliseconds(150));
+    CFluidSynthPort port(synth);
+    EXPECT_TRUE(synth->AudioOpen());
+    ASSERT_TRUE(WaitFor([&] { return synth->RenderCalls() > 0; }));
+    // Silence closes the output, and then nothing more is rendered.
+    ASSERT_TRUE(WaitFor([&] { return !synth->AudioOpen(); }));
+    const uint64_t idle = synth->RenderCalls();
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    EXPECT_EQ(synth->RenderCalls(), idle);
+
+    // A note opens it again at once; the note sounds out, and the silence after it closes it.
+    port.SendShort(CShortMsg(kNoteOn, 0, 52, 127).GetMessage());
+    EXPECT_TRUE(synth->AudioOpen());
+    EXPECT_TRUE(WaitFor([&] { return synth->RenderCalls() > idle; }));
+    port.SendShort(CShortMsg(kNoteOff, 0, 52, 0).GetMessage());
+    EXPECT_TRUE(WaitFor([&] { return !synth->AudioOpen(); }));
     EXPECT_EQ(synth->ActiveVoices(), 0);
 }
 

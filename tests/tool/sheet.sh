@@ -29,6 +29,19 @@ read -r pages w h < <(pdf_info "$work/c.pdf")
 count=$("$tool" list "$chords" --base C --type 0 | wc -l)
 [ "$pages" -ge 1 ] && [ "$pages" -le $(( (count + 14) / 15 )) ] || fail "$count chords on $pages pages"
 
+# The diagrams' texts are text, not outlines: every chord name can be found and copied, and each
+# font is embedded once for the whole sheet, not once per diagram.
+if command -v pdftotext >/dev/null 2>&1; then
+    text=$(pdftotext "$work/c.pdf" -) || fail "pdftotext could not read the sheet"
+    while IFS=$'\t' read -r name _; do
+        grep -qxF -- "$name" <<<"$text" || fail "the sheet's text lacks the chord name '$name'"
+    done < <("$tool" list "$chords" --base C --type 0)
+    fonts=$(pdffonts "$work/c.pdf" | tail -n +3 | wc -l)
+    [ "$fonts" -ge 1 ] && [ "$fonts" -le 4 ] || fail "the sheet embeds $fonts fonts"
+else
+    fail "pdftotext is missing (scripts/install-deps installs poppler-utils)"
+fi
+
 # Letter, and the easy chords of every base note: several pages.
 "$tool" sheet "$chords/" "$work/all.pdf" --page letter --type 0 --difficulty 0 || fail "sheet of the easy chords failed"
 read -r pages w h < <(pdf_info "$work/all.pdf")

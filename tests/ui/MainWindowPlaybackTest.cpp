@@ -49,21 +49,36 @@ protected:
     CColorStatic* Cell(int s, int c) { return Dlg().Grid().CellLabel(s, c); }
 };
 
-TEST_F(PlaybackTest, PlaySendsInstrumentThenNotesUpDownAndTheChord)
+const std::vector<uint32_t> kTwoNotesPlayed = {
+    Short(0x90, 40, 127), Short(0x80, 40, 0), Short(0x90, 47, 127), Short(0x80, 47, 0),
+    Short(0x90, 47, 127), Short(0x80, 47, 0), Short(0x90, 40, 127), Short(0x80, 40, 0),
+    Short(0x90, 40, 127), Short(0x91, 47, 127), Short(0x80, 40, 0), Short(0x81, 47, 0)};
+
+TEST_F(PlaybackTest, PlaySendsNotesUpDownAndTheChord)
 {
     StartOnTwoNotes();
-    Item<CShadeButtonST>(Dlg(), IDC_BTNPlayNotes)->click();
-    WaitForPlayingToEnd();
-
-    std::vector<uint32_t> expected = ProgramChanges(25);
-    for (const uint32_t m : {Short(0x90, 40, 127), Short(0x80, 40, 0), Short(0x90, 47, 127), Short(0x80, 47, 0),
-                             Short(0x90, 47, 127), Short(0x80, 47, 0), Short(0x90, 40, 127), Short(0x80, 40, 0),
-                             Short(0x90, 40, 127), Short(0x91, 47, 127), Short(0x80, 40, 0), Short(0x81, 47, 0)})
-        expected.push_back(m);
-    EXPECT_EQ(m_pPorts->ShortMessages(), expected);
+    // The built-in synthesizer's port (0) is open with the instrument since start-up: Play
+    // neither opens it again (which would reset it) nor chooses the instrument again.
+    for (int press = 0; press < 2; ++press) {
+        m_pPorts->ClearEvents();
+        Item<CShadeButtonST>(Dlg(), IDC_BTNPlayNotes)->click();
+        WaitForPlayingToEnd();
+        EXPECT_EQ(m_pPorts->ShortMessages(), kTwoNotesPlayed);
+        EXPECT_EQ(m_pPorts->TimesOpened(), 1);
+    }
     EXPECT_TRUE(m_pPrompt->m_Errors.isEmpty());
     EXPECT_TRUE(Item<CShadeButtonST>(Dlg(), IDC_BTNPlayNotes)->isEnabled());
     EXPECT_TRUE(Item<CShadeButtonST>(Dlg(), IDC_BTNPlayChord)->isEnabled());
+
+    // Another port may have been reconnected since: Play opens it again and sends the instrument.
+    ChangeSettings([](CProgramSettings& settings) { settings.m_nCurMIDIDevice = 1; });
+    WaitForPlayingToEnd();
+    m_pPorts->ClearEvents();
+    Dlg().OnPlayNotes();
+    WaitForPlayingToEnd();
+    std::vector<uint32_t> expected = ProgramChanges(25);
+    expected.insert(expected.end(), kTwoNotesPlayed.begin(), kTwoNotesPlayed.end());
+    EXPECT_EQ(m_pPorts->ShortMessages(), expected);
 
     // Play chord does not reopen the port and plays only the chord.
     m_pPorts->ClearEvents();
@@ -71,6 +86,29 @@ TEST_F(PlaybackTest, PlaySendsInstrumentThenNotesUpDownAndTheChord)
     WaitForPlayingToEnd();
     EXPECT_EQ(m_pPorts->ShortMessages(),
               (std::vector<uint32_t>{Short(0x90, 40, 127), Short(0x91, 47, 127), Short(0x80, 40, 0), Short(0x81, 47, 0)}));
+}
+
+TEST_F(PlaybackTest, PlayWhileTheSynthesizerStartsLeavesTheWindowFree)
+{
+    m_Folders.WriteChord("e5.vquor", "E5", "E", false, {{5, 0, "0"}, {4, 2, "2"}});
+    // The start-up worker's opening of the port waits as a synthesizer loading its sound font.
+    m_pPorts->SetHoldOpens(true);
+    Start();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m_pPorts->OpensWaiting() == 1; }, 5000));
+    // The click returns while the synthesizer is still starting: the window's thread was not
+    // held up waiting for it.
+    Item<CShadeButtonST>(Dlg(), IDC_BTNPlayNotes)->click();
+    EXPECT_EQ(m_pPorts->OpensWaiting(), 1);
+    EXPECT_TRUE(m_pPorts->ShortMessages().empty());
+
+    // Once it is up, the press plays, on the instrument start-up chose, without a second opening.
+    m_pPorts->ReleaseOpens();
+    WaitForPlayingToEnd();
+    std::vector<uint32_t> expected = ProgramChanges(25);
+    expected.insert(expected.end(), kTwoNotesPlayed.begin(), kTwoNotesPlayed.end());
+    EXPECT_EQ(m_pPorts->ShortMessages(), expected);
+    EXPECT_EQ(m_pPorts->TimesOpened(), 1);
+    EXPECT_TRUE(m_pPrompt->m_Errors.isEmpty());
 }
 
 TEST_F(PlaybackTest, SoundingCellsAreColouredAndRestored)

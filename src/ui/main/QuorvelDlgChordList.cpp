@@ -10,6 +10,7 @@
 #include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLoggingCategory>
 #include <QPushButton>
 
 #include <algorithm>
@@ -18,6 +19,10 @@
 #include <sys/resource.h>
 #include <unistd.h>
 #endif
+
+// Milestones of the start, for measuring it from outside (bench/startup.sh):
+// QT_LOGGING_RULES="quorvel.startup.info=true" writes them to the standard error.
+Q_LOGGING_CATEGORY(lcStartup, "quorvel.startup", QtWarningMsg)
 
 namespace {
 
@@ -130,7 +135,11 @@ void CQuorvelDlg::StartChordListInBackground(int index)
         YieldToTheWindow();
         std::shared_ptr<PreparedChordList> list = build();
         QMetaObject::invokeMethod(
-            this, [this, list, selectName, generation] { ShowChordList(*list, selectName, true, generation); },
+            this,
+            [this, list, selectName, generation] {
+                ShowChordList(*list, selectName, true, generation);
+                qCInfo(lcStartup, "chord list shown");
+            },
             Qt::QueuedConnection);
     });
 }

@@ -66,13 +66,11 @@ midi::CPlaySnapshot CQuorvelDlg::TakePlaySnapshot() const
 
 void CQuorvelDlg::OnPlayNotes()
 {
-    if (!m_pPlayer)
-        return;
-    // Every Play reopens the chosen port and sends the instrument again, so a synthesizer that
-    // was restarted or a port that was reconnected plays again.
-    if (OpenMIDIDevice(m_Settings.m_nCurMIDIDevice))
-        SendProgramChange(m_Settings.m_nMIDIInstrument);
-    m_pPlayer->StartPlayNotes(TakePlaySnapshot());
+    // The player's worker opens the chosen port and sends the instrument where they changed (an
+    // outside port every time, in case it was reconnected), so a synthesizer still loading its
+    // sound font never holds up the window.
+    if (m_pPlayer)
+        m_pPlayer->StartPlayNotes(TakePlaySnapshot(), m_Settings.m_nCurMIDIDevice, m_Settings.m_nMIDIInstrument);
 }
 
 void CQuorvelDlg::OnPlayChord()
