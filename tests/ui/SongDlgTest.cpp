@@ -91,3 +91,25 @@ TEST_F(MainWindowTest, UnreadableSongSaysWhy)
     ASSERT_EQ(m_pPrompt->m_Errors.size(), 1);
     EXPECT_TRUE(m_pPrompt->m_Errors[0].contains(QString::fromStdString(path)));
 }
+
+// Pictures of the song beside the window for a person to look at (QUORVEL_SCREENSHOT_DIR), in
+// English and French, with a capo, transposed.
+TEST_F(MainWindowTest, ScreenshotsOfASong)
+{
+    const char* dir = std::getenv("QUORVEL_SCREENSHOT_DIR");
+    if (dir == nullptr)
+        GTEST_SKIP() << "QUORVEL_SCREENSHOT_DIR is not set";
+    const QString scale = QString::fromLocal8Bit(qgetenv("QT_SCALE_FACTOR")).replace(QLatin1Char('.'), QLatin1Char('_'));
+    for (const char* language : {"English", "Francais"}) {
+        Dlg().ApplyLanguageTexts(QString::fromUtf8(QUORVEL_SOURCE_DIR "/data/lang/Quorvel_") + language + ".ini");
+        ASSERT_TRUE(Dlg().OpenSong(QStringLiteral(QUORVEL_SOURCE_DIR "/data/songs/house-of-the-rising-sun.cho")));
+        CSongDlg* song = Dlg().SongDialog();
+        song->ChooseChord(1);
+        song->SetTranspose(2);
+        song->ChooseBestCapo();
+        QCoreApplication::processEvents();
+        song->grab().save(QStringLiteral("%1/song-%2%3.png")
+                              .arg(QString::fromUtf8(dir), QString::fromUtf8(language).left(2),
+                                   scale.isEmpty() ? QString() : "-" + scale));
+    }
+}

@@ -59,9 +59,6 @@ void CSongDlg::CreateControls()
         return control;
     };
     m_LBLTitle = label(kLBLTitle, 6, 6, 220);
-    QFont bold = m_LBLTitle->font();
-    bold.setBold(true);
-    m_LBLTitle->setFont(bold);
     m_LBLKey = label(kLBLKey, 230, 6, 94);
     m_LBLTranspose = label(kLBLTranspose, 6, 24, 60);
     m_BTNDown = button(kBTNDown, 68, 22, 18);
@@ -95,9 +92,13 @@ void CSongDlg::CreateControls()
     SetControlId(m_TXTLyrics, kTXTLyrics);
     m_TXTLyrics->setOpenLinks(false);
     m_TXTLyrics->setOpenExternalLinks(false);
-    Place(m_TXTLyrics, 6, 126, 318, 138);
-    m_LBLStatus = label(kLBLStatus, 6, 266, 318);
+    Place(m_TXTLyrics, 6, 126, 318, 130);
+    // Two lines: a best capo's totals or the song's warnings.
+    m_LBLStatus = new QLabel(this);
+    SetControlId(m_LBLStatus, kLBLStatus);
+    Place(m_LBLStatus, 6, 258, 318, 22);
     m_LBLStatus->setWordWrap(true);
+    m_LBLStatus->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_BTNSave = button(kBTNSave, 6, 282, 110);
     m_BTNClose = button(kClose, 254, 282, 70);
 
@@ -140,6 +141,10 @@ void CSongDlg::ApplyTexts(const QString& strLanguageFile, CFontSettings* pFontSe
     m_sTNotSaved = text(FrmSong_m_sTNotSaved);
     if (pFontSettings != nullptr)
         pFontSettings->ApplyToWindow(this, true);
+    // The title in the window's font, bold.
+    QFont bold = font();
+    bold.setBold(true);
+    m_LBLTitle->setFont(bold);
     Relayout();
     Rebuild();
 }
