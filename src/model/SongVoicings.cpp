@@ -1,6 +1,7 @@
 #include "model/SongVoicings.h"
 
 #include "model/Notes.h"
+#include "model/ShapeView.h"
 #include "model/SongTransposer.h"
 
 #include <algorithm>
@@ -10,30 +11,6 @@
 namespace {
 
 constexpr int kStrings = VoicingFingering::kStringCount;
-
-// The define's frets as a voicing, or nullopt when it is for another number of strings.
-std::optional<Voicing> VoicingOfDefine(const SongDefine& define)
-{
-    const std::vector<int> frets = define.AbsoluteFrets();
-    if (frets.size() != static_cast<size_t>(kStrings))
-        return std::nullopt;
-    Voicing voicing;
-    for (int i = 0; i < kStrings; ++i)
-        voicing.frets[static_cast<size_t>(kStrings - 1 - i)] = frets[static_cast<size_t>(i)];
-    if (define.fingers.size() == frets.size()) {
-        for (int i = 0; i < kStrings; ++i) {
-            const size_t row = static_cast<size_t>(kStrings - 1 - i);
-            voicing.fingering.fingers[row] =
-                voicing.frets[row] <= 0 ? voicing.frets[row] : define.fingers[static_cast<size_t>(i)];
-        }
-    } else if (const auto fingering = FingerVoicing(voicing.frets)) {
-        voicing.fingering = *fingering;
-    } else {
-        for (int row = 0; row < kStrings; ++row)
-            voicing.fingering.fingers[static_cast<size_t>(row)] = std::min(voicing.frets[static_cast<size_t>(row)], 0);
-    }
-    return voicing;
-}
 
 // True when the frets sound every required note of the chord and nothing outside it.
 bool SoundsChord(const Voicing& voicing, const ChordName& chord, const VoicingFilter& filter)
@@ -57,6 +34,71 @@ ChordName Moved(ChordName name, int semitones)
 }
 
 } // namespace
+
+namespace {
+
+void CountOpenStringsAndPosition(Voicing& voicing)
+{
+    voicing.openStrings = 0;
+    voicing.position = 0;
+    for (const int fret : voicing.frets) {
+        if (fret == 0)
+            ++voicing.openStrings;
+        if (fret > 0)
+            voicing.position = voicing.position == 0 ? fret : std::min(voicing.position, fret);
+    }
+}
+
+} // namespace
+
+std::optional<Voicing> VoicingOfDefine(const SongDefine& define)
+{
+    const std::vector<int> frets = define.AbsoluteFrets();
+    if (frets.size() != static_cast<size_t>(kStrings))
+        return std::nullopt;
+    Voicing voicing;
+    for (int i = 0; i < kStrings; ++i)
+        voicing.frets[static_cast<size_t>(kStrings - 1 - i)] = frets[static_cast<size_t>(i)];
+    if (define.fingers.size() == frets.size()) {
+        for (int i = 0; i < kStrings; ++i) {
+            const size_t row = static_cast<size_t>(kStrings - 1 - i);
+            voicing.fingering.fingers[row] =
+                voicing.frets[row] <= 0 ? voicing.frets[row] : define.fingers[static_cast<size_t>(i)];
+        }
+    } else if (const auto fingering = FingerVoicing(voicing.frets)) {
+        voicing.fingering = *fingering;
+    } else {
+        for (int row = 0; row < kStrings; ++row)
+            voicing.fingering.fingers[static_cast<size_t>(row)] = std::min(voicing.frets[static_cast<size_t>(row)], 0);
+    }
+    CountOpenStringsAndPosition(voicing);
+    return voicing;
+}
+
+
+std::optional<Voicing> VoicingOfShape(const ShapeView& view)
+{
+    Voicing voicing;
+    for (int row = 0; row < kStrings; ++row) {
+        int marked = -1;
+        for (int fret = 0; fret < kFretCount; ++fret) {
+            if (!view.At(row, fret).IsMarked())
+                continue;
+            // Two marks on one string are a scale or a run, no chord a define can name.
+            if (marked >= 0)
+                return std::nullopt;
+            marked = fret;
+        }
+        voicing.frets[static_cast<size_t>(row)] = marked;
+        const std::string& mark = view.Mark(row, std::max(marked, 0));
+        const bool finger = marked > 0 && mark.size() == 1 && mark[0] >= '1' && mark[0] <= '4';
+        voicing.fingering.fingers[static_cast<size_t>(row)] = marked <= 0 ? marked : finger ? mark[0] - '0' : 0;
+    }
+    if (std::all_of(voicing.frets.begin(), voicing.frets.end(), [](int fret) { return fret < 0; }))
+        return std::nullopt;
+    CountOpenStringsAndPosition(voicing);
+    return voicing;
+}
 
 std::vector<SongChordVoicing> SongChordVoicings(const Song& song, const SongPlaying& playing,
                                                 SongVoicingFinder& finder, std::vector<SongWarning>& warnings)

@@ -5,7 +5,10 @@
 #include "model/SongVoicingFinder.h"
 #include "model/VoicingFinder.h"
 
+#include <optional>
 #include <vector>
+
+class ShapeView;
 
 // One distinct chord of a song as played: the symbol as written, what sounds, the shape fingered,
 // and the voicing chosen for it.
@@ -39,6 +42,14 @@ std::vector<SoundingChordUse> SoundingChordUses(const Song& song, int transpose)
 // The totals of capo frets 0..7 for the song on the finder's instrument: the cost of each fingered
 // chord's best voicing, weighted by its uses.
 std::vector<CapoTotal> SongCapoTotals(const Song& song, int transpose, SongVoicingFinder& finder);
+
+// A {define}'s frets as a voicing (fingers as it gives them, else as the finder would place them);
+// nullopt when it is for another number of strings.
+std::optional<Voicing> VoicingOfDefine(const SongDefine& define);
+// A chord shape as a voicing, so that it can be written as a {define}: every string with at most
+// one mark, its finger the mark where that is a finger number 1..4; nullopt for a scale or a run
+// (two marks on a string) or an empty shape.
+std::optional<Voicing> VoicingOfShape(const ShapeView& view);
 
 // A {define} line's shape for a voicing: frets from the lowest string up, counted from base-fret 1
 // when the shape lies within the first four frets and from its lowest fret otherwise.

@@ -1,8 +1,10 @@
 // quorvel-tool show: a chord file's attributes, tuning, notes and displayed marks.
 #include "model/ChordNamer.h"
+#include "model/ChordProWriter.h"
 #include "model/ChordShape.h"
 #include "model/ShapeSounding.h"
 #include "model/ShapeView.h"
+#include "model/SongVoicings.h"
 #include "tool/JsonWriter.h"
 #include "tool/ToolCommands.h"
 #include "tool/ToolShapeFiles.h"
@@ -11,7 +13,7 @@
 
 namespace {
 
-constexpr const char* kUsage = "quorvel-tool show FILE [--base NOTE] [--charset N] [--json]";
+constexpr const char* kUsage = "quorvel-tool show FILE [--base NOTE] [--charset N] [--json | --define]";
 
 // Tone height 3 with base tone C puts pitch 0 (the C below the low E string) on MIDI note 36.
 constexpr int kMidiOfPitchZero = 36;
@@ -138,7 +140,7 @@ void PrintText(const CChordShape& shape, const std::string& path, ChordFileForm 
 
 int RunShowCommand(const std::vector<std::string>& arguments)
 {
-    const ToolArguments args(arguments, {{"base"}, {"charset"}, {"json", false}});
+    const ToolArguments args(arguments, {{"base"}, {"charset"}, {"json", false}, {"define", false}});
     args.RequirePositional(1, 1, kUsage);
     const std::string& path = args.Positional()[0];
     const int charset = CharsetOption(args);
@@ -155,6 +157,21 @@ int RunShowCommand(const std::vector<std::string>& arguments)
     if (form == ChordFileForm::None) {
         std::cerr << UnreadableShapeMessage("show", path) << "\n";
         return kExitFileError;
+    }
+    if (args.Has("define")) {
+        // The shape as a song's {define} line, under the name the chord list shows it by.
+        const ShapeView view(shape);
+        const std::optional<Voicing> voicing = VoicingOfShape(view);
+        if (!voicing) {
+            std::cerr << "quorvel-tool show: " << path << " is no chord with one mark a string\n";
+            return kExitFileError;
+        }
+        std::string name = shape.IsMoveable() ? NoteName(shape.GetBaseNote()) + shape.GetChordName()
+                                              : shape.GetChordName();
+        // A define names its chord in one word: "C (E shape)" defines C.
+        name = name.substr(0, name.find(" ("));
+        std::cout << ChordProDefineLine(DefineOfVoicing(name, *voicing)) << "\n";
+        return kExitOk;
     }
     if (!args.Has("json"))
         PrintText(shape, path, form);

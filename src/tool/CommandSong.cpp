@@ -13,6 +13,7 @@
 #include "tool/JsonWriter.h"
 #include "tool/ToolCommands.h"
 #include "tool/ToolShapeFiles.h"
+#include "tool/ToolKeep.h"
 #include "tool/ToolSongs.h"
 
 #include <iostream>
@@ -22,7 +23,27 @@
 namespace {
 
 constexpr const char* kUsage = "quorvel-tool song FILE [--transpose N] [--capo N|best] [--tuning N0,..,N5] [--json] "
-                               "[--chordpro OUT] [--pdf OUT [--page a4|letter]]";
+                               "[--chordpro OUT] [--pdf OUT [--page a4|letter]] [--import-defines]";
+
+// --import-defines: every {define} of the song kept as a chord file of the user's own folder, as
+// the window keeps a voicing (a shape already in the chord list is not kept twice).
+int ImportDefines(const Song& song, const CChordShape& tuning)
+{
+    int result = kExitOk;
+    for (const SongDefine& define : song.defines) {
+        const auto name = ParseChordName(define.name);
+        const std::optional<Voicing> voicing = VoicingOfDefine(define);
+        if (!std::holds_alternative<ChordName>(name) || !voicing) {
+            std::cerr << "quorvel-tool song: {define: " << define.name << "} not kept: "
+                      << (voicing ? "the name is no chord name" : "its frets are not for six strings") << "\n";
+            continue;
+        }
+        const int kept = KeepVoicingInOwnFolder("song", *voicing, std::get<ChordName>(name), tuning);
+        if (kept != kExitOk)
+            result = kept;
+    }
+    return result;
+}
 constexpr const char* kInstrument = "guitar";
 
 // Strings from the lowest up, as chord diagrams and `voicings --json` list them.
@@ -143,6 +164,7 @@ int RunSongCommand(const std::vector<std::string>& arguments)
     rules.push_back({"chordpro"});
     rules.push_back({"pdf"});
     rules.push_back({"page"});
+    rules.push_back({"import-defines", false});
     const ToolArguments args(arguments, rules);
     args.RequirePositional(1, 1, kUsage);
     const std::string& path = args.Positional()[0];
@@ -154,6 +176,8 @@ int RunSongCommand(const std::vector<std::string>& arguments)
     const std::optional<PlayedSong> song = OpenPlayedSong("song", path, options);
     if (!song)
         return kExitFileError;
+    if (args.Has("import-defines"))
+        return ImportDefines(song->song, options.tuning);
     if (auto out = args.Value("chordpro")) {
         if (!WriteChordProFile(*out, SongWithDefines(song->played, song->chords))) {
             std::cerr << "quorvel-tool song: " << *out << " cannot be written\n";

@@ -12,6 +12,7 @@
 #include "util/TextEncoding.h"
 #include "tool/JsonWriter.h"
 #include "tool/ToolCommands.h"
+#include "tool/ToolKeep.h"
 #include "tool/ToolShapeFiles.h"
 
 #include <iostream>
@@ -70,46 +71,6 @@ void PrintJson(const ChordName& chord, const std::vector<Voicing>& voicings, siz
     std::cout << json.Text();
 }
 
-// --keep N: what the window's Keep does with the Nth voicing, under the user's settings (the
-// visible frets, the saving form, the charset and the chord folder the window lists).
-int KeepVoicing(const Voicing& voicing, const ChordName& chord, const CChordShape& tuning)
-{
-    CProgramSettings settings;
-    const std::string settingsFile = PerUserConfigDir().empty()
-                                         ? std::string()
-                                         : PerUserConfigDir() + "Vantory/Quorvel/" + kSettingsFileName;
-    LoadProgramSettings(settingsFile, settings);
-    const std::string folder = UserChordDir();
-    if (folder.empty() || !CreateUserChordDir()) {
-        std::cerr << "quorvel-tool voicings: your own chord folder " << folder << " cannot be made\n";
-        return kExitFileError;
-    }
-    CChordShape shape = VoicingChordShape(voicing, chord, tuning, settings.m_nVisibleTabs);
-    shape.Table().SetCharset(ResolveCharset(settings.m_nCharset));
-    ChordListFilter everything;
-    everything.nCharset = settings.m_nCharset;
-    CChordLibrary library;
-    CChordLibrary userLibrary;
-    const std::string chosen =
-        CChordLibrary::ChooseFolder(settings.m_bSpecifyChordDir, settings.m_strChordDir, FindProgramDir(nullptr) + "Chords/");
-    const auto listed = BuildChordListWithUserFolder(library, chosen, userLibrary, folder, everything);
-    const KeptChord kept = KeepChordShape(folder, chord.Text(), chord.root, shape, listed, settings.m_bSaveBinary);
-    switch (kept.outcome) {
-    case KeptChord::Outcome::Kept:
-        std::cout << kept.strPath << '\n';
-        return kExitOk;
-    case KeptChord::Outcome::AlreadyListed:
-        std::cout << kept.strPath << '\n';
-        std::cerr << "quorvel-tool voicings: this voicing is already in the chord list as \"" << kept.strDisplay
-                  << "\"\n";
-        return kExitOk;
-    case KeptChord::Outcome::Failed:
-        break;
-    }
-    std::cerr << "quorvel-tool voicings: the voicing cannot be kept in " << folder << '\n';
-    return kExitFileError;
-}
-
 } // namespace
 
 int RunVoicingsCommand(const std::vector<std::string>& arguments)
@@ -147,7 +108,7 @@ int RunVoicingsCommand(const std::vector<std::string>& arguments)
         if (voicings.empty())
             throw ToolArguments::UsageError("--keep: no voicing of " + chord.Text() + " fits the options");
         const int n = IntInRange("--keep", *keep, 1, static_cast<int>(voicings.size()));
-        return KeepVoicing(voicings[static_cast<size_t>(n - 1)], chord, tuning);
+        return KeepVoicingInOwnFolder("voicings", voicings[static_cast<size_t>(n - 1)], chord, tuning);
     }
     if (args.Has("json")) {
         PrintJson(chord, voicings, limit);

@@ -26,7 +26,8 @@ const std::vector<ToolCommand>& ToolCommandTable()
     static const std::vector<ToolCommand> table = {
         {"make", "make OUT [--form xml|binary] [--name TEXT] [--base NOTE] [--frets LIST] ...  write a chord file",
          RunMakeCommand},
-        {"show", "show FILE [--base NOTE] [--charset N] [--json]  attributes, notes and marks of a chord file",
+        {"show", "show FILE [--base NOTE] [--charset N] [--json|--define]  attributes, notes and marks of a chord "
+                 "file (--define: as a song's {define} line)",
          RunShowCommand},
         {"name", "name --frets LIST [--tuning N0,..,N5] | name FILE [--base NOTE]  [--capo N] [--json]  chord or "
                  "scale names, best first (with a capo: of what sounds)",
@@ -51,9 +52,10 @@ const std::vector<ToolCommand>& ToolCommandTable()
         {"list", "list DIR [--base NOTE|All] [--type N] [--difficulty N] [--filter TEXT] [--charset N] [--json] [--no-index] [--user]  the chord list of a folder (--user: with your own chord folder)",
          RunListCommand},
         {"song", "song FILE [--transpose N] [--capo N|best] [--tuning N0,..,N5] [--json] [--chordpro OUT] [--pdf OUT] "
-                 "[--page a4|letter]  a ChordPro or chords-over-lyrics song: its chords as shapes to finger and what "
-                 "sounds, the lyrics with the chords above (--capo best: the easiest capo fret; --chordpro: written "
-                 "back with a {define} for each chord; --pdf: its songbook page)",
+                 "[--page a4|letter] [--import-defines]  a ChordPro or chords-over-lyrics song: its chords as shapes "
+                 "to finger and what sounds, the lyrics with the chords above (--capo best: the easiest capo fret; "
+                 "--chordpro: written back with a {define} for each chord; --pdf: its songbook page; "
+                 "--import-defines: its {define}s kept in your own chord folder)",
          RunSongCommand},
 #ifdef QUORVEL_HAVE_RENDER
         {"sheet", "sheet DIR OUT.pdf [--base NOTE|All] [--type N] [--difficulty N] [--filter TEXT] [--page a4|letter]  "

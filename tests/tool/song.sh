@@ -160,4 +160,28 @@ set +e
 "$tool" song "$song" --pdf "$work/old.pdf" --page a5 2>/dev/null; [ $? -eq 2 ] || fail "--page a5 is not a usage error"
 set -e
 [ "$(cat "$work/old.pdf")" = old ] || fail "a failed songbook changed the old file"
+# A shape of the chord list exports as a {define} line, and a song's {define} lines import as
+# chord files of the user's own folder, as the window keeps voicings (listed shapes not twice).
+export XDG_DATA_HOME="$work/data" XDG_CONFIG_HOME="$work/config"
+own="$XDG_DATA_HOME/Vantory/Quorvel/Chords"
+chords=$(dirname "$tool")/Chords
+[ "$("$tool" show "$chords/open-C.vquor" --define)" = "{define: C base-fret 1 frets x 3 2 0 1 0 fingers 0 3 2 0 1 0}" ] \
+  || fail "open C as a define: $("$tool" show "$chords/open-C.vquor" --define)"
+[ "$("$tool" show "$chords/E-shape-major.vquor" --base G --define)" = "{define: G base-fret 3 frets 1 3 3 2 1 1 fingers 1 3 4 2 1 1}" ] \
+  || fail "the E-shape barre at G as a define: $("$tool" show "$chords/E-shape-major.vquor" --base G --define)"
+cat > "$work/defines.cho" <<'SONG'
+{title: Defines}
+{define: Am base-fret 1 frets x 0 2 2 1 0 fingers 0 0 2 3 1 0}
+{define: Cmaj9 base-fret 8 frets 1 3 2 2 1 3 fingers 1 3 2 2 1 4}
+{define: Zz9 base-fret 1 frets x 0 2 2 1 0}
+[Am]Hello [Cmaj9]there
+SONG
+"$tool" song "$work/defines.cho" --import-defines >"$work/out" 2>"$work/err" || fail "import: $(cat "$work/err")"
+[ "$(ls "$own")" = "Cmaj9 (E shape).vquor" ] || fail "imported: $(ls "$own")"
+grep -q "already in the chord list as \"Am\"" "$work/err" || fail "the listed Am: $(cat "$work/err")"
+grep -q "Zz9} not kept: the name is no chord name" "$work/err" || fail "the unreadable define: $(cat "$work/err")"
+[ "$("$tool" show "$own/Cmaj9 (E shape).vquor" --base C --define)" = "{define: Cmaj9 base-fret 8 frets 1 3 2 2 1 3 fingers 1 3 2 2 1 4}" ] \
+  || fail "the imported Cmaj9 does not export as it came: $("$tool" show "$own/Cmaj9 (E shape).vquor" --base C --define)"
+unset XDG_DATA_HOME XDG_CONFIG_HOME
+
 echo ok
