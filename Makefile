@@ -62,7 +62,7 @@ sanitize: deps $(SAN_DIR)/build.ninja
 # Every fuzz target for FUZZ_SECONDS seconds; fails on any crash, leak, timeout or out-of-memory.
 fuzz: deps $(SAN_DIR)/build.ninja
 	cmake --build $(SAN_DIR) -j $(JOBS) --target fuzz-table-binary fuzz-table-xml fuzz-chord-file \
-	  fuzz-settings fuzz-language fuzz-chord-source fuzz-chord-name
+	  fuzz-settings fuzz-language fuzz-chord-source fuzz-chord-name fuzz-song
 	scripts/run-fuzz $(SAN_DIR) $(FUZZ_SECONDS)
 
 # The MIDI tests under the thread sanitizer. FluidSynth's OpenMP runtime synchronises in ways the
