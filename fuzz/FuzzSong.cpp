@@ -15,6 +15,10 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
+    // Song files are read only without NUL bytes (ReadSongFile refuses them as no text), so the
+    // song reader never meets one.
+    if (text.find('\0') != std::string_view::npos)
+        return 0;
     const Song song = ReadSongText(text);
     (void)SongSheetText(song, [](const SongChord& chord) { return chord.text; });
     const Song moved = TransposedSong(song, 5);
