@@ -9,6 +9,7 @@
 #include <fstream>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 
 namespace {
 
@@ -271,4 +272,26 @@ TEST_F(WiredWindowTest, LeavingEditModeUnchangedReturnsToTheEntryOnView)
         for (int f = 0; f < kFretCount; ++f)
             EXPECT_EQ(after.Mark(s, f), before.Mark(s, f)) << s << "," << f;
     }
+}
+
+// The buttons show the chosen spelling, but choose the notes the list and the settings know:
+// "Bb" lists the A# shapes and is stored as A#, and the next start chooses it again.
+TEST_F(WiredWindowTest, BaseNoteButtonsChooseTheirNoteInAnySpelling)
+{
+    m_Folders.WriteChord("minor.vquor", "m", "E", true, kMinorMarks);
+    Start();
+    Dlg().OnCommand(ID_MEN_SPELLFLATS);
+    auto* bFlat = Item<QPushButton>(Dlg(), IDC_BTNBaseNoteFirst + 10);
+    ASSERT_EQ(bFlat->text(), "Bb");
+    Dlg().OnBaseNoteButton(10);
+    EXPECT_EQ(Dlg().Settings().m_strBaseNote, "A#");
+    ASSERT_EQ(ChordBox()->count(), 1);
+    EXPECT_EQ(ChordBox()->currentText(), "Bbm");
+    EXPECT_EQ(Item<QLabel>(Dlg(), IDC_LBLChordNameView)->text(), "Bbm");
+    EXPECT_EQ(Item<QLabel>(Dlg(), IDC_LBLBaseNoteView)->text(), "Bb");
+
+    StartAgain();
+    EXPECT_EQ(Dlg().Settings().m_strBaseNote, "A#");
+    EXPECT_EQ(ChordBox()->count(), 1);
+    EXPECT_EQ(ChordBox()->currentText(), "Bbm");
 }

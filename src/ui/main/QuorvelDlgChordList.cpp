@@ -83,11 +83,12 @@ void CQuorvelDlg::OnBaseNoteButton(int index)
 
 QString CQuorvelDlg::ChooseBaseNoteButton(int index)
 {
-    const QString caption = m_pBaseNoteButtons[static_cast<size_t>(index)]->text();
-    // The "All" button's caption is longer than any note name, in every language.
-    m_Settings.m_strBaseNote = caption.size() > 2 ? std::string() : ToUtf8(caption);
+    // The buttons show the notes in the chosen spelling; the list, the settings and the names it
+    // selects by keep the sharp names. The last button is "All".
+    const std::string note = index < kNoteCount ? NoteName(index) : std::string();
+    m_Settings.m_strBaseNote = note;
     ShadeBaseNoteButtons(index);
-    return caption;
+    return QString::fromUtf8(note);
 }
 
 std::function<std::unique_ptr<CQuorvelDlg::PreparedChordList>()> CQuorvelDlg::ChordListBuilder(const QString& selectName)

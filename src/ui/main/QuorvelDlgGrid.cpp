@@ -75,7 +75,7 @@ void CQuorvelDlg::ShowGrid()
     for (int s = 0; s < kStringCount; ++s) {
         for (int c = 0; c < VisibleTabs(); ++c) {
             if (view.At(s, tabPos + c).baseNote) {
-                m_LBLBaseNoteView->setText(FromUtf8(NoteName(view.BaseNote())));
+                m_LBLBaseNoteView->setText(FromUtf8(SpelledNoteName(view.BaseNote(), GetNoteSpelling())));
                 return;
             }
         }
@@ -111,8 +111,14 @@ void CQuorvelDlg::ShowShapeLabels()
     const std::string base = SpelledNoteName(m_Shape.GetBaseNote(), spelling);
     m_LBLBaseNoteView->setText(base.empty() ? m_EDTBaseNote->text() : FromUtf8(base));
     m_pChordBoxModel->SetSpelling(spelling);
-    for (int note = 0; note < kNoteCount; ++note)
-        m_BTNBaseNote[static_cast<size_t>(note)]->setText(FromUtf8(SpelledNoteName(note, spelling)));
+    for (int note = 0; note < kNoteCount; ++note) {
+        const QString name = FromUtf8(SpelledNoteName(note, spelling));
+        CShadeButtonST* button = m_BTNBaseNote[static_cast<size_t>(note)];
+        if (button->text() == name)
+            continue;
+        button->setText(name);
+        button->SetTipText(QStringLiteral("%1 %2").arg(m_LBLBaseNoteFilter->text(), name));
+    }
 }
 
 void CQuorvelDlg::ShowShapeAttributes()

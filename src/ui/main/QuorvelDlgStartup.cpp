@@ -1,5 +1,9 @@
 #include "ui/main/QuorvelDlg.h"
 
+#include "model/Notes.h"
+#include "model/SongFile.h"
+#include "util/FileHelpers.h"
+
 #include "library/ChordFolderIndex.h"
 #include "util/TextEncoding.h"
 #include "resources/CommandIds.h"
@@ -114,19 +118,25 @@ void CQuorvelDlg::OnInitDialog()
     ConnectPlayback();
     m_pPlayer->StartDeviceOpening(m_Settings.m_nCurMIDIDevice, m_Settings.m_nMIDIInstrument);
 
-    if (!m_Arguments.isEmpty()) {
+    // A chord file named on the command line is shown instead of the chord list; a song opens
+    // beside the window, which browses the list as it does without one.
+    const bool song = !m_Arguments.isEmpty() &&
+                      IsSongFileExtension(GetExtensionLower(m_Arguments.front().toUtf8().toStdString()));
+    if (!m_Arguments.isEmpty() && !song) {
         OpenFile(m_Arguments.front());
     } else {
         // The stored base note chooses its button; an unknown or empty one chooses "All".
         int chosen = kBaseNoteButtonCount - 1;
         for (int i = 0; i + 1 < kBaseNoteButtonCount; ++i) {
-            if (m_pBaseNoteButtons[static_cast<size_t>(i)]->text() == QString::fromUtf8(m_Settings.m_strBaseNote)) {
+            if (NoteName(i) == m_Settings.m_strBaseNote) {
                 chosen = i;
                 break;
             }
         }
         m_pBaseNoteButtons[static_cast<size_t>(chosen)]->setFocus();
         StartChordListInBackground(chosen);
+        if (song)
+            OpenFile(m_Arguments.front());
     }
 
     m_pGrid->update();
