@@ -37,18 +37,11 @@ bool SameTuning(const CChordShape& a, const CChordShape& b)
     return true;
 }
 
-std::string Folded(std::string text)
-{
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; });
-    return text;
-}
-
 // "Cmaj7" names "Cmaj7" itself and the library's "Cmaj7 (A shape)"-like entries.
 bool ListedUnderName(const std::string& display, const std::string& chordText)
 {
-    const std::string name = Folded(display);
-    const std::string chord = Folded(chordText);
+    const std::string name = FoldedDisplayName(display);
+    const std::string chord = FoldedDisplayName(chordText);
     return name == chord || (name.size() > chord.size() + 2 && name.compare(0, chord.size(), chord) == 0 &&
                              name.compare(chord.size(), 2, " (") == 0);
 }

@@ -19,16 +19,6 @@ bool SameFolder(const std::string& a, const std::string& b)
 // Past this many chords of one name the folder is not usable as it stands (or cannot be read).
 constexpr int kMaxKeptNumber = 9999;
 
-// Display names compared as the chord box finds them: ASCII letters without case.
-std::string Folded(std::string text)
-{
-    for (char& c : text) {
-        if (c >= 'A' && c <= 'Z')
-            c = static_cast<char>(c - 'A' + 'a');
-    }
-    return text;
-}
-
 std::string FileNameSafe(const std::string& stem)
 {
     std::string safe;
@@ -118,18 +108,27 @@ std::vector<bool> EntriesInFolder(const std::vector<ChordListEntry>& entries, co
     return inFolder;
 }
 
+std::string FoldedDisplayName(std::string text)
+{
+    for (char& c : text) {
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
+    }
+    return text;
+}
+
 KeptChordPlace ChooseKeptChordPlace(const std::string& strFolder, const std::string& strFileStem,
                                     const std::string& strChordName, bool bMoveable,
                                     const std::vector<ChordListEntry>& listed)
 {
     std::set<std::string> shown;
     for (const ChordListEntry& entry : listed)
-        shown.insert(Folded(entry.strDisplay));
+        shown.insert(FoldedDisplayName(entry.strDisplay));
     const auto nameShown = [&](const std::string& name) {
         if (!bMoveable)
-            return shown.count(Folded(name)) > 0;
+            return shown.count(FoldedDisplayName(name)) > 0;
         for (int note = 0; note < kNoteCount; ++note) {
-            if (shown.count(Folded(NoteName(note) + name)))
+            if (shown.count(FoldedDisplayName(NoteName(note) + name)))
                 return true;
         }
         return false;

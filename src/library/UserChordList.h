@@ -26,6 +26,9 @@ bool IsEntryInFolder(const ChordListEntry& entry, const std::string& strFolder);
 // thousands when a list is shown.
 std::vector<bool> EntriesInFolder(const std::vector<ChordListEntry>& entries, const std::string& strFolder);
 
+// A display name as the chord box compares names: ASCII letters without case.
+std::string FoldedDisplayName(std::string text);
+
 // Where a kept chord goes and the name it is stored under.
 struct KeptChordPlace {
     std::string strPath;   // the new file in the folder

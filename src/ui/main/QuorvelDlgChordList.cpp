@@ -33,11 +33,6 @@ constexpr int kSelectedButtonColouring = 12;
 // How far the first list's build stands back (the nice value of its threads).
 constexpr int kBackgroundNice = 10;
 
-std::string ToUtf8(const QString& text)
-{
-    return text.toUtf8().toStdString();
-}
-
 // The first list is built while the window starts and takes every core for a large folder: on a
 // busy machine the window (and the display server drawing it) go first. The threads the library
 // starts for the build take this priority over.
