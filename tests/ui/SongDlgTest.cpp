@@ -5,9 +5,14 @@
 #include "model/ShapeView.h"
 #include "model/SongVoicings.h"
 #include "resources/DialogControlIds.h"
+#include "model/SongFile.h"
 #include "ui/dialogs/SongDlg.h"
 
+#include "DialogTestSupport.h"
+
+#include <QFileDialog>
 #include <QLabel>
+#include <QPushButton>
 #include <QListWidget>
 #include <QTextBrowser>
 
@@ -81,6 +86,42 @@ TEST_F(MainWindowTest, SongTransposesAndFindsTheBestCapo)
     const std::vector<CapoTotal> totals = SongCapoTotals(song->CurrentSong(), 2, finder);
     EXPECT_EQ(song->Capo(), BestCapo(totals));
     EXPECT_TRUE(song->StatusText().contains(QString::number(totals[0].total))) << song->StatusText().toStdString();
+}
+
+// Save as ChordPro asks for a file name in the real file dialog and writes the song there: the
+// voicing chosen for a chord comes back from the file as its {define}, and reopening the file
+// shows that voicing again.
+TEST_F(MainWindowTest, SavedSongKeepsTheChosenVoicing)
+{
+    ASSERT_TRUE(Dlg().OpenSong(kRiver));
+    CSongDlg* song = Dlg().SongDialog();
+    song->ChooseChord(1);
+    song->StepVoicing(1);
+    ASSERT_NE(song->ChosenVoicing(), nullptr);
+    const Voicing chosen = *song->ChosenVoicing();
+    const std::string chord = song->Chords()[1].fingered.text;
+
+    const std::string path = m_Folders.Files().Path("river-saved.cho");
+    WhenModalShown([&path](QDialog* dialog) {
+        auto* files = qobject_cast<QFileDialog*>(dialog);
+        ASSERT_NE(files, nullptr);
+        files->selectFile(QString::fromStdString(path));
+        dialog->accept(); // QFileDialog::accept checks the chosen name, as the Save button does
+    });
+    Control<QPushButton>(song, SongControlIds::kBTNSave)->click();
+    EXPECT_TRUE(m_pPrompt->m_Errors.empty());
+
+    const SongFileRead read = ReadSongFile(path);
+    ASSERT_TRUE(read.song.has_value()) << read.error.message;
+    EXPECT_EQ(read.song->title, song->CurrentSong().title);
+    const SongDefine define = DefineOfVoicing(chord, chosen);
+    EXPECT_NE(std::find(read.song->defines.begin(), read.song->defines.end(), define), read.song->defines.end());
+
+    ASSERT_TRUE(Dlg().OpenFile(QString::fromStdString(path)));
+    song = Dlg().SongDialog();
+    song->ChooseChord(1);
+    ASSERT_NE(song->ChosenVoicing(), nullptr);
+    EXPECT_EQ(song->ChosenVoicing()->frets, chosen.frets);
 }
 
 TEST_F(MainWindowTest, UnreadableSongSaysWhy)
