@@ -32,7 +32,8 @@ struct FingerUnit {
 // string at or above the barre fret beyond it.
 bool DampedUnderBarre(const std::array<int, kStrings>& frets, int string, int fret)
 {
-    if (frets[static_cast<size_t>(string)] >= 0 || string == 0 || string == kStrings - 1)
+    if (frets[static_cast<size_t>(string)] >= 0 || string == 0 || string == kStrings - 1
+        || frets[static_cast<size_t>(string)] == kNoString)
         return false;
     return frets[static_cast<size_t>(string - 1)] > fret && frets[static_cast<size_t>(string + 1)] >= fret;
 }
@@ -89,6 +90,14 @@ bool BarresLeaveRoom(const std::array<int, kStrings>& frets, const std::array<Ba
 }
 
 } // namespace
+
+int StringCountOf(const StringValues& values)
+{
+    int count = 0;
+    while (count < kMaxStringCount && values[static_cast<size_t>(count)] != kNoString)
+        ++count;
+    return count;
+}
 
 std::optional<VoicingFingering> FingerVoicing(const std::array<int, kStrings>& frets)
 {
@@ -200,7 +209,7 @@ std::optional<VoicingFingering> FingerVoicing(const std::array<int, kStrings>& f
     for (int s = 0; s < kStrings; ++s) {
         const int fret = frets[static_cast<size_t>(s)];
         result.fingers[static_cast<size_t>(s)] =
-            fret < 0 ? -1 : fret == 0 ? 0 : fingerOfUnit[static_cast<size_t>(unitOfString[static_cast<size_t>(s)])];
+            fret < 0 ? fret : fret == 0 ? 0 : fingerOfUnit[static_cast<size_t>(unitOfString[static_cast<size_t>(s)])];
     }
     for (int u = 0; u < unitCount; ++u) {
         const FingerUnit& unit = units[static_cast<size_t>(u)];

@@ -15,9 +15,6 @@ namespace {
 
 constexpr const char* kUsage = "quorvel-tool show FILE [--base NOTE] [--charset N] [--json | --define]";
 
-// Tone height 3 with base tone C puts pitch 0 (the C below the low E string) on MIDI note 36.
-constexpr int kMidiOfPitchZero = 36;
-
 const char* DifficultyName(int difficulty)
 {
     switch (difficulty) {
@@ -96,7 +93,7 @@ void PrintJson(const CChordShape& shape, const std::string& path, ChordFileForm 
         json.Key("pitch_name");
         json.String(PitchName(cell.pitch));
         json.Key("midi");
-        json.Int(cell.pitch + kMidiOfPitchZero);
+        json.Int(cell.pitch);
         json.EndObject();
     });
     json.EndArray();
@@ -132,7 +129,7 @@ void PrintText(const CChordShape& shape, const std::string& path, ChordFileForm 
               << "marks:             " << view.MarkCount() << "\n";
     ForEachDisplayedMark(view, [&](int string, int fret, const ShapeView::Cell& cell) {
         std::cout << "  string " << string << " fret " << fret << ": " << cell.mark << "  ("
-                  << PitchName(cell.pitch) << ", MIDI " << cell.pitch + kMidiOfPitchZero << ")\n";
+                  << PitchName(cell.pitch) << ", MIDI " << cell.pitch << ")\n";
     });
 }
 

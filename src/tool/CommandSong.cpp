@@ -47,10 +47,10 @@ int ImportDefines(const Song& song, const CChordShape& tuning)
 constexpr const char* kInstrument = "guitar";
 
 // Strings from the lowest up, as chord diagrams and `voicings --json` list them.
-void WriteStrings(JsonWriter& json, const std::array<int, VoicingFingering::kStringCount>& values)
+void WriteStrings(JsonWriter& json, const StringValues& values)
 {
     json.BeginArray();
-    for (int s = VoicingFingering::kStringCount - 1; s >= 0; --s)
+    for (int s = StringCountOf(values) - 1; s >= 0; --s)
         json.Int(values[static_cast<size_t>(s)]);
     json.EndArray();
 }

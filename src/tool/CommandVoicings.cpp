@@ -28,10 +28,10 @@ constexpr const char* kUsage =
 constexpr int kHighestFret = CChordShape::kFretCount - 1;
 
 // Strings from the low E up, as the frets are read from a chord diagram.
-void WriteStrings(JsonWriter& json, const std::array<int, VoicingFingering::kStringCount>& values)
+void WriteStrings(JsonWriter& json, const StringValues& values)
 {
     json.BeginArray();
-    for (int s = VoicingFingering::kStringCount - 1; s >= 0; --s)
+    for (int s = StringCountOf(values) - 1; s >= 0; --s)
         json.Int(values[static_cast<size_t>(s)]);
     json.EndArray();
 }

@@ -139,8 +139,8 @@ void ApplyFretsOption(CChordShape& shape, const std::string& fretsText, const st
     if (fingersText)
         fingers = SixEntries("fingers", *fingersText);
     // The lists run from the low E string up; the shape's rows from the high e down.
-    std::array<int, kStringCount> rowFrets {};
-    std::array<std::string, kStringCount> rowTexts;
+    StringValues rowFrets = StringsOf(kStringCount, -1);
+    std::array<std::string, kMaxStringCount> rowTexts;
     for (size_t i = 0; i < 6; ++i) {
         const size_t row = 5 - i;
         rowFrets[row] = -1;

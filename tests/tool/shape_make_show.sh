@@ -42,7 +42,7 @@ done
 
 # --frets in guitarists' order (low E first); marks listed fret by fret, then string by string.
 "$tool" make "$work/c.vquor" --frets x32010 --name C --base C
-"$tool" show "$work/c.vquor" --json | check_json "[(m['string'], m['fret'], m['text'], m['note'], m['pitch'], m['pitch_name'], m['midi']) for m in d['marks']] == [(0,0,'0','E',28,\"E''\",64),(2,0,'0','G',19,\"G'\",55),(1,1,'1','C',24,\"C''\",60),(3,2,'2','E',16,\"E'\",52),(4,3,'3','C',12,\"C'\",48)] and d['contained_notes'] == 'C - E - G' and d['contained_pitches'] == \"C' - E' - G' - C'' - E''\""
+"$tool" show "$work/c.vquor" --json | check_json "[(m['string'], m['fret'], m['text'], m['note'], m['pitch'], m['pitch_name'], m['midi']) for m in d['marks']] == [(0,0,'0','E',64,\"E''\",64),(2,0,'0','G',55,\"G'\",55),(1,1,'1','C',60,\"C''\",60),(3,2,'2','E',52,\"E'\",52),(4,3,'3','C',48,\"C'\",48)] and d['contained_notes'] == 'C - E - G' and d['contained_pitches'] == \"C' - E' - G' - C'' - E''\""
 "$tool" make "$work/c2.vquor" --frets x,3,2,0,1,0 --fingers x,3,2,o,1,o
 "$tool" show "$work/c2.vquor" --json | check_json "[m['text'] for m in d['marks']] == ['o','o','1','2','3']"
 "$tool" make "$work/high.vquor" --frets 10,12,12,11,10,10 --fingers 1,3,4,2,1,1
