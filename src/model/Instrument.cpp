@@ -54,6 +54,17 @@ std::vector<std::string_view> SplitTuningText(std::string_view text)
 
 } // namespace
 
+bool IsReentrant(const StringPitches& pitches, int strings)
+{
+    for (int s = 0; s + 1 < strings && s + 1 < kMaxStringCount; ++s) {
+        const int higher = pitches[static_cast<size_t>(s)];
+        const int lower = pitches[static_cast<size_t>(s + 1)];
+        if (higher >= 0 && lower >= 0 && higher < lower)
+            return true;
+    }
+    return false;
+}
+
 Instrument::Instrument(std::string id, std::string name, InstrumentReach reach,
                        std::initializer_list<std::pair<std::string_view, std::string_view>> tunings)
     : m_strId(std::move(id)), m_strName(std::move(name)), m_Reach(reach)

@@ -29,6 +29,10 @@ struct InstrumentReach {
     int mostStrings = 6;
 };
 
+// True when the strings do not fall in pitch from the last string to the first: a re-entrant
+// tuning such as the ukulele's G4 C4 E4 A4, whose lowest note is no bass.
+bool IsReentrant(const StringPitches& pitches, int strings);
+
 // A fretted instrument: 4..8 strings, each with an open pitch in its standard tuning, frets 0..24,
 // and its usual tunings. Instruments are presets; a shape carries one together with a tuning of its
 // own (any pitch per string). The guitar is the default everywhere.

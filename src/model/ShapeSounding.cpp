@@ -21,6 +21,7 @@ SoundingNotes SoundingNotesOf(const ShapeView& view, int capo)
         if (marks > 1)
             sounding.scale = true;
     }
+    sounding.anyBass = IsReentrant(view.TuningPitches(), view.StringCount());
     sounding.tonic = view.BaseNote() < 0 ? -1 : (view.BaseNote() + capo) % kNoteCount;
     return sounding;
 }

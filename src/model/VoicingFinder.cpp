@@ -101,6 +101,10 @@ public:
         const std::uint16_t allowed =
             static_cast<std::uint16_t>(m_chordNotes | (m_bass >= 0 ? (1u << m_bass) : 0u));
 
+        StringPitches open {};
+        for (int s = 0; s < m_count; ++s)
+            open[static_cast<size_t>(s)] = filter.OpenPitch(s);
+        m_reentrant = IsReentrant(open, m_count);
         const int lowest = std::clamp(filter.lowestFret, 0, CChordShape::kFretCount - 1);
         const int highest = std::clamp(filter.highestFret, 0, CChordShape::kFretCount - 1);
         m_frets = NoStrings();
@@ -197,7 +201,7 @@ private:
             // belong to the chord and make it another one.
             if (lowestNote != m_bass || (m_bassOutside && bassCount != 1))
                 return;
-        } else if (!m_filter.inversions && lowestNote != m_root && lowestNote != m_fifth) {
+        } else if (!m_filter.inversions && !m_reentrant && lowestNote != m_root && lowestNote != m_fifth) {
             return;
         }
         const std::optional<VoicingFingering> fingering = FingerVoicing(m_frets);
@@ -208,9 +212,10 @@ private:
         voicing.frets = m_frets;
         voicing.fingering = *fingering;
         voicing.sounding = sounding;
-        voicing.bass = lowestNote;
+        voicing.bass = m_reentrant && m_bass < 0 ? m_root : lowestNote;
         // A slash chord's bass is the one asked for: it costs nothing.
-        voicing.bassInterval = m_bass >= 0 ? 0 : (lowestNote - m_root + kNoteCount) % kNoteCount;
+        // On a re-entrant instrument the lowest note is no bass, and the shape is read from its root.
+        voicing.bassInterval = m_bass >= 0 || m_reentrant ? 0 : (lowestNote - m_root + kNoteCount) % kNoteCount;
         int lowFret = kNoFret;
         int highFret = -1;
         int lowestString = -1;
@@ -242,7 +247,7 @@ private:
         }
         voicing.silentAbove = highestString;
         // A string below the bass that has the root within the shape's frets (or open).
-        for (int s = lowestString + 1; s < m_count && !voicing.lowerRootLeftOut; ++s) {
+        for (int s = lowestString + 1; s < m_count && !voicing.lowerRootLeftOut && !m_reentrant; ++s) {
             const bool low = highFret <= kOpenPositionFrets;
             for (int fret = low ? 0 : lowFret; fret <= (low ? kOpenPositionFrets : highFret); ++fret) {
                 if ((m_openPitch[static_cast<size_t>(s)] + fret) % kNoteCount == m_root)
@@ -282,7 +287,7 @@ private:
             // Open chords are the simple ones: a chord with extensions rings on open strings
             // only in passing, and chord books give it moveable shapes.
             if (v.openStrings > 0 && !m_extended && highFret <= kOpenPositionFrets
-                && v.sounding >= kFullVoicingStrings && !RootBelow(lowestString))
+                && v.sounding >= kFullVoicingStrings && (m_reentrant || !RootBelow(lowestString)))
                 return BookShape::Open;
             if (v.openStrings == 0 && IsMovedOpenShape(v, lowestString))
                 return BookShape::Barre;
@@ -364,6 +369,7 @@ private:
 
     const VoicingFilter& m_filter;
     int m_count = kStringCount; // strings of the instrument
+    bool m_reentrant = false;   // the strings do not rise in pitch (a ukulele's high G)
     int m_root = 0;
     int m_fifth = -1;   // the note of the chord's perfect fifth, -1 when it has none
     bool m_extended = false;
