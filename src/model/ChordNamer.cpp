@@ -183,14 +183,17 @@ private:
             tier = complete || !m_fourthAboveBass ? RootInBass : IncompleteUnderItsFourth;
         else if (overForeignBass)
             tier = OverForeignBass;
+        // Without a bass the lowest note still hints at the root, before how common a type is:
+        // a ukulele's 0000 is C6 over its C string, not Am7.
+        const int nearBass = Up(m_bass, root);
         candidate.key = {Count(unexplained),
                          rootless ? 1 : 0,
                          omitsThirdOrSeventh,
                          rootless ? 0 : static_cast<int>(tier),
                          omittedCounted,
                          formula.alterations,
-                         formula.rarity,
-                         Up(m_bass, root),
+                         m_anyBass ? nearBass : formula.rarity,
+                         m_anyBass ? formula.rarity : nearBass,
                          static_cast<int>(index)};
         m_candidates.push_back(candidate);
     }

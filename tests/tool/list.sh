@@ -31,7 +31,8 @@ for note in C C# D D# E F F# G G# A A# B; do
 done
 all=$("$tool" list "$chords" | wc -l)
 [ "$all" -eq "$sum" ] || fail "All lists $all entries, the base notes $sum"
-files=$(find "$chords" -maxdepth 1 -name '*.vquor' | wc -l)
+# The guitar's files: the ukulele's beside them are listed with --instrument ukulele.
+files=$(find "$chords" -maxdepth 1 -name '*.vquor' ! -name 'ukulele-*' | wc -l)
 [ "$all" -gt $((files * 6)) ] || fail "$all entries from $files files: moveable shapes were not expanded"
 
 # Filters.
