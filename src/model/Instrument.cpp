@@ -78,7 +78,10 @@ Instrument::Instrument(std::string id, std::string name, InstrumentReach reach,
 const std::vector<Instrument>& Instrument::Presets()
 {
     // Reaches: a ukulele's and a mandolin's short frets let the hand span five; a bass is played
-    // as two- to four-note shapes.
+    // as two- to four-note shapes. Chords on the seven- and eight-string guitars sound up to six
+    // strings, as their players mostly finger them (the low strings as a bass below a six-string
+    // shape); searching every seven- and eight-string spread as well multiplies the voicings
+    // found several times over for little use.
     static const std::vector<Instrument> presets = {
         Instrument("guitar", "Guitar", {4, 3, 6},
                    {{"Standard", "E2 A2 D3 G3 B3 E4"},
@@ -96,9 +99,9 @@ const std::vector<Instrument>& Instrument::Presets()
                     {"B standard", "B1 E2 A2 D3 F#3 B3"},
                     {"Drop C", "C2 G2 C3 F3 A3 D4"},
                     {"Drop B", "B1 F#2 B2 E3 G#3 C#4"}}),
-        Instrument("guitar-7", "7-string guitar", {4, 3, 7},
+        Instrument("guitar-7", "7-string guitar", {4, 3, 6},
                    {{"Standard", "B1 E2 A2 D3 G3 B3 E4"}, {"Drop A", "A1 E2 A2 D3 G3 B3 E4"}}),
-        Instrument("guitar-8", "8-string guitar", {4, 3, 8}, {{"Standard", "F#1 B1 E2 A2 D3 G3 B3 E4"}}),
+        Instrument("guitar-8", "8-string guitar", {4, 3, 6}, {{"Standard", "F#1 B1 E2 A2 D3 G3 B3 E4"}}),
         Instrument("baritone", "Baritone guitar", {4, 3, 6}, {{"Standard", "B1 E2 A2 D3 F#3 B3"}}),
         Instrument("bass", "Bass", {4, 2, 4}, {{"Standard", "E1 A1 D2 G2"}, {"Drop D", "D1 A1 D2 G2"}}),
         Instrument("bass-5", "5-string bass", {4, 2, 4}, {{"Standard", "B0 E1 A1 D2 G2"}}),

@@ -59,6 +59,41 @@ std::uint16_t Rotate(std::uint16_t intervals, int root)
     return static_cast<std::uint16_t>((wide | (wide >> kNoteCount)) & 0xFFFu);
 }
 
+// RankKeyOf packed into two numbers that compare the same way, for sorting many voicings: every
+// field but the cost is a small count, so each takes a few bits above the next.
+struct PackedRank {
+    std::uint64_t features = 0;
+    std::uint64_t frets = 0;
+    std::size_t index = 0;
+
+    bool operator<(const PackedRank& other) const
+    {
+        return features != other.features ? features < other.features
+               : frets != other.frets    ? frets < other.frets
+                                         : index < other.index;
+    }
+};
+
+PackedRank PackedRankOf(const Voicing& v, std::size_t index)
+{
+    const auto field = [](std::uint64_t packed, int value, int bits, int offset) {
+        const int limit = (1 << bits) - 1;
+        return (packed << bits) | static_cast<std::uint64_t>(std::clamp(value + offset, 0, limit));
+    };
+    constexpr int kCostOffset = 1 << 15;
+    std::uint64_t features = field(0, v.cost, 17, kCostOffset);
+    features = field(features, v.fingering.fingerCount, 4, 0);
+    features = field(features, v.stretch, 5, 0);
+    features = field(features, v.position, 5, 0);
+    features = field(features, -v.openStrings, 4, kMaxStringCount);
+    features = field(features, v.innerMuted, 4, 0);
+    features = field(features, -v.sounding, 4, kMaxStringCount);
+    std::uint64_t frets = 0;
+    for (int s = kMaxStringCount - 1; s >= 0; --s)
+        frets = field(frets, v.frets[static_cast<size_t>(s)], 5, -kNoString);
+    return {features, frets, index};
+}
+
 // The search over the strings, from the low E string (row 5) up, pruned as soon as the fretted
 // notes spread beyond the stretch or the strings left cannot bring in the missing tones.
 class Search {
@@ -131,8 +166,18 @@ public:
         for (int s = 0; s < m_count; ++s)
             m_frets[static_cast<size_t>(s)] = kMuted;
         Visit(m_count - 1, 0, 0, kNoFret, -1);
-        std::sort(m_found.begin(), m_found.end(), RanksBefore);
-        return std::move(m_found);
+        // Ranked by keys made once per voicing: an eight-string search finds tens of thousands,
+        // and making two keys at every comparison took most of its time.
+        std::vector<PackedRank> keys;
+        keys.reserve(m_found.size());
+        for (std::size_t i = 0; i < m_found.size(); ++i)
+            keys.push_back(PackedRankOf(m_found[i], i));
+        std::sort(keys.begin(), keys.end());
+        std::vector<Voicing> ranked;
+        ranked.reserve(m_found.size());
+        for (const PackedRank& key : keys)
+            ranked.push_back(std::move(m_found[key.index]));
+        return ranked;
     }
 
 private:
@@ -391,6 +436,16 @@ private:
 
 } // namespace
 
+RankKey RankKeyOf(const Voicing& v)
+{
+    // Strings from the last (a guitar's low E) up, so that ties list the lower frets of the bass
+    // side first.
+    StringValues lowFirst {};
+    for (int s = 0; s < kStrings; ++s)
+        lowFirst[static_cast<size_t>(s)] = v.frets[static_cast<size_t>(kStrings - 1 - s)];
+    return {v.cost, v.fingering.fingerCount, v.stretch, v.position, -v.openStrings, v.innerMuted, -v.sounding, lowFirst};
+}
+
 VoicingChord VoicingChordOf(const ChordName& name)
 {
     if (name.root < 0 || !name.formula)
@@ -453,15 +508,7 @@ void RankVoicing(Voicing& v)
 
 bool RanksBefore(const Voicing& a, const Voicing& b)
 {
-    const auto key = [](const Voicing& v) {
-        // Strings from the low E up, so that ties list the lower frets of the bass side first.
-        std::array<int, kStrings> lowFirst {};
-        for (int s = 0; s < kStrings; ++s)
-            lowFirst[static_cast<size_t>(s)] = v.frets[static_cast<size_t>(kStrings - 1 - s)];
-        return std::make_tuple(v.cost, v.fingering.fingerCount, v.stretch, v.position, -v.openStrings, v.innerMuted,
-                               -v.sounding, lowFirst);
-    };
-    return key(a) < key(b);
+    return RankKeyOf(a) < RankKeyOf(b);
 }
 
 int VoicingFilter::OpenPitch(int string) const

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <tuple>
 #include <vector>
 
 struct ChordName;
@@ -148,8 +149,12 @@ void RankVoicing(Voicing& voicing);
 inline constexpr int kEasiestCost = 16;
 inline constexpr int kIntermediateCost = 50;
 
-// True when a ranks before b.
+// True when a ranks before b: by the key below, lower first.
 bool RanksBefore(const Voicing& a, const Voicing& b);
+// Cost, fingers, stretch, position, fewer open strings last, inner muted strings, more sounding
+// strings first, and the frets from the last string.
+using RankKey = std::tuple<int, int, int, int, int, int, int, StringValues>;
+RankKey RankKeyOf(const Voicing& voicing);
 
 // Frets or fingers from the last string to the first (the reverse of the row order: a guitar's
 // low E to its high e), as `quorvel-tool make --frets` takes them: "x32010", or comma-separated
