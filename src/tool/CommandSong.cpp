@@ -137,7 +137,7 @@ void PrintPlain(const PlayedSong& report)
             std::cout << ' ' << total.capo << '=' << total.total;
         std::cout << ")\n";
     }
-    std::cout << "\nChords (shape, what sounds, frets and fingers from the lowest string):\n";
+    std::cout << "\nChords (shape, what sounds, frets and fingers as a diagram shows the strings from the left):\n";
     for (const SongChordVoicing& chord : report.chords) {
         std::cout << "  " << Padded(chord.fingered.text, 10) << Padded(chord.sounding.text, 10);
         if (chord.found)

@@ -1,5 +1,9 @@
+#include "model/ChordNamer.h"
 #include "model/ChordShape.h"
+#include "model/DiagramWriter.h"
+#include "model/FingeringText.h"
 #include "model/Instrument.h"
+#include "model/ShapeSounding.h"
 #include "model/ShapeView.h"
 
 #include "TempFolder.h"
@@ -259,5 +263,78 @@ TEST(Instrument, OlderGuitarFilesReadTheirTuningAtTheNearestOctaves)
         EXPECT_EQ(shape.Table().GetLength(CChordShape::kInstrumentColumn, 0), -1) << tuning.id;
         for (int s = 0; s < kMaxStringCount; ++s)
             EXPECT_EQ(shape.Table().GetLength(CChordShape::kTuningPitchColumn + s, 1), -1) << tuning.id;
+    }
+}
+
+// What is drawn and copied follows the strings: a ukulele's diagram has four strings, a drop D
+// shape writes its tuning under the strings (a standard one does not), and a capo is drawn and
+// named; the copy texts have a line per string.
+TEST(Instrument, DiagramsAndCopyTextsHaveTheInstrumentsStrings)
+{
+    const auto count = [](const std::string& text, const std::string& what) {
+        size_t n = 0;
+        for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1))
+            ++n;
+        return n;
+    };
+    CChordShape uke;
+    uke.SetInstrument(*Instrument::Find("ukulele"));
+    uke.SetMark(0, 3, "3");
+    for (int s = 1; s < 4; ++s)
+        uke.SetMark(s, 0, "0");
+    const std::string ukeSvg = CDiagramWriter::Write(ShapeView(uke), "C", DiagramOptions {});
+    EXPECT_EQ(count(ukeSvg, "class=\"string\""), 4u);
+    EXPECT_EQ(count(ukeSvg, "class=\"tuning\""), 0u);
+    EXPECT_EQ(count(ukeSvg, "class=\"capo"), 0u);
+    EXPECT_EQ(HorizontalFingeringText(ShapeView(uke), false, false),
+              " - \r\n\r\n   00 01 02 03 \r\nA |--|--|--|3-|\r\nE |0-|--|--|--|\r\nC |0-|--|--|--|\r\nG |0-|--|--|--|\r\n");
+    EXPECT_EQ(*TabChordText(ShapeView(uke)), " - \r\n\r\nA |03|\r\nE |00|\r\nC |00|\r\nG |00|\r\n");
+
+    CChordShape dropD;
+    dropD.SetTuningPitches(Instrument::Guitar().FindTuning("drop-d")->pitches);
+    for (const auto& [s, f] : {std::pair{5, 0}, {4, 0}, {3, 0}, {2, 2}, {1, 3}, {0, 2}})
+        dropD.SetMark(s, f, "1");
+    DiagramOptions capo;
+    capo.capo = 2;
+    capo.capoText = "Capo 2";
+    const std::string svg = CDiagramWriter::Write(ShapeView(dropD), "D", capo);
+    EXPECT_EQ(count(svg, "class=\"string\""), 6u);
+    EXPECT_EQ(count(svg, "class=\"tuning\""), 6u);
+    EXPECT_NE(svg.find(">D</text>\n<text class=\"tuning\""), std::string::npos);
+    EXPECT_EQ(count(svg, "class=\"capo\""), 1u);
+    EXPECT_NE(svg.find(">Capo 2</text>"), std::string::npos);
+    // The same shape in standard tuning without a capo draws neither.
+    CChordShape standard = dropD;
+    standard.ResetTuning();
+    const std::string plain = CDiagramWriter::Write(ShapeView(standard), "D", DiagramOptions {});
+    EXPECT_EQ(count(plain, "class=\"tuning\""), 0u);
+    EXPECT_EQ(count(plain, "class=\"capo"), 0u);
+}
+
+// The faults of a fixed octave per string row, named: B standard's B5, drop B's power chord,
+// CGCFCE's F5, open G.
+TEST(Instrument, ShapesInLowAndOpenTuningsAreNamedFromTheirRealBass)
+{
+    struct Case { const char* tuning; std::vector<int> frets; const char* name; };
+    const Case cases[] = {
+        {"b-standard", {0, 2, -1, -1, -1, -1}, "B5"},
+        {"drop-b", {0, 0, 0, -1, -1, -1}, "B5"},
+        {"C G C F C E", {-1, -1, -1, 0, 0, -1}, "F5"},
+        {"open-g", {0, 0, 0, 0, 0, 0}, "G/D"},
+        {"open-g", {-1, 0, 0, 0, 0, 0}, "G"},
+    };
+    for (const Case& c : cases) {
+        CChordShape shape;
+        StringPitches pitches {};
+        std::string error;
+        ASSERT_TRUE(Instrument::Guitar().ParseTuning(c.tuning, pitches, error)) << error;
+        shape.SetTuningPitches(pitches);
+        for (size_t i = 0; i < c.frets.size(); ++i) {
+            if (c.frets[i] >= 0)
+                shape.SetMark(static_cast<int>(5 - i), c.frets[i], "1");
+        }
+        const SoundingNames names = NameSounding(SoundingNotesOf(ShapeView(shape)));
+        ASSERT_FALSE(names.chords.empty()) << c.tuning;
+        EXPECT_EQ(names.Names().front(), c.name) << c.tuning;
     }
 }
