@@ -1,8 +1,9 @@
-// Writes the default chord library: one chord file in the XML form per line of the source table.
-// usage: quorvel-make-chords SOURCE.tsv OUTPUT-FOLDER
+// Writes the default chord library: one chord file in the XML form per line of the source tables
+// (the guitar's and the ukulele's, which share the folder: the chord list shows one instrument's).
+// usage: quorvel-make-chords SOURCE.tsv... OUTPUT-FOLDER
 //
-// Files this program wrote before and whose line has since left the table are removed, so the
-// folder always holds exactly the table; other files in the folder are left alone. The names of
+// Files this program wrote before and whose line has since left the tables are removed, so the
+// folder always holds exactly the tables; other files in the folder are left alone. The names of
 // the files written are kept in a hidden list in the folder for that purpose.
 #include "library/ChordSourceTable.h"
 #include "model/ChordShape.h"
@@ -12,6 +13,7 @@
 #include <iostream>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -33,17 +35,20 @@ std::set<std::string> ReadWrittenList(const std::filesystem::path& folder)
 
 int main(int argc, char** argv)
 {
-    if (argc != 3) {
-        std::cerr << "usage: quorvel-make-chords SOURCE.tsv OUTPUT-FOLDER\n";
+    if (argc < 3) {
+        std::cerr << "usage: quorvel-make-chords SOURCE.tsv... OUTPUT-FOLDER\n";
         return 2;
     }
-    CChordSourceTable table;
-    if (!table.Load(argv[1])) {
-        for (const auto& error : table.Errors())
-            std::cerr << argv[1] << ": " << error << "\n";
-        return 1;
+    std::vector<CChordSourceTable> tables(static_cast<size_t>(argc - 2));
+    for (int i = 1; i < argc - 1; ++i) {
+        CChordSourceTable& table = tables[static_cast<size_t>(i - 1)];
+        if (!table.Load(argv[i])) {
+            for (const auto& error : table.Errors())
+                std::cerr << argv[i] << ": " << error << "\n";
+            return 1;
+        }
     }
-    const std::filesystem::path folder = argv[2];
+    const std::filesystem::path folder = argv[argc - 1];
     std::error_code error;
     std::filesystem::create_directories(folder, error);
     if (error) {
@@ -52,15 +57,21 @@ int main(int argc, char** argv)
     }
 
     std::set<std::string> written;
-    for (const auto& source : table.Shapes()) {
-        CChordShape shape;
-        CChordSourceTable::WriteToShape(source, shape);
-        const std::string name = source.strFile + ".vquor";
-        if (!shape.SaveXmlFile((folder / name).string())) {
-            std::cerr << "cannot write " << (folder / name) << "\n";
-            return 1;
+    for (const CChordSourceTable& table : tables) {
+        for (const auto& source : table.Shapes()) {
+            CChordShape shape;
+            CChordSourceTable::WriteToShape(source, shape);
+            const std::string name = source.strFile + ".vquor";
+            if (written.count(name)) {
+                std::cerr << "line " << source.nLine << ": the file name " << name << " is used by two tables\n";
+                return 1;
+            }
+            if (!shape.SaveXmlFile((folder / name).string())) {
+                std::cerr << "cannot write " << (folder / name) << "\n";
+                return 1;
+            }
+            written.insert(name);
         }
-        written.insert(name);
     }
     for (const auto& old : ReadWrittenList(folder)) {
         if (!written.count(old))

@@ -64,6 +64,22 @@ _quorvel_tool()
             COMPREPLY=($(compgen -W "$frets" -- "$cur"))
             return
             ;;
+        --instrument)
+            # play's --instrument is a General MIDI sound number; everywhere else an instrument id.
+            [[ $command == play ]] && return
+            COMPREPLY=($(compgen -W "$("$tool" instruments 2>/dev/null | awk '/^[a-z]/ { print $1 }')" -- "$cur"))
+            return
+            ;;
+        --tuning)
+            # The tunings of the instrument named on the line, the guitar's without one.
+            local instrument=guitar
+            for ((i = 1; i < cword - 1; i++)); do
+                [[ ${words[i]} == --instrument ]] && instrument=${words[i + 1]}
+            done
+            COMPREPLY=($(compgen -W "$("$tool" instruments 2>/dev/null |
+                awk -v id="$instrument" '/^[a-z]/ { inside = ($1 == id); next } inside { print $1 }')" -- "$cur"))
+            return
+            ;;
         --wav)
             _filedir wav
             return
@@ -98,8 +114,8 @@ _quorvel_tool()
         local options
         options=$(grep -o -- '--[a-z][a-z-]*' <<<"$synopsis")
         case $command in
-            make) options+=' --form --charset --name --base --moveable --scale --difficulty --tab --tuning --frets --fingers --mark' ;;
-            play) options+=' --wav --chord --interval --instrument --tone --base-tone --base --soundfont' ;;
+            make) options+=' --form --charset --name --base --moveable --scale --difficulty --tab --instrument --tuning --frets --fingers --mark' ;;
+            play) options+=' --wav --chord --interval --instrument --tone --base-tone --base --tuning --soundfont' ;;
         esac
         COMPREPLY=($(compgen -W "$(tr ' ' '\n' <<<"$options" | sort -u)" -- "$cur"))
         return

@@ -16,6 +16,7 @@ struct ChordFileFacts {
     int nDifficulty = 0;
     std::string strChordName;
     std::string strStoredBaseNote;
+    std::string strInstrument = "guitar"; // the id of the instrument the shape is for
 
     bool operator==(const ChordFileFacts&) const = default;
 };

@@ -15,7 +15,7 @@ namespace fs = std::filesystem;
 //   "QVCIDX\r\n", version u32, charset i32, folder (u32 length + bytes), record count u32,
 //   per record: name (u32 + bytes), size u64, modified i64, changed i64, inode u64,
 //               flags u8 (1 valid, 2 moveable, 4 scale), difficulty i32,
-//               chord name (u32 + bytes), stored base note (u32 + bytes),
+//               chord name (u32 + bytes), stored base note (u32 + bytes), instrument id (u32 + bytes),
 //   order count u32, order u32 each,
 //   checksum u64 of every byte before it.
 // Records are in byte order of their names, each name once, as the folder listing gives them.
@@ -27,8 +27,8 @@ constexpr std::string_view kMagic = "QVCIDX\r\n";
 constexpr std::uint8_t kFlagValid = 1;
 constexpr std::uint8_t kFlagMoveable = 2;
 constexpr std::uint8_t kFlagScale = 4;
-// The smallest record: four empty texts' lengths, four stamp fields, flags and difficulty.
-constexpr std::size_t kMinRecordBytes = 4 * 4 + 4 * 8 + 1 + 4;
+// The smallest record: five empty texts' lengths, four stamp fields, flags and difficulty.
+constexpr std::size_t kMinRecordBytes = 5 * 4 + 4 * 8 + 1 + 4;
 
 } // namespace
 
@@ -160,6 +160,7 @@ std::string CChordFolderIndex::Build(const std::string& strFolder, int nCharset,
         write.Number(static_cast<std::int32_t>(facts.nDifficulty));
         write.Text(facts.strChordName);
         write.Text(facts.strStoredBaseNote);
+        write.Text(facts.strInstrument);
     }
     write.Number(static_cast<std::uint32_t>(order.size()));
     for (const std::uint32_t code : order)
@@ -199,6 +200,7 @@ bool CChordFolderIndex::Parse(std::string_view bytes, const std::string& strFold
         if (!read.Text(record.strName) || !read.Number(facts.stamp.nSize) || !read.Number(facts.stamp.nModifiedNs) ||
             !read.Number(facts.stamp.nChangedNs) || !read.Number(facts.stamp.nInode) || !read.Number(flags) ||
             !read.Number(difficulty) || !read.Text(facts.strChordName) || !read.Text(facts.strStoredBaseNote) ||
+            !read.Text(facts.strInstrument) ||
             record.strName.empty() || record.strName.find('/') != std::string::npos || flags > 7 ||
             (i > 0 && !(records[i - 1].strName < record.strName))) {
             records.clear();

@@ -54,7 +54,8 @@ public:
     static std::uint64_t Checksum(std::string_view bytes);
 
     // Raised whenever the layout or the meaning of a field changes; older files are then ignored.
-    static constexpr std::uint32_t kVersion = 2;
+    // 3: each record names its instrument; an index written before is rebuilt.
+    static constexpr std::uint32_t kVersion = 3;
     // An index larger than this is not one this program wrote for any sensible folder.
     static constexpr std::size_t kMaxIndexBytes = 256u * 1024 * 1024;
 };

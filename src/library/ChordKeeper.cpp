@@ -19,7 +19,7 @@ Positions MarkedPositions(const CChordShape& shape)
 {
     const ShapeView view(shape);
     Positions marked;
-    for (int s = 0; s < kStringCount; ++s) {
+    for (int s = 0; s < view.StringCount(); ++s) {
         for (int f = 0; f < kFretCount; ++f) {
             if (view.At(s, f).IsMarked())
                 marked.emplace(s, f);
@@ -30,11 +30,7 @@ Positions MarkedPositions(const CChordShape& shape)
 
 bool SameTuning(const CChordShape& a, const CChordShape& b)
 {
-    for (int s = 0; s < kStringCount; ++s) {
-        if (NoteFromName(a.TuningName(s)) != NoteFromName(b.TuningName(s)))
-            return false;
-    }
-    return true;
+    return &a.GetInstrument() == &b.GetInstrument() && a.TuningPitches() == b.TuningPitches();
 }
 
 // "Cmaj7" names "Cmaj7" itself and the library's "Cmaj7 (A shape)"-like entries.
@@ -97,15 +93,17 @@ std::string MoveableShapeDescription(const CChordShape& shape, int nRoot)
 {
     // String rows run from the high e (0) to the low E (5): the lowest string holding the root.
     const ShapeView view(shape);
-    for (int s = kStringCount - 1; s >= 0; --s) {
+    // The guitar's shapes are called after the open chords they move ("E shape").
+    const bool guitar = &view.GetInstrument() == &Instrument::Guitar();
+    for (int s = view.StringCount() - 1; s >= 0; --s) {
         for (int f = 0; f < kFretCount; ++f) {
             if (!view.At(s, f).IsMarked() || view.At(s, f).note != nRoot)
                 continue;
-            switch (s) {
+            switch (guitar ? s : -1) {
             case 5: return "E shape";
             case 4: return "A shape";
             case 3: return "D shape";
-            default: return "root on " + std::to_string(s + 1) + (s == 0 ? "st" : s == 1 ? "nd" : "rd") + " string";
+            default: return "root on " + std::to_string(s + 1) + (s == 0 ? "st" : s == 1 ? "nd" : s == 2 ? "rd" : "th") + " string";
             }
         }
     }

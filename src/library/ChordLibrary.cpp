@@ -38,8 +38,12 @@ void TakeTurns(std::atomic<std::size_t>& next, std::size_t nCount, Each&& each)
     }
 }
 
-bool PassesFilters(const ChordListFilter& filter, const std::string& strEntry, bool bScale, int nDifficulty)
+bool PassesFilters(const ChordListFilter& filter, const std::string& strEntry, const ChordFileFacts& facts)
 {
+    const bool bScale = facts.bScale;
+    const int nDifficulty = facts.nDifficulty;
+    if (!filter.strInstrument.empty() && facts.strInstrument != filter.strInstrument)
+        return false;
     if (!filter.strFilterString.empty() && strEntry.find(filter.strFilterString) == std::string::npos)
         return false;
     if ((filter.nFilterType == 0 && bScale) || (filter.nFilterType == 1 && !bScale))
@@ -47,6 +51,18 @@ bool PassesFilters(const ChordListFilter& filter, const std::string& strEntry, b
     if (filter.nFilterDifficulty >= 0 && filter.nFilterDifficulty <= 2 && nDifficulty != filter.nFilterDifficulty)
         return false;
     return true;
+}
+
+// Whether the instrument filter lets every shape through: only then is a list the folder's full
+// list, whose order the lists of the other filters are taken from.
+template <typename Records>
+bool OfOneInstrument(const Records& records, const ChordListFilter& filter)
+{
+    if (filter.strInstrument.empty())
+        return true;
+    return std::all_of(records.begin(), records.end(), [&filter](const auto& record) {
+        return !record.facts.bValid || record.facts.strInstrument == filter.strInstrument;
+    });
 }
 
 // The folder as the folder listing writes it in front of every file name.
@@ -68,6 +84,7 @@ void ParseFacts(std::string_view bytes, CChordShape& shape, ChordFileFacts& fact
         facts.bMoveable = shape.IsMoveable();
         facts.bScale = shape.IsScale();
         facts.nDifficulty = shape.GetDifficulty();
+        facts.strInstrument = shape.GetInstrument().Id();
     }
 }
 
@@ -342,7 +359,8 @@ std::vector<ChordListEntry> CChordLibrary::BuildList(const std::string& strFolde
     std::vector<int> firstRows;
     std::vector<ChordListEntry> entries = ListEntries(m_Cache, strFolder, filter, nFrom, nTo, firstRows);
     if (pOrder != nullptr)
-        *pOrder = ListOrder(entries, firstRows, IsFullList(filter, nFrom, nTo), nFrom, nTo);
+        *pOrder = ListOrder(entries, firstRows, IsFullList(filter, nFrom, nTo) && OfOneInstrument(m_Cache, filter), nFrom,
+                            nTo);
 
     // A folder that cannot be listed gets no index.
     if (bListed && !m_strIndexDir.empty() && (bChanged || m_bIndexStale || m_nIndexCharset != nCharset))
@@ -378,7 +396,7 @@ std::vector<ChordListEntry> CChordLibrary::ListEntries(const Records& records, c
         const std::string& strEntry = entryName(records[k]);
         // The filters look at the shape, not at the base note, so a rejected file is rejected for
         // every base note at once.
-        if (!PassesFilters(filter, strEntry, facts.bScale, facts.nDifficulty))
+        if (!PassesFilters(filter, strEntry, facts))
             continue;
         const std::size_t nCount =
             facts.bMoveable ? noteNames.size()
@@ -396,12 +414,15 @@ std::vector<ChordListEntry> CChordLibrary::ListEntries(const Records& records, c
         const ChordFileFacts& facts = record.facts;
         const std::string& strEntry = entryName(record);
         const auto pFilePath = std::make_shared<const std::string>(strPrefix + record.strName);
+        const Instrument* pInstrument = Instrument::Find(facts.strInstrument);
+        if (pInstrument == nullptr)
+            pInstrument = &Instrument::Guitar();
         for (int u = nFrom; u <= nTo; ++u) {
             const std::string& strNote = noteNames[static_cast<std::size_t>(u - nFrom)];
             if (facts.bMoveable)
-                entries.push_back({strNote + strEntry, pFilePath, static_cast<std::int8_t>(u)});
+                entries.push_back({strNote + strEntry, pFilePath, static_cast<std::int8_t>(u), pInstrument});
             else if (strNote == facts.strStoredBaseNote)
-                entries.push_back({strEntry, pFilePath, ChordListEntry::kOwnBaseNote});
+                entries.push_back({strEntry, pFilePath, ChordListEntry::kOwnBaseNote, pInstrument});
         }
     }
     return entries;

@@ -2,6 +2,7 @@
 
 #include "library/ChordFileFacts.h"
 #include "library/ChordFolderIndex.h"
+#include "model/Instrument.h"
 
 #include <cstdint>
 #include <memory>
@@ -21,6 +22,8 @@ struct ChordListEntry {
     std::shared_ptr<const std::string> pPath;
     // The base note the entry moves its shape to (0 = C .. 11 = B), kOwnBaseNote for its own.
     std::int8_t nBaseNote = kOwnBaseNote;
+    // The instrument the shape is for: a list holds one instrument's shapes (ChordListFilter).
+    const Instrument* pInstrument = &Instrument::Guitar();
 
     static constexpr std::int8_t kOwnBaseNote = -1;
 
@@ -42,6 +45,7 @@ struct ChordListFilter {
     int nFilterDifficulty = -1;     // -1 all, 0..2 exactly that difficulty, other values: all
     std::string strFilterString;    // when not empty the chord name must contain it (case-sensitive)
     int nCharset = 65001;           // code page of the texts in the files; -1 the system's
+    std::string strInstrument = "guitar"; // the instrument whose shapes are listed; "" for every one
 };
 
 // The chord library engine: scans a chord folder, expands every moveable shape to the listed

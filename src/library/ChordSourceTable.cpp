@@ -107,16 +107,29 @@ bool CChordSourceTable::ParseLine(int nLine, std::string_view line, ChordSourceS
         return false;
     }
 
+    // The tuning field names another instrument by its id, alone or followed by its tuning; it
+    // decides how many strings the frets give.
+    auto notes = Words(fields[7]);
+    shape.pInstrument = &Instrument::Guitar();
+    if (!notes.empty()) {
+        if (const Instrument* instrument = Instrument::Find(notes.front())) {
+            shape.pInstrument = instrument;
+            notes.erase(notes.begin());
+        }
+    }
+    const Instrument& instrument = *shape.pInstrument;
+    const int strings = instrument.StringCount();
     auto fretWords = Words(fields[5]);
     auto fingerWords = Words(fields[6]);
-    if (fretWords.size() != kStrings || fingerWords.size() != kStrings) {
-        strError = "frets and fingers need six fields each, low E string first";
+    if (fretWords.size() != static_cast<size_t>(strings) || fingerWords.size() != static_cast<size_t>(strings)) {
+        strError = "frets and fingers need " + std::to_string(strings) + " fields each, " + instrument.Id() +
+                   " strings as a diagram shows them (" + instrument.TuningText(instrument.StandardPitches()) + ")";
         return false;
     }
     bool anyPlayed = false;
-    for (int i = 0; i < kStrings; ++i) {
-        // The table reads low string first; a chord shape counts from the high e string.
-        const int s = kStrings - 1 - i;
+    for (int i = 0; i < strings; ++i) {
+        // The table reads the last string first; a chord shape counts from the first.
+        const int s = strings - 1 - i;
         shape.frets[s].clear();
         shape.fingers[s].clear();
         if (fretWords[i] == "x" || fingerWords[i] == "x") {
@@ -160,22 +173,25 @@ bool CChordSourceTable::ParseLine(int nLine, std::string_view line, ChordSourceS
     }
 
     shape.tuning = kStandardTuning;
+    shape.pitches = instrument.StandardPitches();
     shape.bStandardTuning = true;
-    if (!fields[7].empty()) {
-        auto notes = Words(fields[7]);
-        if (notes.size() != kStrings) {
-            strError = "tuning needs six note names, low string first";
+    if (!notes.empty()) {
+        if (notes.size() != static_cast<size_t>(strings)) {
+            strError = "tuning needs " + std::to_string(strings) + " note names, low string first";
             return false;
         }
-        for (int i = 0; i < kStrings; ++i) {
-            int note = NoteFromName(notes[i]);
+        for (int i = 0; i < strings; ++i) {
+            const int s = strings - 1 - i;
+            int note = NoteFromName(notes[static_cast<size_t>(i)]);
             if (note < 0) {
-                strError = "tuning note '" + std::string(notes[i]) + "' is no note name";
+                strError = "tuning note '" + std::string(notes[static_cast<size_t>(i)]) + "' is no note name";
                 return false;
             }
-            shape.tuning[kStrings - 1 - i] = note;
+            if (s < kStringCount)
+                shape.tuning[static_cast<size_t>(s)] = note;
+            shape.pitches[static_cast<size_t>(s)] = NearestPitch(note, instrument.StandardPitch(s));
         }
-        shape.bStandardTuning = shape.tuning == kStandardTuning;
+        shape.bStandardTuning = instrument.IsStandard(shape.pitches);
     }
 
     shape.strFile = std::string(fields[8]);
@@ -232,12 +248,10 @@ void CChordSourceTable::WriteToShape(const ChordSourceShape& source, CChordShape
     shape.SetMoveable(source.bMoveable);
     shape.SetIsScale(source.bScale);
     shape.SetDifficulty(source.nDifficulty);
-    // The tuning row is what a chord file stores; the shape's tuning indices are read back from it.
-    for (int s = 0; s < kStrings; ++s)
-        shape.Table().SetText(s, 1, NoteName(source.tuning[s]));
-    shape.LoadTuning();
+    shape.SetInstrument(*source.pInstrument);
+    shape.SetTuningPitches(source.pitches);
     int lowest = kHighestFret;
-    for (int s = 0; s < kStrings; ++s) {
+    for (int s = 0; s < shape.StringCount(); ++s) {
         for (size_t k = 0; k < source.frets[s].size(); ++k) {
             shape.SetMark(s, source.frets[s][k], source.fingers[s][k]);
             lowest = std::min(lowest, source.frets[s][k]);

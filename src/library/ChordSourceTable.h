@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/Instrument.h"
 #include "model/Notes.h"
 
 #include <array>
@@ -9,9 +10,10 @@
 
 class CChordShape;
 
-// One shape of the default library as written in its source table (data/chords/library.tsv).
-// Strings are numbered as in a chord shape: 0 is the high e string, 5 the low E string, although
-// the table itself lists them low string first, the way a chord diagram is read.
+// One shape of the default library as written in its source table (data/chords/library.tsv, and
+// ukulele.tsv for the ukulele). Strings are numbered as in a chord shape: 0 is the first string
+// (a guitar's high e), although the table itself lists them the way a chord diagram is read, the
+// last string (a guitar's low E) first.
 struct ChordSourceShape {
     int nLine = 0;               // line number in the table, for messages
     std::string strName;         // chord name as stored in the file
@@ -20,10 +22,12 @@ struct ChordSourceShape {
     bool bMoveable = false;
     bool bScale = false;
     int nDifficulty = 0;         // 0 Easy, 1 Intermediate, 2 Advanced
-    std::array<std::vector<int>, kStringCount> frets;           // per string, ascending; empty: not played
-    std::array<std::vector<std::string>, kStringCount> fingers; // the mark of each fret above, "0" when open
-    std::array<int, kStringCount> tuning = kStandardTuning; // note index of each open string
+    std::array<std::vector<int>, kMaxStringCount> frets;           // per string, ascending; empty: not played
+    std::array<std::vector<std::string>, kMaxStringCount> fingers; // the mark of each fret above, "0" when open
+    std::array<int, kStringCount> tuning = kStandardTuning; // a guitar's: note index of each open string
     bool bStandardTuning = true;
+    const Instrument* pInstrument = &Instrument::Guitar();
+    StringPitches pitches = Instrument::Guitar().StandardPitches(); // open pitch of each string
 };
 
 // Reads the readable source table from which the build writes the default chord files. Every
@@ -45,7 +49,7 @@ public:
     // the finger marks (open strings marked "0"), shown from the first fret or the nut.
     static void WriteToShape(const ChordSourceShape& source, CChordShape& shape);
 
-    static constexpr int kStrings = kStringCount;
+    static constexpr int kStrings = kMaxStringCount;
     static constexpr int kHighestFret = 24;
     // The mark written for an open string.
     static constexpr const char* kOpenMark = "0";

@@ -22,6 +22,10 @@ constexpr int kVelocity = 127;
 // A chord of more than 15 notes starts over at channel 0.
 constexpr std::array<int, 15> kMelodicChannels = {0, 1, 2, 3, 4, 5, 6, 7, 8, 10, 11, 12, 13, 14, 15};
 
+// Tone height 3 and base tone C (MIDI note 36) play every note at its own pitch; each tone
+// height more or less moves playback by an octave, each base tone by a semitone.
+constexpr int kTrueToneBase = 36;
+
 int BaseNoteNumber(int nTone, int nBaseTone)
 {
     // Hand-edited settings may hold any number; keep the result a byte without overflowing.
@@ -200,7 +204,7 @@ void CMIDIPlayer::PlayNotesInTurn(const CNotePlayList& list, int nBase, int nInt
             nFret = list.m_nFret[k];
             // The entry's own pitch, not its index: on the way down the list is reversed, and the
             // index then no longer names the note.
-            const int nNote = list.m_nPitch[k] + nBase;
+            const int nNote = list.m_nPitch[k] - kTrueToneBase + nBase;
             if (bHighlight) {
                 Cell(nString, nFret, true);
                 bColoured = true;
@@ -237,8 +241,8 @@ void CMIDIPlayer::PlayNotesTogether(const CNotePlayList& list, int nBase, int nI
                 Cell(list.m_nString[k], list.m_nFret[k], true);
                 coloured.push_back(k);
             }
-            const int nNote = list.m_nPitch[k] + nBase;
-            if (list.m_nPitch[k] != -1 && nNote <= kHighestNote)
+            const int nNote = list.m_nPitch[k] - kTrueToneBase + nBase;
+            if (list.m_nPitch[k] != -1 && nNote >= 0 && nNote <= kHighestNote)
                 Send(kNoteOn, kMelodicChannels[nChannel++ % kMelodicChannels.size()], nNote, kVelocity);
         }
         Wait(2 * nInterval);
@@ -250,8 +254,8 @@ void CMIDIPlayer::PlayNotesTogether(const CNotePlayList& list, int nBase, int nI
                 Cell(list.m_nString[k], list.m_nFret[k], false);
                 std::erase(coloured, k);
             }
-            const int nNote = list.m_nPitch[k] + nBase;
-            if (list.m_nPitch[k] != -1 && nNote <= kHighestNote)
+            const int nNote = list.m_nPitch[k] - kTrueToneBase + nBase;
+            if (list.m_nPitch[k] != -1 && nNote >= 0 && nNote <= kHighestNote)
                 Send(kNoteOff, kMelodicChannels[nChannel++ % kMelodicChannels.size()], nNote, 0);
         }
     } catch (const std::exception&) {
@@ -272,8 +276,9 @@ void CMIDIPlayer::Wait(int nMilliseconds)
 
 void CMIDIPlayer::Send(int nCommand, int nChannel, int nNote, int nVelocity)
 {
-    // Notes above the MIDI range are left out rather than wrapped into a wrong octave.
-    if (nNote > kHighestNote)
+    // Notes outside the MIDI range (a bass's low B played at a low tone height) are left out
+    // rather than wrapped into a wrong octave.
+    if (nNote < 0 || nNote > kHighestNote)
         return;
     CShortMsg(nCommand, nChannel, nNote, nVelocity).SendTo(m_device);
 }

@@ -6,7 +6,7 @@
 
 namespace midi {
 
-// The notes of a shape in pitch order, one entry per pitch index 0..59, as the shape's
+// The notes of a shape in pitch order, one entry per pitch (MIDI note number) 0..127, as the shape's
 // PitchCells gives them: the pitch itself, the string row (0 = e .. 5 = E) and the fret column
 // of the cell that sounds it, each -1 for a pitch that is not in the shape.
 struct CNotePlayList {
@@ -30,7 +30,7 @@ struct CNotePlayList {
         m_nFret[static_cast<size_t>(nPitch)] = nFret;
     }
 
-    // Entry k swaps with entry 59 - k in all three arrays: the downward pass.
+    // Entry k swaps with entry 127 - k in all three arrays: the downward pass.
     void Reverse()
     {
         for (size_t k = 0; k < kPitchCount / 2; ++k) {

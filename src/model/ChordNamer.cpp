@@ -67,9 +67,9 @@ struct Candidate {
 class Reader {
 public:
     // `nextAbove`: the note of the lowest pitch that is not the bass note, -1 when none.
-    Reader(IntervalSet notes, int bass, bool bassOnlyInBass, int nextAbove)
-        : m_notes(notes), m_bass(bass), m_bassOnlyInBass(bassOnlyInBass),
-          m_fourthAboveBass(nextAbove >= 0 && Up(bass, nextAbove) == 5)
+    Reader(IntervalSet notes, int bass, bool bassOnlyInBass, int nextAbove, bool anyBass)
+        : m_notes(notes), m_bass(bass), m_bassOnlyInBass(bassOnlyInBass && !anyBass),
+          m_fourthAboveBass(nextAbove >= 0 && Up(bass, nextAbove) == 5 && !anyBass), m_anyBass(anyBass)
     {
     }
 
@@ -162,7 +162,7 @@ private:
         ChordReading& reading = candidate.reading;
         reading.name.root = root;
         reading.name.formula = &formula;
-        reading.name.bass = m_bass == root ? -1 : m_bass;
+        reading.name.bass = m_bass == root || m_anyBass ? -1 : m_bass;
         reading.omitted = static_cast<IntervalSet>(formula.tones & ~sounding);
         reading.unexplained = unexplained;
         reading.rootless = rootless;
@@ -179,18 +179,21 @@ private:
         }
         const bool complete = reading.omitted == 0;
         BassTier tier = complete ? CompleteInversion : IncompleteInversion;
-        if (m_bass == root)
+        if (m_bass == root || m_anyBass)
             tier = complete || !m_fourthAboveBass ? RootInBass : IncompleteUnderItsFourth;
         else if (overForeignBass)
             tier = OverForeignBass;
+        // Without a bass the lowest note still hints at the root, before how common a type is:
+        // a ukulele's 0000 is C6 over its C string, not Am7.
+        const int nearBass = Up(m_bass, root);
         candidate.key = {Count(unexplained),
                          rootless ? 1 : 0,
                          omitsThirdOrSeventh,
                          rootless ? 0 : static_cast<int>(tier),
                          omittedCounted,
                          formula.alterations,
-                         formula.rarity,
-                         Up(m_bass, root),
+                         m_anyBass ? nearBass : formula.rarity,
+                         m_anyBass ? formula.rarity : nearBass,
                          static_cast<int>(index)};
         m_candidates.push_back(candidate);
     }
@@ -199,6 +202,7 @@ private:
     int m_bass;
     bool m_bassOnlyInBass;
     bool m_fourthAboveBass;
+    bool m_anyBass;
     std::vector<Candidate> m_candidates;
 };
 
@@ -327,7 +331,8 @@ SoundingNames NameSounding(const SoundingNotes& sounding)
         if (pitch >= 0 && pitch % kNoteCount != names.bass)
             nextAbovePitch = std::min(nextAbovePitch, pitch);
     }
-    Reader reader(names.notes, names.bass, bassOnlyInBass, nextAbovePitch == INT_MAX ? -1 : nextAbovePitch % kNoteCount);
+    Reader reader(names.notes, names.bass, bassOnlyInBass, nextAbovePitch == INT_MAX ? -1 : nextAbovePitch % kNoteCount,
+                  sounding.anyBass);
     reader.ReadAll();
     names.chords = reader.Ranked();
     return names;

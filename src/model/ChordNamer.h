@@ -15,6 +15,9 @@ struct SoundingNotes {
     std::vector<int> pitches;
     bool scale = false;
     int tonic = -1;
+    // The lowest pitch is no bass: on a re-entrant instrument (a ukulele's high G string) the
+    // strings do not rise in pitch, and chord books name its shapes without slash basses.
+    bool anyBass = false;
 };
 
 // One way of reading the sounding notes as a chord.

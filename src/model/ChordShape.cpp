@@ -1,5 +1,7 @@
 #include "model/ChordShape.h"
 
+#include <algorithm>
+
 namespace {
 
 // Attribute cells of row 0 and the tuning row.
@@ -12,12 +14,24 @@ constexpr int kMoveableColumn = 3;
 constexpr int kDifficultyColumn = 4;
 constexpr int kScaleColumn = 5;
 
-bool ValidString(int string)
-{
-    return string >= 0 && string < CChordShape::kStringCount;
-}
+// The octave cells write a string without a note as this.
+constexpr std::string_view kNoPitchCell = "x";
 
 } // namespace
+
+std::string ChordFileProblemText(ChordFileProblem problem)
+{
+    switch (problem) {
+    case ChordFileProblem::None: return {};
+    case ChordFileProblem::Unreadable: return "not a chord file, or a damaged one";
+    case ChordFileProblem::NoStringRows: return "the chord file holds no rows";
+    case ChordFileProblem::StringRowCount:
+        return "the chord file's string rows fit no instrument it names (a six-string guitar has 6)";
+    case ChordFileProblem::UnknownInstrument: return "the chord file is for an instrument this program does not know";
+    case ChordFileProblem::TuningDisagrees: return "the chord file's tuning does not fit its strings";
+    }
+    return {};
+}
 
 CChordShape::CChordShape()
 {
@@ -36,13 +50,14 @@ void CChordShape::BuildFresh()
     m_Table.SetText(kMoveableColumn, kAttributeRow, "0");
     m_Table.SetText(kDifficultyColumn, kAttributeRow, "0");
     m_Table.SetText(kScaleColumn, kAttributeRow, "0");
+    m_pInstrument = &Instrument::Guitar();
     ResetTuning();
     m_nBaseNote = -1;
     m_Extent = Extent {};
     m_bExtentStale = false;
 }
 
-bool CChordShape::ValidPosition(int string, int fret)
+bool CChordShape::ValidPosition(int string, int fret) const
 {
     return ValidString(string) && fret >= 0 && fret < kFretCount;
 }
@@ -64,7 +79,7 @@ void CChordShape::SetMark(int string, int fret, const std::string& text)
 
 void CChordShape::ClearMarks()
 {
-    for (int string = 0; string < kStringCount; ++string) {
+    for (int string = 0; string < StringCount(); ++string) {
         for (int fret = 0; fret < kFretCount; ++fret)
             m_Table.SetText(fret, string + kFirstMarkRow, "");
     }
@@ -130,75 +145,209 @@ void CChordShape::SetIsScale(bool scale)
     m_Table.SetInt(kScaleColumn, kAttributeRow, scale ? 1 : 0);
 }
 
-void CChordShape::ResetTuning()
+void CChordShape::SetInstrument(const Instrument& instrument)
 {
-    m_nTuning = kStandardTuning;
-    for (int string = 0; string < kStringCount; ++string)
-        m_Table.SetText(string, kTuningRow, NoteName(m_nTuning[static_cast<size_t>(string)]));
+    if (&instrument == m_pInstrument)
+        return;
+    // Marks of strings the new instrument does not have would come back, hidden in the table,
+    // with a later instrument of more strings: they go now.
+    for (int string = instrument.StringCount(); string < StringCount(); ++string) {
+        for (int fret = 0; fret < kFretCount; ++fret)
+            m_Table.SetText(fret, string + kFirstMarkRow, "");
+    }
+    m_pInstrument = &instrument;
+    m_Table.SetSize(std::max(m_Table.GetColumnCount(), kColumnCount), kFirstMarkRow + StringCount());
+    ResetTuning();
+    m_bExtentStale = true;
 }
 
-void CChordShape::SetTuning(int string, std::string_view name)
+void CChordShape::ResetTuning()
+{
+    m_nTuning = m_pInstrument->StandardPitches();
+    StoreTuningCells();
+}
+
+void CChordShape::SetTuning(int string, std::string_view name, NoteSpelling spelling)
 {
     if (!ValidString(string))
         return;
-    const int note = NoteFromName(name);
-    m_nTuning[static_cast<size_t>(string)] = note;
-    // The tuning row is what a chord file keeps, so a tuning changed in the grid must land there
-    // too; a text that names no note is stored as "" rather than as typed.
-    m_Table.SetText(string, kTuningRow, NoteName(note));
+    const TypedPitch typed = ReadTypedPitch(name, spelling);
+    int pitch = typed.pitch;
+    if (!typed.hasOctave)
+        pitch = NearestPitch(typed.note, m_pInstrument->StandardPitch(string));
+    SetTuningPitch(string, pitch);
 }
 
-void CChordShape::LoadTuning()
+void CChordShape::SetTuningPitch(int string, int pitch)
 {
+    if (!ValidString(string))
+        return;
+    m_nTuning[static_cast<size_t>(string)] = pitch >= 0 && pitch < kPitchCount ? pitch : -1;
+    // The tuning row is what a chord file keeps, so a tuning changed in the grid must land there
+    // too; a text that names no note is stored as "" rather than as typed.
+    StoreTuningCells();
+}
+
+void CChordShape::SetTuningPitches(const StringPitches& pitches)
+{
+    for (int string = 0; string < kMaxStringCount; ++string) {
+        const int pitch = pitches[static_cast<size_t>(string)];
+        m_nTuning[static_cast<size_t>(string)] = ValidString(string) && pitch >= 0 && pitch < kPitchCount ? pitch : -1;
+    }
+    StoreTuningCells();
+}
+
+int CChordShape::TuningPitch(int string) const
+{
+    return ValidString(string) ? m_nTuning[static_cast<size_t>(string)] : -1;
+}
+
+bool CChordShape::NeedsInstrumentCells() const
+{
+    if (m_pInstrument != &Instrument::Guitar())
+        return true;
+    // The names alone give a guitar string the octave nearest its standard pitch; any other
+    // octave must be written out.
+    for (int string = 0; string < StringCount(); ++string) {
+        const int pitch = m_nTuning[static_cast<size_t>(string)];
+        if (pitch >= 0 && NearestPitch(NoteOfPitch(pitch), m_pInstrument->StandardPitch(string)) != pitch)
+            return true;
+    }
+    return false;
+}
+
+void CChordShape::StoreTuningCells()
+{
+    for (int string = 0; string < StringCount(); ++string)
+        m_Table.SetText(string, kTuningRow, NoteName(NoteOfPitch(m_nTuning[static_cast<size_t>(string)])));
+    const bool extended = NeedsInstrumentCells();
+    // A guitar file stays byte for byte what it always was: the extra cells are only ever
+    // emptied where they hold text, never stored empty where they were absent.
+    const auto put = [this, extended](int column, int row, const std::string& text) {
+        if (extended)
+            m_Table.SetText(column, row, text);
+        else if (m_Table.GetLength(column, row) > 0)
+            m_Table.SetText(column, row, "");
+    };
+    if (extended && m_Table.GetColumnCount() < kTuningPitchColumn + kMaxStringCount)
+        m_Table.SetSize(kColumnCount, m_Table.GetRowCount());
+    put(kInstrumentColumn, kAttributeRow, m_pInstrument->Id());
+    for (int string = 0; string < kMaxStringCount; ++string) {
+        const int pitch = string < StringCount() ? m_nTuning[static_cast<size_t>(string)] : -1;
+        std::string text;
+        if (string < StringCount())
+            text = pitch >= 0 ? ScientificPitchName(pitch) : std::string(kNoPitchCell);
+        put(kTuningPitchColumn + string, kTuningRow, text);
+    }
+}
+
+ChordFileProblem CChordShape::CheckStringRows() const
+{
+    const int rows = m_Table.GetRowCount();
+    if (rows <= 0)
+        return ChordFileProblem::NoStringRows;
+    const std::string id = m_Table.GetText(kInstrumentColumn, kAttributeRow);
+    const Instrument* instrument = id.empty() ? &Instrument::Guitar() : Instrument::Find(id);
+    if (instrument == nullptr)
+        return ChordFileProblem::UnknownInstrument;
+    const int strings = instrument->StringCount();
+    // A guitar file of the attribute row alone, or with its tuning row but no marks, is an older
+    // file that grows to the whole neck; any other number of mark rows belongs to no instrument
+    // the file names.
+    const bool olderGuitarFile = id.empty() && rows <= kFirstMarkRow;
+    if (!olderGuitarFile && rows != kFirstMarkRow + strings)
+        return ChordFileProblem::StringRowCount;
+    int octaveCells = 0;
+    for (int column = kTuningPitchColumn; column < m_Table.GetColumnCount(); ++column) {
+        if (m_Table.GetLength(column, kTuningRow) > 0)
+            octaveCells = column - kTuningPitchColumn + 1;
+    }
+    if (octaveCells == 0)
+        return id.empty() ? ChordFileProblem::None : ChordFileProblem::TuningDisagrees;
+    if (octaveCells != strings)
+        return ChordFileProblem::TuningDisagrees;
+    for (int string = 0; string < strings; ++string) {
+        const std::string cell = m_Table.GetText(kTuningPitchColumn + string, kTuningRow);
+        const std::string name = m_Table.GetText(string, kTuningRow);
+        if (cell == kNoPitchCell) {
+            if (!name.empty())
+                return ChordFileProblem::TuningDisagrees;
+            continue;
+        }
+        const TypedPitch typed = ReadTypedPitch(cell);
+        if (typed.pitch < 0 || (!name.empty() && NoteFromName(name) != typed.note))
+            return ChordFileProblem::TuningDisagrees;
+    }
+    return ChordFileProblem::None;
+}
+
+bool CChordShape::LoadTuning()
+{
+    m_eLoadProblem = CheckStringRows();
+    if (m_eLoadProblem != ChordFileProblem::None)
+        return false;
+    const std::string id = m_Table.GetText(kInstrumentColumn, kAttributeRow);
+    m_pInstrument = id.empty() ? &Instrument::Guitar() : Instrument::Find(id);
+    m_nTuning.fill(-1);
+    if (m_Table.GetLength(kTuningPitchColumn, kTuningRow) > 0) {
+        for (int string = 0; string < StringCount(); ++string)
+            m_nTuning[static_cast<size_t>(string)] =
+                ReadTypedPitch(m_Table.GetText(kTuningPitchColumn + string, kTuningRow)).pitch;
+        return true;
+    }
     // Only the first cell decides whether the row holds a tuning at all: files written before the
     // tuning row existed have anything there.
     if (NoteFromName(m_Table.GetText(0, kTuningRow)) < 0) {
         ResetTuning();
-        return;
+        return true;
     }
-    for (int string = 0; string < kStringCount; ++string)
-        m_nTuning[static_cast<size_t>(string)] = NoteFromName(m_Table.GetText(string, kTuningRow));
+    for (int string = 0; string < StringCount(); ++string)
+        m_nTuning[static_cast<size_t>(string)] =
+            NearestPitch(NoteFromName(m_Table.GetText(string, kTuningRow)), m_pInstrument->StandardPitch(string));
+    return true;
 }
 
 std::string CChordShape::TuningName(int string) const
 {
     if (!ValidString(string))
         return {};
-    return NoteName(m_nTuning[static_cast<size_t>(string)]);
+    return NoteName(NoteOfPitch(m_nTuning[static_cast<size_t>(string)]));
 }
 
 int CChordShape::NoteAt(int string, int fret) const
 {
     if (!ValidString(string))
         return -1;
-    return AddSemitones(m_nTuning[static_cast<size_t>(string)], fret);
+    const int pitch = m_nTuning[static_cast<size_t>(string)];
+    if (pitch >= 0)
+        return AddSemitones(NoteOfPitch(pitch), fret);
+    // A string whose tuning names no note: the stepping of AddSemitones turns -1 into C at the
+    // first fret, which older shapes rely on.
+    return AddSemitones(-1, fret);
 }
 
 int CChordShape::PitchAt(int string, int fret) const
 {
-    if (!ValidString(string))
+    if (!ValidString(string) || fret < 0)
         return -1;
-    const int note = m_nTuning[static_cast<size_t>(string)];
-    if (note >= 0)
-        return AddSemitones60(OpenStringPitch(string, note), fret);
-    // A string whose tuning names no note has no open note, and fret f steps to note f - 1 (see
-    // NoteAt): its pitch says the same, so that the namer and the contained notes, which read
-    // pitches and notes, never disagree about it.
-    return fret <= 0 ? -1 : AddSemitones60(OpenStringPitch(string, 0), fret - 1);
+    const int open = m_nTuning[static_cast<size_t>(string)];
+    int pitch = open + fret;
+    if (open < 0) {
+        // A string whose tuning names no note has no open note, and fret f steps to note f - 1 (see
+        // NoteAt): its pitch says the same, counted from the C at or below its standard pitch, so
+        // that the namer and the contained notes, which read pitches and notes, never disagree.
+        if (fret == 0)
+            return -1;
+        const int standard = m_pInstrument->StandardPitch(string);
+        pitch = standard - standard % kNoteCount + fret - 1;
+    }
+    return pitch < kPitchCount ? pitch : -1;
 }
 
 int CChordShape::OpenStringPitch(int string, int note)
 {
     // A string whose tuning names no note sounds nothing: no pitch for the namer or the player.
-    if (note < 0 || note >= kNoteCount)
-        return -1;
-    // Open strings of standard tuning land on pitches 28, 23, 19, 14, 9 and 4: the e string two
-    // octaves above the low E, so that the pitch index rises with the sounding pitch.
-    if (string == 0)
-        return note + 24;
-    if (string <= 3)
-        return note + 12;
-    return note;
+    return NearestPitch(note, Instrument::Guitar().StandardPitch(string));
 }
 
 std::string CChordShape::NoteNameAt(int string, int fret) const

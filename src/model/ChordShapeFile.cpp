@@ -28,25 +28,33 @@ bool CChordShape::LoadWith(Reader read)
 {
     m_Extent = Extent {};
     m_bExtentStale = false;
-    const bool loaded = read(m_Table);
-    if (loaded && (m_Table.GetColumnCount() < kColumnCount || m_Table.GetRowCount() < kRowCount)) {
+    bool loaded = read(m_Table);
+    // The instrument decides how many string rows the table must have; a table whose rows or
+    // tuning no instrument explains is refused rather than read as some guitar.
+    if (loaded)
+        loaded = LoadTuning();
+    else
+        m_eLoadProblem = ChordFileProblem::Unreadable;
+    const int rows = kFirstMarkRow + StringCount();
+    if (loaded && (m_Table.GetColumnCount() < kColumnCount || m_Table.GetRowCount() < rows)) {
         // A smaller table (an older or hand-made file) grows to the whole neck, so that marks typed
         // into it are shown and saved instead of vanishing outside its size. Added rows take the
         // table's whole width, so columns past the neck that hold no text are dropped first: a
         // file that claims a huge width without cells in it must not cost that width eight times
         // over in every copy and save.
         const int columns = std::min(m_Table.GetColumnCount(), std::max(UsedColumnCount(m_Table), kColumnCount));
-        m_Table.SetSize(std::max(columns, kColumnCount), std::max(m_Table.GetRowCount(), kRowCount));
+        m_Table.SetSize(std::max(columns, kColumnCount), std::max(m_Table.GetRowCount(), rows));
     }
     if (!loaded) {
         // The readers leave the table without a size; a fresh shape (keeping the charset chosen
         // for this table) lets the user go on typing into something that is shown and saved.
         const int charset = m_Table.GetCharset();
+        const ChordFileProblem problem = m_eLoadProblem;
         BuildFresh();
         m_Table.SetCharset(charset);
+        m_eLoadProblem = problem;
     }
     m_nBaseNote = NoteFromName(GetStoredBaseNoteName());
-    LoadTuning();
     return loaded;
 }
 
@@ -64,6 +72,9 @@ ChordFileForm CChordShape::LoadChordFile(const std::string& path)
 {
     if (LoadBinaryFile(path))
         return ChordFileForm::Binary;
+    // A binary table refused for its strings is no XML file either: its reason stands.
+    if (m_eLoadProblem != ChordFileProblem::Unreadable)
+        return ChordFileForm::None;
     if (LoadXmlFile(path))
         return ChordFileForm::Xml;
     return ChordFileForm::None;
@@ -73,6 +84,8 @@ ChordFileForm CChordShape::ParseChordFile(std::string_view bytes)
 {
     if (LoadWith([bytes](CClassTable& table) { return table.ParseBinaryImage(bytes); }))
         return ChordFileForm::Binary;
+    if (m_eLoadProblem != ChordFileProblem::Unreadable)
+        return ChordFileForm::None;
     if (LoadWith([bytes](CClassTable& table) { return table.ParseXmlText(bytes); }))
         return ChordFileForm::Xml;
     return ChordFileForm::None;

@@ -28,7 +28,7 @@ CChordShape::Extent CChordShape::ScanExtent(bool displayed, int shift) const
 {
     Extent extent {-1, -1, 0};
     for (int fret = 0; fret < kFretCount; ++fret) {
-        for (int string = 0; string < kStringCount; ++string) {
+        for (int string = 0; string < StringCount(); ++string) {
             const std::string mark = displayed ? ShiftedMark(string, fret, shift) : GetMark(string, fret);
             extent.longestMark = std::max(extent.longestMark, static_cast<int>(mark.size()));
             if (mark.empty())

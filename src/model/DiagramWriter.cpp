@@ -12,9 +12,7 @@
 
 namespace {
 
-constexpr int kStrings = kStringCount;
 constexpr int kFrets = CChordShape::kFretCount;
-constexpr int kLowString = kStrings - 1;
 
 // Chord form: strings run down the page, 20 units apart; fret spaces are 24 units high.
 constexpr double kChordStringGap = 20;
@@ -272,7 +270,7 @@ std::vector<Barre> FindBarres(const ShapeView& view)
                 high = low = -1;
                 fingered = 0;
             };
-            for (int s = 0; s < kStrings; ++s) {
+            for (int s = 0; s < view.StringCount(); ++s) {
                 const std::string& here = view.Mark(s, fret);
                 bool lower = false;
                 bool higher = false;
@@ -301,7 +299,7 @@ std::pair<int, int> MarkedFrets(const ShapeView& view, int from)
 {
     int lowest = -1;
     int highest = -1;
-    for (int s = 0; s < kStrings; ++s) {
+    for (int s = 0; s < view.StringCount(); ++s) {
         for (int f = from; f < kFrets; ++f) {
             if (view.At(s, f).mark.empty())
                 continue;
@@ -341,7 +339,8 @@ std::string WriteChord(const ShapeView& view, const std::string& name, const Dia
         first = lowest;
     const int count = std::max(kChordMinFrets, highest - first + 1);
 
-    const double boxWidth = kChordStringGap * (kStrings - 1);
+    const int strings = view.StringCount();
+    const double boxWidth = kChordStringGap * (strings - 1);
     const double side = 34;
     const auto [nameSize, width] = NameFit(name, boxWidth + 2 * side);
     const double boxLeft = (width - boxWidth) / 2;
@@ -349,11 +348,19 @@ std::string WriteChord(const ShapeView& view, const std::string& name, const Dia
     const double boxTop = 48;
     const double boxBottom = boxTop + kChordFretGap * count;
     const bool labelRow = options.labels != DiagramLabels::Fingers;
-    const double height = boxBottom + (labelRow ? 28 : 12);
+    // Under the strings: their labels, then a tuning of the player's own, then the capo's name.
+    const bool tuningRow = view.IsRetuned();
+    const bool capoRow = options.capo > 0;
+    const double labelY = boxBottom + 14;
+    const double tuningY = labelY + (labelRow ? 16 : 0);
+    const double capoY = tuningY + (tuningRow ? 16 : 0);
+    double height = boxBottom + (labelRow ? 28 : 12);
+    if (tuningRow || capoRow)
+        height = (capoRow ? capoY : tuningY) + 14;
 
     SvgCanvas canvas(width, options.leftHanded);
     // Low E on the left, as chord books draw the neck standing up in front of the reader.
-    auto stringX = [&](int s) { return boxLeft + kChordStringGap * (kLowString - s); };
+    auto stringX = [&](int s) { return boxLeft + kChordStringGap * (strings - 1 - s); };
     auto fretY = [&](int fret) { return boxTop + kChordFretGap * (fret - first) + kChordFretGap / 2; };
 
     if (!name.empty())
@@ -368,11 +375,15 @@ std::string WriteChord(const ShapeView& view, const std::string& name, const Dia
     else
         canvas.Text("fret-number", boxLeft - kChordDotRadius - 6, fretY(first), 13, "end", kInk,
                     std::to_string(first));
-    for (int s = 0; s < kStrings; ++s)
+    for (int s = 0; s < strings; ++s)
         canvas.Line("string", stringX(s), boxTop, stringX(s), boxBottom, 1.2);
+    // The shape is drawn as fingered, counted from the capo: the capo lies over the nut, wider
+    // than the strings, like the clamp on the neck.
+    if (capoRow)
+        canvas.Rect("capo", boxLeft - 6, boxLeft + boxWidth + 6, boxTop - 12, 5, 2.5, kInk);
 
     // Over each string: "o" when it sounds open, "x" when it is not played at all.
-    for (int s = 0; s < kStrings; ++s) {
+    for (int s = 0; s < strings; ++s) {
         const bool played = view.StringFret(s) >= 0;
         const double x = stringX(s);
         if (view.At(s, 0).IsMarked()) {
@@ -395,7 +406,7 @@ std::string WriteChord(const ShapeView& view, const std::string& name, const Dia
         canvas.Rect("barre", stringX(barre.lowString) - kChordDotRadius, stringX(barre.highString) + kChordDotRadius,
                     fretY(barre.fret) - kChordDotRadius, 2 * kChordDotRadius, kChordDotRadius, kInk);
     }
-    for (int s = 0; s < kStrings; ++s) {
+    for (int s = 0; s < strings; ++s) {
         for (int fret = first; fret < first + count && fret < kFrets; ++fret) {
             const auto& cell = view.At(s, fret);
             if (cell.mark.empty())
@@ -409,16 +420,23 @@ std::string WriteChord(const ShapeView& view, const std::string& name, const Dia
     // Note names or intervals under the strings: the note each string sounds (its highest marked
     // fret), open strings included, which have no dot to carry a label.
     if (labelRow) {
-        for (int s = 0; s < kStrings; ++s) {
+        for (int s = 0; s < strings; ++s) {
             for (int fret = kFrets - 1; fret >= 0; --fret) {
                 if (!view.At(s, fret).IsMarked())
                     continue;
-                canvas.Text("string-label", stringX(s), boxBottom + 14, kSmallFontSize, "middle", kInk,
+                canvas.Text("string-label", stringX(s), labelY, kSmallFontSize, "middle", kInk,
                             CellLabel(view, view.At(s, fret), options.labels));
                 break;
             }
         }
     }
+    // A drop or open tuning changes every shape: the open notes are written under the strings.
+    if (tuningRow) {
+        for (int s = 0; s < strings; ++s)
+            canvas.Text("tuning", stringX(s), tuningY, kSmallFontSize, "middle", kInk, view.TuningName(s));
+    }
+    if (capoRow)
+        canvas.Text("capo-name", width / 2, capoY, kSmallFontSize, "middle", kInk, options.capoText);
     return canvas.Document(height, Title(view, name), options.width);
 }
 
@@ -440,8 +458,11 @@ std::string WriteScale(const ShapeView& view, const std::string& name, const Dia
     const double shift = (width - contentWidth) / 2;
     const double left = nutX + shift;
     const double boxTop = 38;
-    const double boxBottom = boxTop + kScaleStringGap * (kStrings - 1);
-    const double height = boxBottom + 30;
+    const int strings = view.StringCount();
+    const double boxBottom = boxTop + kScaleStringGap * (strings - 1);
+    // The string names beside the board already show the tuning; a capo is named under it.
+    const bool capoRow = options.capo > 0;
+    const double height = boxBottom + 30 + (capoRow ? 16 : 0);
 
     SvgCanvas canvas(width, options.leftHanded);
     // High e on top, nut on the left (on the right when mirrored), as the window's grid.
@@ -452,7 +473,7 @@ std::string WriteScale(const ShapeView& view, const std::string& name, const Dia
 
     if (!name.empty())
         canvas.Text("name", width / 2, kNameBaseline - nameSize * 0.36, nameSize, "middle", kInk, name, true);
-    for (int s = 0; s < kStrings; ++s) {
+    for (int s = 0; s < strings; ++s) {
         canvas.Text("string-name", shift + namesColumn / 2 + 2, stringY(s), kSmallFontSize, "middle", kInk,
                     view.TuningName(s));
         canvas.Line("string", left, stringY(s), left + boardWidth, stringY(s), 1.2);
@@ -467,7 +488,7 @@ std::string WriteScale(const ShapeView& view, const std::string& name, const Dia
         canvas.Text("fret-number", left + kScaleFretGap * i + kScaleFretGap / 2, boxBottom + 16, kSmallFontSize,
                     "middle", kInk, std::to_string(first + i));
 
-    for (int s = 0; s < kStrings; ++s) {
+    for (int s = 0; s < strings; ++s) {
         for (int fret = 0; fret < kFrets; ++fret) {
             const auto& cell = view.At(s, fret);
             if (cell.mark.empty() || (fret > 0 && (fret < first || fret >= first + count)))
@@ -478,6 +499,8 @@ std::string WriteScale(const ShapeView& view, const std::string& name, const Dia
             DotLabel(canvas, fretX(fret), stringY(s), kScaleDotRadius, CellLabel(view, cell, options.labels));
         }
     }
+    if (capoRow)
+        canvas.Text("capo-name", width / 2, boxBottom + 32, kSmallFontSize, "middle", kInk, options.capoText);
     return canvas.Document(height, Title(view, name), options.width);
 }
 

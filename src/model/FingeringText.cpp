@@ -53,7 +53,7 @@ std::string HorizontalFingeringText(const ShapeView& view, bool showNotes, bool 
     for (int fret = extent.lowestFret; fret >= 0 && fret <= extent.highestFret; ++fret)
         text += FretNumber(fret) + Repeat(' ', std::max(width, 1));
     text += kLineEnd;
-    for (int string = 0; string < kStringCount; ++string) {
+    for (int string = 0; string < view.StringCount(); ++string) {
         text += view.TuningName(string) + " |";
         for (int fret = extent.lowestFret; fret >= 0 && fret <= extent.highestFret; ++fret) {
             const std::string cell = view.CellText(string, fret, Label(showNotes, octaveMarks));
@@ -69,15 +69,15 @@ std::string VerticalFingeringText(const ShapeView& view, bool showNotes, bool oc
     const CChordShape::Extent& extent = view.GetExtent();
     const int width = ColumnWidth(extent, showNotes, octaveMarks);
     std::string text = Header(view) + "  |";
-    for (int string = 0; string < kStringCount; ++string)
+    for (int string = 0; string < view.StringCount(); ++string)
         text += view.TuningName(string) + Repeat('-', width - 1) + "|";
     text += std::string(kLineEnd) + "  |";
-    for (int string = 0; string < kStringCount; ++string)
+    for (int string = 0; string < view.StringCount(); ++string)
         text += "-" + Repeat('-', width - 1) + "|";
     text += kLineEnd;
     for (int fret = extent.lowestFret; fret >= 0 && fret <= extent.highestFret; ++fret) {
         text += FretNumber(fret) + "|";
-        for (int string = 0; string < kStringCount; ++string) {
+        for (int string = 0; string < view.StringCount(); ++string) {
             const std::string cell = view.CellText(string, fret, Label(showNotes, octaveMarks));
             text += cell + Repeat('-', width - static_cast<int>(cell.size())) + "|";
         }
@@ -91,7 +91,7 @@ std::optional<std::string> TabChordText(const ShapeView& view)
     if (view.IsScale())
         return std::nullopt;
     std::string text = Header(view);
-    for (int string = 0; string < kStringCount; ++string) {
+    for (int string = 0; string < view.StringCount(); ++string) {
         const int fret = view.StringFret(string);
         const std::string fretText = fret >= 0 ? FretNumber(fret) : "--";
         text += view.TuningName(string) + " |" + fretText + "|" + kLineEnd;

@@ -2,6 +2,7 @@
 
 #include "model/Notes.h"
 
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -49,9 +50,11 @@ std::string SpelledNoteName(int note, NoteSpelling spelling)
 
 std::string SpelledPitchName(int pitch, NoteSpelling spelling)
 {
-    if (pitch < 0)
+    const std::string marked = PitchName(pitch);
+    if (marked.empty())
         return {};
-    return SpelledNoteName(pitch % kNoteCount, spelling) + std::string(static_cast<size_t>(pitch / kNoteCount), '\'');
+    const std::string plain = NoteName(pitch % kNoteCount);
+    return SpelledNoteName(pitch % kNoteCount, spelling) + marked.substr(plain.size());
 }
 
 NoteNameRead ReadNoteName(std::string_view text)
@@ -87,6 +90,73 @@ NoteNameRead ReadNoteName(std::string_view text)
         length += size;
     }
     return {(note + kNoteCount) % kNoteCount, length};
+}
+
+TypedPitch ReadTypedPitch(std::string_view text, NoteSpelling spelling)
+{
+    while (!text.empty() && text.front() == ' ')
+        text.remove_prefix(1);
+    while (!text.empty() && text.back() == ' ')
+        text.remove_suffix(1);
+    if (text.empty())
+        return {};
+    const char letter = static_cast<char>(text.front() >= 'a' && text.front() <= 'z' ? text.front() - 'a' + 'A' : text.front());
+    const bool german = spelling == NoteSpelling::German;
+    int semitones = LetterNote(letter);
+    if (german && letter == 'H')
+        semitones = 11;
+    if (german && letter == 'B')
+        semitones = 10;
+    if (semitones < 0)
+        return {};
+    std::string_view rest = text.substr(1);
+    int direction = 0;
+    for (int accidentals = 0; accidentals < 2 && !rest.empty(); ++accidentals) {
+        int step = 0;
+        size_t size = 1;
+        if (rest.front() == '#')
+            step = 1;
+        else if (rest.front() == 'b')
+            step = -1;
+        else if (rest.starts_with(kSharpSign))
+            step = 1, size = kSharpSign.size();
+        else if (rest.starts_with(kFlatSign))
+            step = -1, size = kFlatSign.size();
+        if (step == 0 || (direction != 0 && step != direction))
+            break;
+        // A German B already is the flat note: an accidental after it would be read two ways.
+        if (german && letter == 'B')
+            return {};
+        direction = step;
+        semitones += step;
+        rest.remove_prefix(size);
+    }
+    TypedPitch typed;
+    typed.note = (semitones + kNoteCount) % kNoteCount;
+    if (rest.empty())
+        return typed;
+    // The octave: an optional minus and one or two digits.
+    const bool negative = rest.front() == '-';
+    if (negative)
+        rest.remove_prefix(1);
+    if (rest.empty() || rest.size() > 2
+        || !std::all_of(rest.begin(), rest.end(), [](char c) { return c >= '0' && c <= '9'; }))
+        return {};
+    int octave = 0;
+    for (const char c : rest)
+        octave = octave * 10 + (c - '0');
+    if (negative)
+        octave = -octave;
+    typed.hasOctave = true;
+    const int pitch = (octave + 1) * kNoteCount + semitones;
+    typed.pitch = pitch >= 0 && pitch < kPitchCount ? pitch : -1;
+    return typed;
+}
+
+int ReadTypedNote(std::string_view text, NoteSpelling spelling)
+{
+    const TypedPitch typed = ReadTypedPitch(text, spelling);
+    return typed.hasOctave ? -1 : typed.note;
 }
 
 std::string RespelledLeadingNote(std::string_view name, NoteSpelling spelling)

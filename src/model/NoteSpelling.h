@@ -14,9 +14,8 @@ enum class NoteSpelling {
 // The name of note index 0..11 in the spelling; "" for anything else.
 std::string SpelledNoteName(int note, NoteSpelling spelling);
 
-// A pitch index (0 = the C below the low E string) as the note name in the spelling followed by
-// one apostrophe per octave above the lowest, as PitchName writes it. Pitches above the neck's
-// range (a capo raises what the highest frets sound) keep counting octaves; "" below 0.
+// A pitch as PitchName writes it ("E''", "B,"), with the note name in the spelling; "" outside
+// 0..127.
 std::string SpelledPitchName(int pitch, NoteSpelling spelling);
 
 // A note name at the front of a text, as guitarists type one in a chord name: a capital letter
@@ -28,6 +27,21 @@ struct NoteNameRead {
     size_t length = 0;
 };
 NoteNameRead ReadNoteName(std::string_view text);
+
+// A note or pitch the user typed: the whole text, spaces around it aside, is one note name in
+// any spelling the namer reads — a letter with up to two sharps or flats ("#", "b", U+266F,
+// U+266D), in either letter case ("eb", "F#") — optionally followed by its octave number of
+// scientific pitch ("Bb1", "E2", "C-1"). With German spelling "H" is B and a "B" without
+// accidentals the note a semitone below it. `note` is -1 for any other text (nothing is guessed
+// from a text that is no note); `pitch` is -1 without an octave or when it lies outside 0..127.
+struct TypedPitch {
+    int note = -1;
+    int pitch = -1;
+    bool hasOctave = false;
+};
+TypedPitch ReadTypedPitch(std::string_view text, NoteSpelling spelling = NoteSpelling::Sharps);
+// A typed note without an octave: 0..11, or -1 for a text that is no note name.
+int ReadTypedNote(std::string_view text, NoteSpelling spelling = NoteSpelling::Sharps);
 
 // A chord or scale name as the list stores it ("A#m", "A# (A shape)", "C# major scale") with the
 // note it begins with written in the spelling ("Bbm", "B (A shape)" in German). Only a sharp name

@@ -42,11 +42,6 @@ int AddSemitones(int note, int count)
     return StepUp(note, count, kNoteCount - 1);
 }
 
-int AddSemitones60(int pitch, int count)
-{
-    return StepUp(pitch, count, kPitchCount - 1);
-}
-
 int NoteOfPitch(int pitch)
 {
     return pitch >= 0 && pitch < kPitchCount ? pitch % kNoteCount : -1;
@@ -54,8 +49,33 @@ int NoteOfPitch(int pitch)
 
 std::string PitchName(int pitch)
 {
-    int octave = 0;
-    if (pitch >= 12)
-        octave = pitch < 24 ? 1 : pitch < 36 ? 2 : pitch < 48 ? 3 : 4;
-    return NoteName(pitch - octave * 12) + std::string(static_cast<size_t>(octave), '\'');
+    if (pitch < 0 || pitch >= kPitchCount)
+        return {};
+    // Octaves counted from C2 with floor division, so that B1 is one octave below, not zero.
+    const int octave = (pitch - kUnmarkedOctavePitch + 10 * kNoteCount) / kNoteCount - 10;
+    const std::string name = NoteName(pitch % kNoteCount);
+    if (octave >= 0)
+        return name + std::string(static_cast<size_t>(octave), '\'');
+    return name + std::string(static_cast<size_t>(-octave), ',');
+}
+
+std::string ScientificPitchName(int pitch)
+{
+    if (pitch < 0 || pitch >= kPitchCount)
+        return {};
+    return NoteName(pitch % kNoteCount) + std::to_string(pitch / kNoteCount - 1);
+}
+
+int NearestPitch(int note, int reference)
+{
+    if (note < 0 || note >= kNoteCount || reference < 0 || reference >= kPitchCount)
+        return -1;
+    // Up to a fourth above, else below: a tritone (6) lands below.
+    const int up = ((note - reference % kNoteCount) % kNoteCount + kNoteCount) % kNoteCount;
+    int pitch = up < kNoteCount / 2 ? reference + up : reference + up - kNoteCount;
+    if (pitch < 0)
+        pitch += kNoteCount;
+    if (pitch >= kPitchCount)
+        pitch -= kNoteCount;
+    return pitch;
 }

@@ -9,7 +9,7 @@ SoundingNotes SoundingNotesOf(const ShapeView& view, int capo)
     capo = std::max(capo, 0);
     SoundingNotes sounding;
     sounding.scale = view.IsScale();
-    for (int string = 0; string < kStringCount; ++string) {
+    for (int string = 0; string < view.StringCount(); ++string) {
         int marks = 0;
         for (int fret = 0; fret < kFretCount; ++fret) {
             const ShapeView::Cell& cell = view.At(string, fret);
@@ -21,6 +21,7 @@ SoundingNotes SoundingNotesOf(const ShapeView& view, int capo)
         if (marks > 1)
             sounding.scale = true;
     }
+    sounding.anyBass = IsReentrant(view.TuningPitches(), view.StringCount());
     sounding.tonic = view.BaseNote() < 0 ? -1 : (view.BaseNote() + capo) % kNoteCount;
     return sounding;
 }

@@ -31,7 +31,10 @@ ShapeView::ShapeView()
 }
 
 ShapeView::ShapeView(const CChordShape& shape)
-    : m_strChordName(shape.GetChordName())
+    : m_pInstrument(&shape.GetInstrument())
+    , m_Tuning(shape.TuningPitches())
+    , m_nStringCount(shape.StringCount())
+    , m_strChordName(shape.GetChordName())
     , m_nBaseNote(shape.GetBaseNote())
     , m_bIsScale(shape.IsScale())
 {
@@ -42,7 +45,7 @@ ShapeView::ShapeView(const CChordShape& shape)
     std::array<bool, kPitchCount> pitchPresent {};
     int bassPitch = kPitchCount;
     for (int fret = 0; fret < CChordShape::kFretCount; ++fret) {
-        for (int string = 0; string < kStringCount; ++string) {
+        for (int string = 0; string < m_nStringCount; ++string) {
             Cell& cell = m_Cells[static_cast<size_t>(string)][static_cast<size_t>(fret)];
             cell.mark = shape.ShiftedMark(string, fret, shift);
             cell.note = shape.NoteAt(string, fret);
@@ -83,7 +86,7 @@ ShapeView::ShapeView(const CChordShape& shape)
 const ShapeView::Cell& ShapeView::At(int string, int fret) const
 {
     static const Cell kOutside;
-    if (string < 0 || string >= kStringCount || fret < 0 || fret >= CChordShape::kFretCount)
+    if (string < 0 || string >= m_nStringCount || fret < 0 || fret >= CChordShape::kFretCount)
         return kOutside;
     return m_Cells[static_cast<size_t>(string)][static_cast<size_t>(fret)];
 }
@@ -155,7 +158,7 @@ CChordShape::PitchCellArrays ShapeView::PitchCells() const
     cells.string.fill(-1);
     cells.fret.fill(-1);
     for (int fret = 0; fret < CChordShape::kFretCount; ++fret) {
-        for (int string = 0; string < kStringCount; ++string) {
+        for (int string = 0; string < m_nStringCount; ++string) {
             const Cell& cell = At(string, fret);
             if (!cell.IsMarked() || cell.pitch < 0 || cell.pitch >= kPitchCount)
                 continue;

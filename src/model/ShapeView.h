@@ -46,10 +46,18 @@ public:
     // named).
     enum class NoteLabel { None, Note, Pitch, Interval };
 
-    // An empty neck in standard tuning with no base note, as a fresh window shows before the
-    // first shape is displayed.
+    // An empty guitar neck in standard tuning with no base note, as a fresh window shows before
+    // the first shape is displayed.
     ShapeView();
     explicit ShapeView(const CChordShape& shape);
+
+    // The shape's instrument and its number of strings (rows 0..StringCount() - 1).
+    const Instrument& GetInstrument() const { return *m_pInstrument; }
+    int StringCount() const { return m_nStringCount; }
+    // The open strings' pitches, -1 for a string without a note and past the string count.
+    const StringPitches& TuningPitches() const { return m_Tuning; }
+    // Whether the strings are tuned other than the instrument's standard tuning.
+    bool IsRetuned() const { return !m_pInstrument->IsStandard(m_Tuning); }
 
     // Cells outside the neck read as an unmarked cell without a note.
     const Cell& At(int string, int fret) const;
@@ -95,12 +103,15 @@ public:
     std::string ContainedNotesText(const NoteDisplay& display = {}) const;
     std::string ContainedPitchesText(const NoteDisplay& display = {}) const;
 
-    // For every pitch 0..59 the first marked cell that sounds it (lowest fret first, then the
+    // For every pitch 0..127 the first marked cell that sounds it (lowest fret first, then the
     // highest string): what playing a shape walks through.
     CChordShape::PitchCellArrays PitchCells() const;
 
 private:
-    std::array<std::array<Cell, CChordShape::kFretCount>, kStringCount> m_Cells;
+    std::array<std::array<Cell, CChordShape::kFretCount>, kMaxStringCount> m_Cells;
+    const Instrument* m_pInstrument = &Instrument::Guitar();
+    StringPitches m_Tuning {};
+    int m_nStringCount = kStringCount;
     CChordShape::Extent m_Extent {-1, -1, 0};
     std::vector<int> m_ContainedNotes;
     std::vector<int> m_SoundingPitches;

@@ -10,16 +10,15 @@
 
 namespace {
 
-constexpr int kStrings = VoicingFingering::kStringCount;
-
 // True when the frets sound every required note of the chord and nothing outside it.
 bool SoundsChord(const Voicing& voicing, const ChordName& chord, const VoicingFilter& filter)
 {
     IntervalSet sounding = 0;
-    for (int row = 0; row < kStrings; ++row) {
+    for (int row = 0; row < filter.StringCount(); ++row) {
         const int fret = voicing.frets[static_cast<size_t>(row)];
-        if (fret >= 0)
-            sounding |= IntervalBit(filter.tuning[static_cast<size_t>(row)] + fret);
+        const int open = filter.OpenPitch(row);
+        if (fret >= 0 && open >= 0)
+            sounding |= IntervalBit(open + fret);
     }
     const IntervalSet required = chord.RequiredNotes();
     return (sounding & required) == required && (sounding & static_cast<IntervalSet>(~chord.Notes())) == 0;
@@ -51,24 +50,25 @@ void CountOpenStringsAndPosition(Voicing& voicing)
 
 } // namespace
 
-std::optional<Voicing> VoicingOfDefine(const SongDefine& define)
+std::optional<Voicing> VoicingOfDefine(const SongDefine& define, int strings)
 {
     const std::vector<int> frets = define.AbsoluteFrets();
-    if (frets.size() != static_cast<size_t>(kStrings))
+    if (frets.size() != static_cast<size_t>(strings) || strings > kMaxStringCount)
         return std::nullopt;
     Voicing voicing;
-    for (int i = 0; i < kStrings; ++i)
-        voicing.frets[static_cast<size_t>(kStrings - 1 - i)] = frets[static_cast<size_t>(i)];
+    for (int i = 0; i < strings; ++i)
+        voicing.frets[static_cast<size_t>(strings - 1 - i)] = frets[static_cast<size_t>(i)];
+    voicing.fingering.fingers = StringsOf(strings, -1);
     if (define.fingers.size() == frets.size()) {
-        for (int i = 0; i < kStrings; ++i) {
-            const size_t row = static_cast<size_t>(kStrings - 1 - i);
+        for (int i = 0; i < strings; ++i) {
+            const size_t row = static_cast<size_t>(strings - 1 - i);
             voicing.fingering.fingers[row] =
                 voicing.frets[row] <= 0 ? voicing.frets[row] : define.fingers[static_cast<size_t>(i)];
         }
     } else if (const auto fingering = FingerVoicing(voicing.frets)) {
         voicing.fingering = *fingering;
     } else {
-        for (int row = 0; row < kStrings; ++row)
+        for (int row = 0; row < strings; ++row)
             voicing.fingering.fingers[static_cast<size_t>(row)] = std::min(voicing.frets[static_cast<size_t>(row)], 0);
     }
     CountOpenStringsAndPosition(voicing);
@@ -79,7 +79,7 @@ std::optional<Voicing> VoicingOfDefine(const SongDefine& define)
 std::optional<Voicing> VoicingOfShape(const ShapeView& view)
 {
     Voicing voicing;
-    for (int row = 0; row < kStrings; ++row) {
+    for (int row = 0; row < view.StringCount(); ++row) {
         int marked = -1;
         for (int fret = 0; fret < kFretCount; ++fret) {
             if (!view.At(row, fret).IsMarked())
@@ -119,7 +119,7 @@ std::vector<SongChordVoicing> SongChordVoicings(const Song& song, const SongPlay
         chord.sounding = TransposedSongChord(use.chord, toSounding, soundingSpelling);
         chord.fingered = TransposedSongChord(use.chord, toSounding - playing.capo, fingeredSpelling);
         if (const auto define = defines.find(chord.fingered.text); define != defines.end()) {
-            if (auto voicing = VoicingOfDefine(*define->second)) {
+            if (auto voicing = VoicingOfDefine(*define->second, finder.Filter().StringCount())) {
                 chord.found = true;
                 chord.fromDefine = true;
                 chord.voicing = *voicing;
@@ -174,8 +174,9 @@ SongDefine DefineOfVoicing(const std::string& name, const Voicing& voicing)
     SongDefine define;
     define.name = name;
     define.baseFret = highest <= 4 ? 1 : lowest;
-    for (int i = 0; i < kStrings; ++i) {
-        const size_t row = static_cast<size_t>(kStrings - 1 - i);
+    const int strings = StringCountOf(voicing.frets);
+    for (int i = 0; i < strings; ++i) {
+        const size_t row = static_cast<size_t>(strings - 1 - i);
         const int fret = voicing.frets[row];
         define.frets.push_back(fret > 0 ? fret - define.baseFret + 1 : fret);
         define.fingers.push_back(std::max(voicing.fingering.fingers[row], 0));

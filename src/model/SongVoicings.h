@@ -44,8 +44,9 @@ std::vector<SoundingChordUse> SoundingChordUses(const Song& song, int transpose)
 std::vector<CapoTotal> SongCapoTotals(const Song& song, int transpose, SongVoicingFinder& finder);
 
 // A {define}'s frets as a voicing (fingers as it gives them, else as the finder would place them);
-// nullopt when it is for another number of strings.
-std::optional<Voicing> VoicingOfDefine(const SongDefine& define);
+// nullopt when it is for another number of strings than `strings` (a six-string guitar's unless
+// said otherwise).
+std::optional<Voicing> VoicingOfDefine(const SongDefine& define, int strings = kStringCount);
 // A chord shape as a voicing, so that it can be written as a {define}: every string with at most
 // one mark, its finger the mark where that is a finger number 1..4; nullopt for a scale or a run
 // (two marks on a string) or an empty shape.

@@ -59,11 +59,47 @@ std::uint16_t Rotate(std::uint16_t intervals, int root)
     return static_cast<std::uint16_t>((wide | (wide >> kNoteCount)) & 0xFFFu);
 }
 
+// RankKeyOf packed into two numbers that compare the same way, for sorting many voicings: every
+// field but the cost is a small count, so each takes a few bits above the next.
+struct PackedRank {
+    std::uint64_t features = 0;
+    std::uint64_t frets = 0;
+    std::size_t index = 0;
+
+    bool operator<(const PackedRank& other) const
+    {
+        return features != other.features ? features < other.features
+               : frets != other.frets    ? frets < other.frets
+                                         : index < other.index;
+    }
+};
+
+PackedRank PackedRankOf(const Voicing& v, std::size_t index)
+{
+    const auto field = [](std::uint64_t packed, int value, int bits, int offset) {
+        const int limit = (1 << bits) - 1;
+        return (packed << bits) | static_cast<std::uint64_t>(std::clamp(value + offset, 0, limit));
+    };
+    constexpr int kCostOffset = 1 << 15;
+    std::uint64_t features = field(0, v.cost, 17, kCostOffset);
+    features = field(features, v.fingering.fingerCount, 4, 0);
+    features = field(features, v.stretch, 5, 0);
+    features = field(features, v.position, 5, 0);
+    features = field(features, -v.openStrings, 4, kMaxStringCount);
+    features = field(features, v.innerMuted, 4, 0);
+    features = field(features, -v.sounding, 4, kMaxStringCount);
+    std::uint64_t frets = 0;
+    for (int s = kMaxStringCount - 1; s >= 0; --s)
+        frets = field(frets, v.frets[static_cast<size_t>(s)], 5, -kNoString);
+    return {features, frets, index};
+}
+
 // The search over the strings, from the low E string (row 5) up, pruned as soon as the fretted
 // notes spread beyond the stretch or the strings left cannot bring in the missing tones.
 class Search {
 public:
-    Search(const VoicingChord& chord, const VoicingFilter& filter) : m_filter(filter)
+    Search(const VoicingChord& chord, const VoicingFilter& filter)
+        : m_filter(filter), m_count(std::clamp(filter.StringCount(), 1, kStrings))
     {
         const int root = ((chord.root % kNoteCount) + kNoteCount) % kNoteCount;
         m_root = root;
@@ -100,16 +136,23 @@ public:
         const std::uint16_t allowed =
             static_cast<std::uint16_t>(m_chordNotes | (m_bass >= 0 ? (1u << m_bass) : 0u));
 
+        StringPitches open {};
+        for (int s = 0; s < m_count; ++s)
+            open[static_cast<size_t>(s)] = filter.OpenPitch(s);
+        m_reentrant = IsReentrant(open, m_count);
         const int lowest = std::clamp(filter.lowestFret, 0, CChordShape::kFretCount - 1);
         const int highest = std::clamp(filter.highestFret, 0, CChordShape::kFretCount - 1);
-        for (int s = 0; s < kStrings; ++s) {
-            const int open = ((filter.tuning[static_cast<size_t>(s)] % kNoteCount) + kNoteCount) % kNoteCount;
-            m_openPitch[static_cast<size_t>(s)] = CChordShape::OpenStringPitch(s, open);
+        m_frets = NoStrings();
+        for (int s = 0; s < m_count; ++s) {
+            // A string without a note is left muted.
+            const int pitch = filter.OpenPitch(s);
+            const int open = pitch < 0 ? 0 : pitch % kNoteCount;
+            m_openPitch[static_cast<size_t>(s)] = pitch;
             auto& options = m_options[static_cast<size_t>(s)];
             int count = 0;
             options[static_cast<size_t>(count++)] = kMuted;
             for (int fret = lowest; fret <= highest; ++fret) {
-                if (fret == 0 && !filter.openStrings)
+                if ((fret == 0 && !filter.openStrings) || pitch < 0)
                     continue;
                 if (allowed & (1u << ((open + fret) % kNoteCount)))
                     options[static_cast<size_t>(count++)] = fret;
@@ -120,10 +163,21 @@ public:
 
     std::vector<Voicing> Run()
     {
-        m_frets.fill(kMuted);
-        Visit(kStrings - 1, 0, 0, kNoFret, -1);
-        std::sort(m_found.begin(), m_found.end(), RanksBefore);
-        return std::move(m_found);
+        for (int s = 0; s < m_count; ++s)
+            m_frets[static_cast<size_t>(s)] = kMuted;
+        Visit(m_count - 1, 0, 0, kNoFret, -1);
+        // Ranked by keys made once per voicing: an eight-string search finds tens of thousands,
+        // and making two keys at every comparison took most of its time.
+        std::vector<PackedRank> keys;
+        keys.reserve(m_found.size());
+        for (std::size_t i = 0; i < m_found.size(); ++i)
+            keys.push_back(PackedRankOf(m_found[i], i));
+        std::sort(keys.begin(), keys.end());
+        std::vector<Voicing> ranked;
+        ranked.reserve(m_found.size());
+        for (const PackedRank& key : keys)
+            ranked.push_back(std::move(m_found[key.index]));
+        return ranked;
     }
 
 private:
@@ -175,7 +229,7 @@ private:
         int lowestPitch = 1000;
         int lowestNote = -1;
         int bassCount = 0;
-        for (int s = 0; s < kStrings; ++s) {
+        for (int s = 0; s < m_count; ++s) {
             const int fret = m_frets[static_cast<size_t>(s)];
             if (fret < 0)
                 continue;
@@ -192,7 +246,7 @@ private:
             // belong to the chord and make it another one.
             if (lowestNote != m_bass || (m_bassOutside && bassCount != 1))
                 return;
-        } else if (!m_filter.inversions && lowestNote != m_root && lowestNote != m_fifth) {
+        } else if (!m_filter.inversions && !m_reentrant && lowestNote != m_root && lowestNote != m_fifth) {
             return;
         }
         const std::optional<VoicingFingering> fingering = FingerVoicing(m_frets);
@@ -203,15 +257,16 @@ private:
         voicing.frets = m_frets;
         voicing.fingering = *fingering;
         voicing.sounding = sounding;
-        voicing.bass = lowestNote;
+        voicing.bass = m_reentrant && m_bass < 0 ? m_root : lowestNote;
         // A slash chord's bass is the one asked for: it costs nothing.
-        voicing.bassInterval = m_bass >= 0 ? 0 : (lowestNote - m_root + kNoteCount) % kNoteCount;
+        // On a re-entrant instrument the lowest note is no bass, and the shape is read from its root.
+        voicing.bassInterval = m_bass >= 0 || m_reentrant ? 0 : (lowestNote - m_root + kNoteCount) % kNoteCount;
         int lowFret = kNoFret;
         int highFret = -1;
         int lowestString = -1;
         int highestString = -1;
         std::array<int, kNoteCount> times {};
-        for (int s = 0; s < kStrings; ++s) {
+        for (int s = 0; s < m_count; ++s) {
             const int fret = m_frets[static_cast<size_t>(s)];
             if (fret < 0)
                 continue;
@@ -237,14 +292,14 @@ private:
         }
         voicing.silentAbove = highestString;
         // A string below the bass that has the root within the shape's frets (or open).
-        for (int s = lowestString + 1; s < kStrings && !voicing.lowerRootLeftOut; ++s) {
+        for (int s = lowestString + 1; s < m_count && !voicing.lowerRootLeftOut && !m_reentrant; ++s) {
             const bool low = highFret <= kOpenPositionFrets;
             for (int fret = low ? 0 : lowFret; fret <= (low ? kOpenPositionFrets : highFret); ++fret) {
                 if ((m_openPitch[static_cast<size_t>(s)] + fret) % kNoteCount == m_root)
                     voicing.lowerRootLeftOut = true;
             }
         }
-        voicing.silentBelow = kStrings - 1 - lowestString;
+        voicing.silentBelow = m_count - 1 - lowestString;
         voicing.position = highFret < 0 ? 0 : lowFret;
         voicing.stretch = highFret < 0 ? 0 : highFret - lowFret;
         if (highFret > kOpenPositionFrets) {
@@ -277,13 +332,13 @@ private:
             // Open chords are the simple ones: a chord with extensions rings on open strings
             // only in passing, and chord books give it moveable shapes.
             if (v.openStrings > 0 && !m_extended && highFret <= kOpenPositionFrets
-                && v.sounding >= kFullVoicingStrings && !RootBelow(lowestString))
+                && v.sounding >= kFullVoicingStrings && (m_reentrant || !RootBelow(lowestString)))
                 return BookShape::Open;
             if (v.openStrings == 0 && IsMovedOpenShape(v, lowestString))
                 return BookShape::Barre;
             // A full shape of the first position: every string from a root on the low E, A or D
             // string up sounding within the first frets (F xx3211, C6/9 x32233).
-            if (v.openStrings == 0 && lowestString >= 3 && highFret <= kOpenPositionFrets && v.stretch <= 2)
+            if (v.openStrings == 0 && lowestString >= m_count - 3 && highFret <= kOpenPositionFrets && v.stretch <= 2)
                 return BookShape::Barre;
         }
         return IsJazzShape(v, lowestString) ? BookShape::Jazz : BookShape::None;
@@ -293,7 +348,7 @@ private:
     // sounds from the lowest root it can (E 022100, not xx2100).
     bool RootBelow(int bassString) const
     {
-        for (int s = bassString + 1; s < kStrings; ++s) {
+        for (int s = bassString + 1; s < m_count; ++s) {
             for (int fret = 0; fret <= kOpenPositionFrets; ++fret) {
                 if ((m_openPitch[static_cast<size_t>(s)] + fret) % kNoteCount == m_root)
                     return true;
@@ -302,17 +357,17 @@ private:
         return false;
     }
 
-    // The bass on the low E, A or D string at the lowest fret, under the index finger with every
-    // other note at that fret, and the rest within two frets above it (three from the D string,
-    // as the D shape reaches: xx,10,12,13,12).
+    // The bass on the low E, A or D string at the lowest fret (on any instrument, one of its three
+    // lowest strings), under the index finger with every other note at that fret, and the rest
+    // within two frets above it (three from the D string, as the D shape reaches: xx,10,12,13,12).
     bool IsMovedOpenShape(const Voicing& v, int lowestString) const
     {
-        constexpr int kLowestBarreBass = 3;
-        if (lowestString < kLowestBarreBass || v.stretch > (lowestString == kLowestBarreBass ? 3 : 2))
+        const int lowestBarreBass = m_count - 3;
+        if (lowestString < lowestBarreBass || v.stretch > (lowestString == lowestBarreBass ? 3 : 2))
             return false;
         if (m_frets[static_cast<size_t>(lowestString)] != v.position)
             return false;
-        for (int s = 0; s < kStrings; ++s) {
+        for (int s = 0; s < m_count; ++s) {
             if (m_frets[static_cast<size_t>(s)] == v.position && v.fingering.fingers[static_cast<size_t>(s)] != 1)
                 return false;
         }
@@ -323,13 +378,15 @@ private:
     // of the drop-2 and drop-3 voicings: low E, D, G and B strings (8x898x); A, D, G and B
     // (x3545x); D, G, B and e (x,x,10,12,12,12). An open low E string that doubles the root of
     // a shape on the A string below it counts as part of it (E7#9 076780).
+    // The string sets are those of the guitar's six strings (rows 0..5, as on a seven- or
+    // eight-string guitar); an instrument of fewer strings has no drop voicings of its own.
     bool IsJazzShape(const Voicing& v, int lowestString) const
     {
-        if (!m_jazz || v.stretch > 3)
+        if (!m_jazz || v.stretch > 3 || m_count < kStringCount)
             return false;
         int bassString = lowestString;
         unsigned strings = 0;
-        for (int s = 0; s < kStrings; ++s) {
+        for (int s = 0; s < m_count; ++s) {
             if (m_frets[static_cast<size_t>(s)] >= 0)
                 strings |= 1u << s;
         }
@@ -340,7 +397,7 @@ private:
             strings &= ~(1u << kLowE);
             bassString = kA;
         }
-        for (int s = 0; s < kStrings; ++s) {
+        for (int s = 0; s < m_count; ++s) {
             if (s == kLowE || !(strings & (1u << s)) || m_frets[static_cast<size_t>(s)] != 0)
                 continue;
             // An open root on top rings with the shape as well; any other open note breaks it.
@@ -356,6 +413,8 @@ private:
     }
 
     const VoicingFilter& m_filter;
+    int m_count = kStringCount; // strings of the instrument
+    bool m_reentrant = false;   // the strings do not rise in pitch (a ukulele's high G)
     int m_root = 0;
     int m_fifth = -1;   // the note of the chord's perfect fifth, -1 when it has none
     bool m_extended = false;
@@ -371,11 +430,21 @@ private:
     std::array<int, kStrings> m_openPitch {};
     std::array<std::array<int, CChordShape::kFretCount + 1>, kStrings> m_options {};
     std::array<int, kStrings> m_optionCount {};
-    std::array<int, kStrings> m_frets {};
+    StringValues m_frets = NoStrings();
     std::vector<Voicing> m_found;
 };
 
 } // namespace
+
+RankKey RankKeyOf(const Voicing& v)
+{
+    // Strings from the last (a guitar's low E) up, so that ties list the lower frets of the bass
+    // side first.
+    StringValues lowFirst {};
+    for (int s = 0; s < kStrings; ++s)
+        lowFirst[static_cast<size_t>(s)] = v.frets[static_cast<size_t>(kStrings - 1 - s)];
+    return {v.cost, v.fingering.fingerCount, v.stretch, v.position, -v.openStrings, v.innerMuted, -v.sounding, lowFirst};
+}
 
 VoicingChord VoicingChordOf(const ChordName& name)
 {
@@ -439,24 +508,40 @@ void RankVoicing(Voicing& v)
 
 bool RanksBefore(const Voicing& a, const Voicing& b)
 {
-    const auto key = [](const Voicing& v) {
-        // Strings from the low E up, so that ties list the lower frets of the bass side first.
-        std::array<int, kStrings> lowFirst {};
-        for (int s = 0; s < kStrings; ++s)
-            lowFirst[static_cast<size_t>(s)] = v.frets[static_cast<size_t>(kStrings - 1 - s)];
-        return std::make_tuple(v.cost, v.fingering.fingerCount, v.stretch, v.position, -v.openStrings, v.innerMuted,
-                               -v.sounding, lowFirst);
-    };
-    return key(a) < key(b);
+    return RankKeyOf(a) < RankKeyOf(b);
 }
 
-std::string VoicingStringsText(const std::array<int, kStrings>& values)
+int VoicingFilter::OpenPitch(int string) const
+{
+    if (string < 0 || string >= StringCount() || string >= kMaxStringCount)
+        return -1;
+    if (stringCount > 0)
+        return pitches[static_cast<size_t>(string)];
+    const int note = tuning[static_cast<size_t>(string)];
+    return CChordShape::OpenStringPitch(string, ((note % kNoteCount) + kNoteCount) % kNoteCount);
+}
+
+VoicingFilter InstrumentVoicingFilter(const Instrument& instrument, const StringPitches& pitches)
+{
+    VoicingFilter filter;
+    filter.stringCount = instrument.StringCount();
+    filter.pitches = pitches;
+    for (int s = 0; s < kStringCount && s < instrument.StringCount(); ++s)
+        filter.tuning[static_cast<size_t>(s)] = NoteOfPitch(pitches[static_cast<size_t>(s)]);
+    filter.stretch = instrument.Reach().stretch;
+    filter.fewestStrings = instrument.Reach().fewestStrings;
+    filter.mostStrings = instrument.Reach().mostStrings;
+    return filter;
+}
+
+std::string VoicingStringsText(const StringValues& values)
 {
     const bool twoDigits = std::any_of(values.begin(), values.end(), [](int v) { return v >= 10; });
+    const int count = StringCountOf(values);
     std::string text;
-    for (int s = kStrings - 1; s >= 0; --s) {
+    for (int s = count - 1; s >= 0; --s) {
         const int value = values[static_cast<size_t>(s)];
-        if (twoDigits && s != kStrings - 1)
+        if (twoDigits && s != count - 1)
             text += ',';
         text += value < 0 ? std::string("x") : std::to_string(value);
     }

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "model/Instrument.h"
 #include "model/VoicingFingering.h"
 
 #include <array>
 #include <cstdint>
 #include <string>
+#include <tuple>
 #include <vector>
 
 struct ChordName;
@@ -20,10 +22,14 @@ struct VoicingChord {
     std::uint16_t anyOf = 0;     // when set, at least one of these tones sounds ("7alt": an alteration)
 };
 
-// Where on the neck, and how, voicings may lie. Strings are indexed by string row (0 = high e ..
-// 5 = low E); the tuning holds each open string's note index.
+// Where on the neck, and how, voicings may lie. Strings are indexed by string row (0 = the first
+// string, a guitar's high e). A six-string guitar is given by `tuning` alone, each string at the
+// octave its note lies nearest the standard tuning; any instrument by its strings' open pitches
+// (InstrumentVoicingFilter), which then stand instead.
 struct VoicingFilter {
-    std::array<int, VoicingFingering::kStringCount> tuning = kStandardTuning;
+    std::array<int, kStringCount> tuning = kStandardTuning; // note index of each open guitar string
+    int stringCount = 0;         // 0: the six-string guitar of `tuning`; else the strings of `pitches`
+    StringPitches pitches {};    // open pitch of each string, with stringCount
     int lowestFret = 0;     // the window of frets; open strings sound only when it starts at 0
     int highestFret = 15;
     int stretch = 4;        // the most frets between the lowest and the highest fretted note
@@ -36,7 +42,15 @@ struct VoicingFilter {
     // Leave out the notes players avoid: the natural 11 against a major third, where the chord
     // lets the 11 go (C13, Cmaj13), since it clashes with the third a semitone below it.
     bool avoidNotes = true;
+
+    int StringCount() const { return stringCount > 0 ? stringCount : kStringCount; }
+    // The open string's pitch, -1 for a string without a note.
+    int OpenPitch(int string) const;
 };
+
+// The filter for an instrument in a tuning: its strings and its hand's reach (stretch, fewest and
+// most sounding strings), the rest as a fresh filter has it.
+VoicingFilter InstrumentVoicingFilter(const Instrument& instrument, const StringPitches& pitches);
 
 // The shapes every chord book prints first.
 enum class BookShape {
@@ -59,7 +73,7 @@ enum class BookShape {
 
 // One playable voicing with the features it is ranked by.
 struct Voicing {
-    std::array<int, VoicingFingering::kStringCount> frets {};   // -1 muted, 0 open, else the fret
+    StringValues frets = NoStrings(); // -1 muted, 0 open, else the fret; kNoString past the last string
     VoicingFingering fingering;
     int stretch = 0;        // highest minus lowest fretted fret
     int position = 0;       // the lowest fretted fret, 0 when nothing is fretted
@@ -135,11 +149,15 @@ void RankVoicing(Voicing& voicing);
 inline constexpr int kEasiestCost = 16;
 inline constexpr int kIntermediateCost = 50;
 
-// True when a ranks before b.
+// True when a ranks before b: by the key below, lower first.
 bool RanksBefore(const Voicing& a, const Voicing& b);
+// Cost, fingers, stretch, position, fewer open strings last, inner muted strings, more sounding
+// strings first, and the frets from the last string.
+using RankKey = std::tuple<int, int, int, int, int, int, int, StringValues>;
+RankKey RankKeyOf(const Voicing& voicing);
 
-// Frets or fingers from the low E string to the high e (the reverse of the row order), as
-// `quorvel-tool make --frets` takes them: "x32010", or comma-separated ("x,10,12,12,11,x") when
-// an entry has two digits; -1 is "x".
-std::string VoicingStringsText(const std::array<int, VoicingFingering::kStringCount>& values);
+// Frets or fingers from the last string to the first (the reverse of the row order: a guitar's
+// low E to its high e), as `quorvel-tool make --frets` takes them: "x32010", or comma-separated
+// ("x,10,12,12,11,x") when an entry has two digits; -1 is "x".
+std::string VoicingStringsText(const StringValues& values);
 

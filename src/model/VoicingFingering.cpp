@@ -32,7 +32,8 @@ struct FingerUnit {
 // string at or above the barre fret beyond it.
 bool DampedUnderBarre(const std::array<int, kStrings>& frets, int string, int fret)
 {
-    if (frets[static_cast<size_t>(string)] >= 0 || string == 0 || string == kStrings - 1)
+    if (frets[static_cast<size_t>(string)] >= 0 || string == 0 || string == kStrings - 1
+        || frets[static_cast<size_t>(string)] == kNoString)
         return false;
     return frets[static_cast<size_t>(string - 1)] > fret && frets[static_cast<size_t>(string + 1)] >= fret;
 }
@@ -90,6 +91,14 @@ bool BarresLeaveRoom(const std::array<int, kStrings>& frets, const std::array<Ba
 
 } // namespace
 
+int StringCountOf(const StringValues& values)
+{
+    int count = 0;
+    while (count < kMaxStringCount && values[static_cast<size_t>(count)] != kNoString)
+        ++count;
+    return count;
+}
+
 std::optional<VoicingFingering> FingerVoicing(const std::array<int, kStrings>& frets)
 {
     int fretted = 0;
@@ -97,7 +106,8 @@ std::optional<VoicingFingering> FingerVoicing(const std::array<int, kStrings>& f
         fretted += fret > 0 ? 1 : 0;
 
     std::array<BarreChoice, kMaxBarreChoices> choices {};
-    const int choiceCount = fretted > 1 ? CollectBarreChoices(frets, choices) : 0;
+    // Up to four fretted notes take a finger each: no barre is needed, so none is looked for.
+    const int choiceCount = fretted > VoicingFingering::kFingerCount ? CollectBarreChoices(frets, choices) : 0;
 
     int lowestFret = 1000;
     for (int fret : frets) {
@@ -109,25 +119,31 @@ std::optional<VoicingFingering> FingerVoicing(const std::array<int, kStrings>& f
     // lowest fret (the index finger's barre before a ring finger's), then the fewest fingers.
     int bestSet = -1;
     std::tuple<int, int, int> bestKey;
-    for (unsigned set = 0; set < (1u << choiceCount); ++set) {
-        int fingers = fretted;
-        int height = 0;
-        std::array<bool, kStrings> underBarre {};
-        for (int c = 0; c < choiceCount; ++c) {
-            if (!(set & (1u << c)))
+    // Sets of fewer barres first: once one number of barres holds the frets, no set of more can
+    // win, and most voicings need none, so the rest are never tried.
+    for (int barreCount = 0; barreCount <= choiceCount && bestSet < 0; ++barreCount) {
+        for (unsigned set = 0; set < (1u << choiceCount); ++set) {
+            if (std::popcount(set) != barreCount)
                 continue;
-            const BarreChoice& choice = choices[static_cast<size_t>(c)];
-            fingers -= choice.notes - 1;
-            height += choice.fret - lowestFret;
-            for (int s = choice.highString; s <= choice.lowString; ++s)
-                underBarre[static_cast<size_t>(s)] |= frets[static_cast<size_t>(s)] == choice.fret;
-        }
-        if (fingers > VoicingFingering::kFingerCount || !BarresLeaveRoom(frets, choices, choiceCount, set, underBarre))
-            continue;
-        const std::tuple<int, int, int> key {std::popcount(set), height, fingers};
-        if (bestSet < 0 || key < bestKey) {
-            bestSet = static_cast<int>(set);
-            bestKey = key;
+            int fingers = fretted;
+            int height = 0;
+            std::array<bool, kStrings> underBarre {};
+            for (int c = 0; c < choiceCount; ++c) {
+                if (!(set & (1u << c)))
+                    continue;
+                const BarreChoice& choice = choices[static_cast<size_t>(c)];
+                fingers -= choice.notes - 1;
+                height += choice.fret - lowestFret;
+                for (int s = choice.highString; s <= choice.lowString; ++s)
+                    underBarre[static_cast<size_t>(s)] |= frets[static_cast<size_t>(s)] == choice.fret;
+            }
+            if (fingers > VoicingFingering::kFingerCount || !BarresLeaveRoom(frets, choices, choiceCount, set, underBarre))
+                continue;
+            const std::tuple<int, int, int> key {std::popcount(set), height, fingers};
+            if (bestSet < 0 || key < bestKey) {
+                bestSet = static_cast<int>(set);
+                bestKey = key;
+            }
         }
     }
     if (bestSet < 0)
@@ -200,7 +216,7 @@ std::optional<VoicingFingering> FingerVoicing(const std::array<int, kStrings>& f
     for (int s = 0; s < kStrings; ++s) {
         const int fret = frets[static_cast<size_t>(s)];
         result.fingers[static_cast<size_t>(s)] =
-            fret < 0 ? -1 : fret == 0 ? 0 : fingerOfUnit[static_cast<size_t>(unitOfString[static_cast<size_t>(s)])];
+            fret < 0 ? fret : fret == 0 ? 0 : fingerOfUnit[static_cast<size_t>(unitOfString[static_cast<size_t>(s)])];
     }
     for (int u = 0; u < unitCount; ++u) {
         const FingerUnit& unit = units[static_cast<size_t>(u)];

@@ -4,10 +4,10 @@
 
 #include <algorithm>
 
-void PlaceStringMarks(CChordShape& shape, const std::array<int, kStringCount>& frets,
-                      const std::array<std::string, kStringCount>& texts)
+void PlaceStringMarks(CChordShape& shape, const StringValues& frets,
+                      const std::array<std::string, kMaxStringCount>& texts)
 {
-    for (int s = 0; s < kStringCount; ++s) {
+    for (int s = 0; s < shape.StringCount(); ++s) {
         const int fret = frets[static_cast<size_t>(s)];
         if (fret >= 0 && fret < kFretCount)
             shape.SetMark(s, fret, texts[static_cast<size_t>(s)]);
@@ -27,8 +27,8 @@ CChordShape VoicingChordShape(const Voicing& voicing, const ChordName& chord, co
 {
     CChordShape shape;
     shape.ResetForNew();
-    for (int s = 0; s < kStringCount; ++s)
-        shape.SetTuning(s, tuningFrom.TuningName(s));
+    shape.SetInstrument(tuningFrom.GetInstrument());
+    shape.SetTuningPitches(tuningFrom.TuningPitches());
     const bool moveable = voicing.openStrings == 0 && chord.bass < 0;
     // The chord list reads a moveable shape's name with its base note in front.
     shape.SetChordName(moveable ? std::string(chord.formula->suffix) : chord.Text());
@@ -37,7 +37,7 @@ CChordShape VoicingChordShape(const Voicing& voicing, const ChordName& chord, co
     shape.SetBaseNote(-1);
     shape.SetMoveable(moveable);
     shape.SetDifficulty(voicing.difficulty);
-    std::array<std::string, kStringCount> fingers;
+    std::array<std::string, kMaxStringCount> fingers;
     for (size_t s = 0; s < fingers.size(); ++s)
         fingers[s] = std::to_string(std::max(0, voicing.fingering.fingers[s]));
     PlaceStringMarks(shape, voicing.frets, fingers);

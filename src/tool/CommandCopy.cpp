@@ -11,14 +11,14 @@ namespace {
 
 constexpr const char* kUsage =
     "quorvel-tool copy FILE --layout horizontal|vertical|tab [--notes] [--striped] [--base NOTE] [--charset N] "
-    "[--capo N]";
+    "[--capo N] [--instrument ID] [--tuning NOTES]";
 
 } // namespace
 
 int RunCopyCommand(const std::vector<std::string>& arguments)
 {
     const ToolArguments args(arguments, {{"layout"}, {"notes", false}, {"striped", false}, {"base"}, {"charset"},
-                                         {"capo"}});
+                                         {"capo"}, {"instrument"}, {"tuning"}});
     args.RequirePositional(1, 1, kUsage);
     const std::string layout = args.Value("layout").value_or("");
     if (layout != "horizontal" && layout != "vertical" && layout != "tab")
@@ -33,9 +33,10 @@ int RunCopyCommand(const std::vector<std::string>& arguments)
     CChordShape shape;
     shape.Table().SetCharset(charset);
     if (shape.LoadChordFile(path) == ChordFileForm::None) {
-        std::cerr << UnreadableShapeMessage("copy", path) << "\n";
+        std::cerr << UnreadableShapeMessage("copy", path, shape.LoadProblem()) << "\n";
         return kExitFileError;
     }
+    ApplyFileInstrumentOptions(shape, args, path);
     if (base)
         shape.SetBaseNote(*base);
 

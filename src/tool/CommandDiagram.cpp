@@ -18,7 +18,8 @@
 namespace {
 
 constexpr const char* kUsage = "quorvel-tool diagram FILE OUT [--base NOTE] [--labels fingers|notes|intervals] "
-                               "[--left-handed] [--size PX] [--charset N]";
+                               "[--left-handed] [--size PX] [--charset N] [--capo N] [--instrument ID] "
+                               "[--tuning NOTES]";
 
 // The widths --size accepts; without it a PNG has the renderer's default width.
 constexpr int kMinSize = 16;
@@ -39,7 +40,8 @@ bool EndsWithPng(const std::string& path)
 int RunDiagramCommand(const std::vector<std::string>& arguments)
 {
     const ToolArguments args(arguments,
-                             {{"base"}, {"labels"}, {"left-handed", false}, {"size"}, {"charset"}});
+                             {{"base"}, {"labels"}, {"left-handed", false}, {"size"}, {"charset"}, {"capo"},
+                              {"instrument"}, {"tuning"}});
     args.RequirePositional(2, 2, kUsage);
     const std::string& path = args.Positional()[0];
     const std::string& out = args.Positional()[1];
@@ -63,9 +65,10 @@ int RunDiagramCommand(const std::vector<std::string>& arguments)
     CChordShape shape;
     shape.Table().SetCharset(charset);
     if (shape.LoadChordFile(path) == ChordFileForm::None) {
-        std::cerr << UnreadableShapeMessage("diagram", path) << "\n";
+        std::cerr << UnreadableShapeMessage("diagram", path, shape.LoadProblem()) << "\n";
         return kExitFileError;
     }
+    ApplyFileInstrumentOptions(shape, args, path);
     if (base)
         shape.SetBaseNote(*base);
 

@@ -65,7 +65,8 @@ std::string JsonString(const std::string& text)
 int RunListCommand(const std::vector<std::string>& args)
 {
     const std::string usage =
-        "list DIR [--base NOTE|All] [--type N] [--difficulty N] [--filter TEXT] [--charset N] [--json] [--no-index] [--user]";
+        "list DIR [--base NOTE|All] [--type N] [--difficulty N] [--filter TEXT] [--charset N] [--instrument ID] [--json] "
+        "[--no-index] [--user]";
     std::vector<ToolArguments::OptionRule> rules = ListFilterOptionRules();
     rules.push_back({"json", false});
     rules.push_back({"no-index", false});
@@ -100,7 +101,8 @@ int RunListCommand(const std::vector<std::string>& args)
         for (size_t i = 0; i < order.size(); ++i) {
             const auto& entry = entries[static_cast<size_t>(order[i])];
             std::cout << (i ? ",\n " : "\n ") << "{\"display\": " << JsonString(entry.strDisplay)
-                      << ", \"path\": " << JsonString(entry.Path()) << ", \"base\": " << JsonString(entry.BaseNote());
+                      << ", \"path\": " << JsonString(entry.Path()) << ", \"base\": " << JsonString(entry.BaseNote())
+                      << ", \"instrument\": " << JsonString(entry.pInstrument->Id());
             if (withUser)
                 std::cout << ", \"own\": " << (own[static_cast<size_t>(order[i])] ? "true" : "false");
             std::cout << "}";

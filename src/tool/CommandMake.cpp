@@ -10,7 +10,8 @@ namespace {
 
 constexpr const char* kUsage =
     "quorvel-tool make OUT [--form xml|binary] [--charset N] [--name TEXT] [--base NOTE] [--moveable] [--scale] "
-    "[--difficulty N] [--tab N] [--tuning N0,N1,N2,N3,N4,N5] [--frets LIST] [--fingers LIST] [--mark S,F,TEXT]...";
+    "[--difficulty N] [--tab N] [--instrument ID] [--tuning NOTES] [--frets LIST] [--fingers LIST] "
+    "[--mark S,F,TEXT]...";
 
 // --mark S,F,TEXT; the text is everything after the second comma and may hold commas itself.
 void ApplyMark(CChordShape& shape, const std::string& markText)
@@ -19,7 +20,7 @@ void ApplyMark(CChordShape& shape, const std::string& markText)
     const size_t second = first == std::string::npos ? first : markText.find(',', first + 1);
     if (second == std::string::npos)
         throw ToolArguments::UsageError("--mark needs STRING,FRET,TEXT, not '" + markText + "'");
-    const int string = IntInRange("the string of --mark", markText.substr(0, first), 0, CChordShape::kStringCount - 1);
+    const int string = IntInRange("the string of --mark", markText.substr(0, first), 0, shape.StringCount() - 1);
     const int fret = IntInRange("the fret of --mark", markText.substr(first + 1, second - first - 1), 0,
                                    CChordShape::kFretCount - 1);
     shape.SetMark(string, fret, markText.substr(second + 1));
@@ -30,7 +31,7 @@ void ApplyMark(CChordShape& shape, const std::string& markText)
 int RunMakeCommand(const std::vector<std::string>& arguments)
 {
     const ToolArguments args(arguments, {{"form"}, {"charset"}, {"name"}, {"base"}, {"moveable", false},
-                                         {"scale", false}, {"difficulty"}, {"tab"}, {"tuning"}, {"frets"},
+                                         {"scale", false}, {"difficulty"}, {"tab"}, {"instrument"}, {"tuning"}, {"frets"},
                                          {"fingers"}, {"mark", true, true}});
     args.RequirePositional(1, 1, kUsage);
     const std::string form = args.Value("form").value_or("xml");
@@ -55,7 +56,7 @@ int RunMakeCommand(const std::vector<std::string>& arguments)
         shape.SetDifficulty(IntInRange("--difficulty", *difficulty, -1, 2));
     if (auto tab = args.Value("tab"))
         shape.SetTabPosStart(IntInRange("--tab", *tab, 0, 19));
-    ApplyTuningOption(shape, args);
+    ApplyInstrumentOptions(shape, args);
     if (auto frets = args.Value("frets"))
         ApplyFretsOption(shape, *frets, args.Value("fingers"));
     for (const std::string& mark : args.Values("mark"))

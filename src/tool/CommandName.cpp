@@ -12,8 +12,8 @@
 namespace {
 
 constexpr const char* kUsage =
-    "quorvel-tool name --frets LIST [--tuning N0,N1,N2,N3,N4,N5] [--capo N] [--json]\n"
-    "       quorvel-tool name FILE [--base NOTE] [--charset N] [--capo N] [--json]";
+    "quorvel-tool name --frets LIST [--instrument ID] [--tuning NOTES] [--capo N] [--json]\n"
+    "       quorvel-tool name FILE [--base NOTE] [--charset N] [--capo N] [--instrument ID] [--tuning NOTES] [--json]";
 
 void PrintJson(const SoundingNames& names)
 {
@@ -65,7 +65,8 @@ void WriteNamesJson(JsonWriter& json, const SoundingNames& names)
 
 int RunNameCommand(const std::vector<std::string>& arguments)
 {
-    const ToolArguments args(arguments, {{"frets"}, {"tuning"}, {"base"}, {"charset"}, {"capo"}, {"json", false}});
+    const ToolArguments args(arguments, {{"frets"}, {"instrument"}, {"tuning"}, {"base"}, {"charset"}, {"capo"},
+                                         {"json", false}});
     // With a capo the shape is fingered as given and named as it sounds.
     const int capo = CapoOption(args);
     CChordShape shape;
@@ -74,19 +75,18 @@ int RunNameCommand(const std::vector<std::string>& arguments)
         if (args.Has("base") || args.Has("charset"))
             throw ToolArguments::UsageError("--base and --charset belong to naming a FILE, not --frets");
         shape.ResetForNew();
-        ApplyTuningOption(shape, args);
+        ApplyInstrumentOptions(shape, args);
         ApplyFretsOption(shape, *args.Value("frets"), std::nullopt);
     } else {
         args.RequirePositional(1, 1, kUsage);
-        if (args.Has("tuning"))
-            throw ToolArguments::UsageError("--tuning belongs to --frets; a FILE keeps its own tuning");
         shape.Table().SetCharset(CharsetOption(args));
         const std::optional<int> base = NoteOption(args, "base");
         const std::string& path = args.Positional()[0];
         if (shape.LoadChordFile(path) == ChordFileForm::None) {
-            std::cerr << UnreadableShapeMessage("name", path) << "\n";
+            std::cerr << UnreadableShapeMessage("name", path, shape.LoadProblem()) << "\n";
             return kExitFileError;
         }
+        ApplyFileInstrumentOptions(shape, args, path);
         if (base)
             shape.SetBaseNote(*base);
     }

@@ -18,7 +18,7 @@ namespace {
 
 constexpr const char* kPlayUsage =
     "usage: quorvel-tool play FILE --wav OUT [--chord] [--interval MS] [--instrument N] [--tone N] "
-    "[--base-tone N] [--base NOTE] [--capo N] [--soundfont PATH]";
+    "[--base-tone N] [--base NOTE] [--capo N] [--tuning NOTES] [--soundfont PATH]";
 
 int IntOption(const ToolArguments& arguments, const std::string& name, int fallback, int lowest, int highest)
 {
@@ -38,7 +38,7 @@ int IntOption(const ToolArguments& arguments, const std::string& name, int fallb
 int RunPlayCommand(const std::vector<std::string>& args)
 {
     ToolArguments arguments(args, {{"wav"}, {"chord", false}, {"interval"}, {"instrument"}, {"tone"},
-                                   {"base-tone"}, {"base"}, {"capo"}, {"soundfont"}});
+                                   {"base-tone"}, {"base"}, {"capo"}, {"tuning"}, {"soundfont"}});
     arguments.RequirePositional(1, 1, kPlayUsage);
     const std::optional<std::string> wavPath = arguments.Value("wav");
     if (!wavPath || wavPath->empty())
@@ -51,12 +51,7 @@ int RunPlayCommand(const std::vector<std::string>& args)
     const int tone = IntOption(arguments, "tone", 3, 0, 12);
     const int baseTone = IntOption(arguments, "base-tone", 0, 0, 11);
     const int capo = CapoOption(arguments);
-    int baseNote = -1;
-    if (const auto base = arguments.Value("base")) {
-        baseNote = NoteFromName(*base);
-        if (baseNote < 0)
-            throw ToolArguments::UsageError("--base takes a note name C, C#, D, ... B, not '" + *base + "'");
-    }
+    const int baseNote = NoteOption(arguments, "base").value_or(-1);
 
     const std::string& path = arguments.Positional()[0];
     std::error_code ec;
@@ -66,9 +61,14 @@ int RunPlayCommand(const std::vector<std::string>& args)
     }
     CChordShape shape;
     if (shape.LoadChordFile(path) == ChordFileForm::None) {
-        std::cerr << "quorvel-tool play: " << path << " is not a chord file\n";
+        std::cerr << "quorvel-tool play: " << path << " is not a chord file"
+                  << (shape.LoadProblem() == ChordFileProblem::Unreadable ? "" : ": " + ChordFileProblemText(shape.LoadProblem()))
+                  << "\n";
         return kExitFileError;
     }
+    // --instrument is the General MIDI sound here; the strings are the file's own, retuned by --tuning.
+    if (arguments.Has("tuning"))
+        shape.SetTuningPitches(TuningOption(arguments, shape.GetInstrument()));
     if (baseNote >= 0)
         shape.SetBaseNote(baseNote);
 

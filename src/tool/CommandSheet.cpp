@@ -13,7 +13,7 @@
 namespace {
 
 constexpr const char* kUsage = "quorvel-tool sheet DIR OUT.pdf [--base NOTE|All] [--type N] [--difficulty N] "
-                               "[--filter TEXT] [--charset N] [--page a4|letter] [--labels fingers|notes|intervals] "
+                               "[--filter TEXT] [--charset N] [--instrument ID] [--page a4|letter] [--labels fingers|notes|intervals] "
                                "[--left-handed]";
 
 } // namespace

@@ -15,8 +15,19 @@ namespace {
 
 constexpr const char* kUsage = "quorvel-tool show FILE [--base NOTE] [--charset N] [--json | --define]";
 
-// Tone height 3 with base tone C puts pitch 0 (the C below the low E string) on MIDI note 36.
-constexpr int kMidiOfPitchZero = 36;
+// The tuning as a diagram lists the strings, "E2 A2 D3 G3 B3 E4", with "?" for a string without a
+// note, and the preset's name when it is one ("drop B").
+std::string TuningText(const CChordShape& shape)
+{
+    std::string text;
+    for (int string = shape.StringCount() - 1; string >= 0; --string) {
+        const std::string name = ScientificPitchName(shape.TuningPitch(string));
+        text += (text.empty() ? "" : " ") + (name.empty() ? std::string("?") : name);
+    }
+    if (const TuningPreset* preset = shape.GetInstrument().TuningOf(shape.TuningPitches()))
+        text += " (" + preset->name + ")";
+    return text;
+}
 
 const char* DifficultyName(int difficulty)
 {
@@ -32,7 +43,7 @@ template <typename Visit>
 void ForEachDisplayedMark(const ShapeView& view, Visit visit)
 {
     for (int fret = 0; fret < kFretCount; ++fret) {
-        for (int string = 0; string < kStringCount; ++string) {
+        for (int string = 0; string < view.StringCount(); ++string) {
             const ShapeView::Cell& cell = view.At(string, fret);
             if (cell.IsMarked())
                 visit(string, fret, cell);
@@ -66,10 +77,23 @@ void PrintJson(const CChordShape& shape, const std::string& path, ChordFileForm 
     json.Int(shape.GetDifficulty());
     json.Key("is_scale");
     json.Bool(shape.IsScale());
+    json.Key("instrument");
+    json.String(shape.GetInstrument().Id());
     json.Key("tuning");
     json.BeginArray();
-    for (int string = 0; string < CChordShape::kStringCount; ++string)
+    for (int string = 0; string < shape.StringCount(); ++string)
         json.String(shape.TuningName(string));
+    json.EndArray();
+    // The strings as a diagram shows them, lowest first, each with its octave and MIDI note.
+    json.Key("tuning_pitches");
+    json.BeginArray();
+    for (int string = shape.StringCount() - 1; string >= 0; --string)
+        json.String(ScientificPitchName(shape.TuningPitch(string)));
+    json.EndArray();
+    json.Key("tuning_midi");
+    json.BeginArray();
+    for (int string = shape.StringCount() - 1; string >= 0; --string)
+        json.Int(shape.TuningPitch(string));
     json.EndArray();
     json.Key("file_charset");
     json.Int(shape.Table().GetFileCharset());
@@ -96,7 +120,7 @@ void PrintJson(const CChordShape& shape, const std::string& path, ChordFileForm 
         json.Key("pitch_name");
         json.String(PitchName(cell.pitch));
         json.Key("midi");
-        json.Int(cell.pitch + kMidiOfPitchZero);
+        json.Int(cell.pitch);
         json.EndObject();
     });
     json.EndArray();
@@ -121,18 +145,14 @@ void PrintText(const CChordShape& shape, const std::string& path, ChordFileForm 
               << "difficulty:        " << shape.GetDifficulty() << " (" << DifficultyName(shape.GetDifficulty())
               << ")\n"
               << "scale:             " << (shape.IsScale() ? "yes" : "no") << "\n"
-              << "tuning (e..E):    ";
-    for (int string = 0; string < CChordShape::kStringCount; ++string) {
-        const std::string name = shape.TuningName(string);
-        std::cout << ' ' << (name.empty() ? "?" : name);
-    }
-    std::cout << "\n"
+              << "instrument:        " << shape.GetInstrument().Name() << " (" << shape.GetInstrument().Id() << ")\n"
+              << "tuning:            " << TuningText(shape) << "\n"
               << "contained notes:   " << view.ContainedNotesText() << "\n"
               << "contained pitches: " << view.ContainedPitchesText() << "\n"
               << "marks:             " << view.MarkCount() << "\n";
     ForEachDisplayedMark(view, [&](int string, int fret, const ShapeView::Cell& cell) {
         std::cout << "  string " << string << " fret " << fret << ": " << cell.mark << "  ("
-                  << PitchName(cell.pitch) << ", MIDI " << cell.pitch + kMidiOfPitchZero << ")\n";
+                  << PitchName(cell.pitch) << ", MIDI " << cell.pitch << ")\n";
     });
 }
 
@@ -155,7 +175,7 @@ int RunShowCommand(const std::vector<std::string>& arguments)
     if (args.Has("json"))
         PrintJson(shape, path, form);
     if (form == ChordFileForm::None) {
-        std::cerr << UnreadableShapeMessage("show", path) << "\n";
+        std::cerr << UnreadableShapeMessage("show", path, shape.LoadProblem()) << "\n";
         return kExitFileError;
     }
     if (args.Has("define")) {

@@ -22,7 +22,7 @@
 
 namespace {
 
-constexpr const char* kUsage = "quorvel-tool song FILE [--transpose N] [--capo N|best] [--tuning N0,..,N5] [--json] "
+constexpr const char* kUsage = "quorvel-tool song FILE [--transpose N] [--capo N|best] [--instrument ID] [--tuning NOTES] [--json] "
                                "[--chordpro OUT] [--pdf OUT [--page a4|letter]] [--import-defines]";
 
 // --import-defines: every {define} of the song kept as a chord file of the user's own folder, as
@@ -32,10 +32,13 @@ int ImportDefines(const Song& song, const CChordShape& tuning)
     int result = kExitOk;
     for (const SongDefine& define : song.defines) {
         const auto name = ParseChordName(define.name);
-        const std::optional<Voicing> voicing = VoicingOfDefine(define);
+        const std::optional<Voicing> voicing = VoicingOfDefine(define, tuning.StringCount());
         if (!std::holds_alternative<ChordName>(name) || !voicing) {
             std::cerr << "quorvel-tool song: {define: " << define.name << "} not kept: "
-                      << (voicing ? "the name is no chord name" : "its frets are not for six strings") << "\n";
+                      << (voicing ? "the name is no chord name"
+                                  : "its frets are not for the " + std::to_string(tuning.StringCount()) + " strings of the " +
+                                        tuning.GetInstrument().Id())
+                      << "\n";
             continue;
         }
         const int kept = KeepVoicingInOwnFolder("song", *voicing, std::get<ChordName>(name), tuning);
@@ -44,18 +47,17 @@ int ImportDefines(const Song& song, const CChordShape& tuning)
     }
     return result;
 }
-constexpr const char* kInstrument = "guitar";
 
 // Strings from the lowest up, as chord diagrams and `voicings --json` list them.
-void WriteStrings(JsonWriter& json, const std::array<int, VoicingFingering::kStringCount>& values)
+void WriteStrings(JsonWriter& json, const StringValues& values)
 {
     json.BeginArray();
-    for (int s = VoicingFingering::kStringCount - 1; s >= 0; --s)
+    for (int s = StringCountOf(values) - 1; s >= 0; --s)
         json.Int(values[static_cast<size_t>(s)]);
     json.EndArray();
 }
 
-void PrintJson(const PlayedSong& report)
+void PrintJson(const PlayedSong& report, const Instrument& instrument)
 {
     JsonWriter json;
     json.BeginObject();
@@ -68,7 +70,7 @@ void PrintJson(const PlayedSong& report)
     json.Key("transpose");
     json.Int(report.transpose);
     json.Key("instrument");
-    json.String(kInstrument);
+    json.String(instrument.Id());
     json.Key("chords");
     json.BeginArray();
     for (const SongChordVoicing& chord : report.chords) {
@@ -135,7 +137,7 @@ void PrintPlain(const PlayedSong& report)
             std::cout << ' ' << total.capo << '=' << total.total;
         std::cout << ")\n";
     }
-    std::cout << "\nChords (shape, what sounds, frets and fingers from the lowest string):\n";
+    std::cout << "\nChords (shape, what sounds, frets and fingers as a diagram shows the strings from the left):\n";
     for (const SongChordVoicing& chord : report.chords) {
         std::cout << "  " << Padded(chord.fingered.text, 10) << Padded(chord.sounding.text, 10);
         if (chord.found)
@@ -188,7 +190,7 @@ int RunSongCommand(const std::vector<std::string>& arguments)
         if (written != kExitOk)
             return written;
     } else if (args.Has("json")) {
-        PrintJson(*song);
+        PrintJson(*song, options.tuning.GetInstrument());
         return kExitOk;
     } else {
         PrintPlain(*song);

@@ -8,7 +8,7 @@
 namespace {
 
 constexpr const char* kUsage = "quorvel-tool songbook OUT.pdf FILE... [--transpose N] [--capo N|best] "
-                               "[--tuning N0,..,N5] [--page a4|letter] [--title TEXT]";
+                               "[--instrument ID] [--tuning NOTES] [--page a4|letter] [--title TEXT]";
 
 } // namespace
 

@@ -22,16 +22,16 @@
 namespace {
 
 constexpr const char* kUsage =
-    "quorvel-tool voicings NAME [--tuning N0,N1,N2,N3,N4,N5] [--lowest-fret N] [--highest-fret N] [--stretch N] "
+    "quorvel-tool voicings NAME [--instrument ID] [--tuning NOTES] [--lowest-fret N] [--highest-fret N] [--stretch N] "
     "[--inversions] [--limit N] [--json] [--keep N]";
 
 constexpr int kHighestFret = CChordShape::kFretCount - 1;
 
 // Strings from the low E up, as the frets are read from a chord diagram.
-void WriteStrings(JsonWriter& json, const std::array<int, VoicingFingering::kStringCount>& values)
+void WriteStrings(JsonWriter& json, const StringValues& values)
 {
     json.BeginArray();
-    for (int s = VoicingFingering::kStringCount - 1; s >= 0; --s)
+    for (int s = StringCountOf(values) - 1; s >= 0; --s)
         json.Int(values[static_cast<size_t>(s)]);
     json.EndArray();
 }
@@ -75,7 +75,7 @@ void PrintJson(const ChordName& chord, const std::vector<Voicing>& voicings, siz
 
 int RunVoicingsCommand(const std::vector<std::string>& arguments)
 {
-    const ToolArguments args(arguments, {{"tuning"}, {"lowest-fret"}, {"highest-fret"}, {"stretch"},
+    const ToolArguments args(arguments, {{"instrument"}, {"tuning"}, {"lowest-fret"}, {"highest-fret"}, {"stretch"},
                                          {"inversions", false}, {"limit"}, {"json", false}, {"keep"}});
     args.RequirePositional(1, 1, kUsage);
 
@@ -84,11 +84,11 @@ int RunVoicingsCommand(const std::vector<std::string>& arguments)
         throw ToolArguments::UsageError(error->Message());
     const ChordName& chord = std::get<ChordName>(read);
 
-    VoicingFilter filter;
+    // The instrument's own reach first (a ukulele's stretch, a bass's few strings); the options
+    // below override it.
     CChordShape tuning;
-    ApplyTuningOption(tuning, args);
-    for (int s = 0; s < CChordShape::kStringCount; ++s)
-        filter.tuning[static_cast<size_t>(s)] = NoteFromName(tuning.TuningName(s));
+    ApplyInstrumentOptions(tuning, args);
+    VoicingFilter filter = InstrumentVoicingFilter(tuning.GetInstrument(), tuning.TuningPitches());
     if (auto value = args.Value("lowest-fret"))
         filter.lowestFret = IntInRange("--lowest-fret", *value, 0, kHighestFret);
     if (auto value = args.Value("highest-fret"))

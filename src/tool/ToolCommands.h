@@ -23,6 +23,7 @@ int RunCopyCommand(const std::vector<std::string>& args);
 int RunConvertCommand(const std::vector<std::string>& args);
 int RunNameCommand(const std::vector<std::string>& args);
 int RunVoicingsCommand(const std::vector<std::string>& args);
+int RunInstrumentsCommand(const std::vector<std::string>& args);
 
 class JsonWriter;
 struct SoundingNames;

@@ -1,16 +1,21 @@
 #include "tool/ToolListOptions.h"
 
+#include "model/NoteSpelling.h"
 #include "model/Notes.h"
+#include "tool/ToolShapeFiles.h"
 
 ChordListFilter ListFilterOptions(const ToolArguments& args)
 {
     ChordListFilter filter;
     const std::string base = args.Value("base").value_or("All");
     if (base != "All") {
-        if (NoteFromName(base) < 0)
-            throw ToolArguments::UsageError("--base takes a note name C, C#, D ... B or All, not '" + base + "'");
-        filter.strBaseNote = base;
+        // Any spelling the namer reads; the list names base notes with sharps.
+        const int note = ReadTypedNote(base);
+        if (note < 0)
+            throw ToolArguments::UsageError("--base takes a note name such as C, C#, Db or All, not '" + base + "'");
+        filter.strBaseNote = NoteName(note);
     }
+    filter.strInstrument = InstrumentOption(args).Id();
     filter.nFilterType = args.IntValue("type").value_or(-1);
     filter.nFilterDifficulty = args.IntValue("difficulty").value_or(-1);
     filter.strFilterString = args.Value("filter").value_or("");
@@ -20,5 +25,5 @@ ChordListFilter ListFilterOptions(const ToolArguments& args)
 
 std::vector<ToolArguments::OptionRule> ListFilterOptionRules()
 {
-    return {{"base"}, {"type"}, {"difficulty"}, {"filter"}, {"charset"}};
+    return {{"base"}, {"type"}, {"difficulty"}, {"filter"}, {"charset"}, {"instrument"}};
 }

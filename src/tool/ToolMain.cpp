@@ -24,44 +24,50 @@ int RunPortsCommand(const std::vector<std::string>& args);
 const std::vector<ToolCommand>& ToolCommandTable()
 {
     static const std::vector<ToolCommand> table = {
-        {"make", "make OUT [--form xml|binary] [--name TEXT] [--base NOTE] [--frets LIST] ...  write a chord file",
+        {"make", "make OUT [--form xml|binary] [--name TEXT] [--base NOTE] [--instrument ID] [--tuning NOTES] "
+                 "[--frets LIST] ...  write a chord file",
          RunMakeCommand},
         {"show", "show FILE [--base NOTE] [--charset N] [--json|--define]  attributes, notes and marks of a chord "
                  "file (--define: as a song's {define} line)",
          RunShowCommand},
-        {"name", "name --frets LIST [--tuning N0,..,N5] | name FILE [--base NOTE]  [--capo N] [--json]  chord or "
-                 "scale names, best first (with a capo: of what sounds)",
+        {"name", "name --frets LIST | name FILE [--base NOTE]  [--instrument ID] [--tuning NOTES] [--capo N] [--json]  "
+                 "chord or scale names, best first (with a capo: of what sounds)",
          RunNameCommand},
-        {"voicings", "voicings NAME [--tuning N0,..,N5] [--lowest-fret N] [--highest-fret N] [--stretch N] [--inversions] "
+        {"voicings", "voicings NAME [--instrument ID] [--tuning NOTES] [--lowest-fret N] [--highest-fret N] [--stretch N] [--inversions] "
                      "[--limit N] [--json] [--keep N]  every playable voicing of a chord name, best first "
                      "(--keep: save the Nth into your own chord folder)",
          RunVoicingsCommand},
-        {"copy", "copy FILE --layout horizontal|vertical|tab [--notes] [--striped] [--base NOTE] [--capo N]  the "
-                 "copied text",
+        {"copy", "copy FILE --layout horizontal|vertical|tab [--notes] [--striped] [--base NOTE] [--capo N] "
+                 "[--instrument ID] [--tuning NOTES]  the copied text",
          RunCopyCommand},
+        {"instruments", "instruments [--json]  the instruments --instrument takes and their tunings (--tuning ID)",
+         RunInstrumentsCommand},
         {"convert", "convert IN OUT --form binary|xml|xml2|html|text [--charset N]  write a table in another form",
          RunConvertCommand},
-        {"diagram", "diagram FILE OUT [--base NOTE] [--labels fingers|notes|intervals] [--left-handed] [--size PX]  "
-                    "a chord-book diagram as SVG (or PNG for OUT.png)",
+        {"diagram", "diagram FILE OUT [--base NOTE] [--labels fingers|notes|intervals] [--left-handed] [--size PX] "
+                    "[--capo N] [--instrument ID] [--tuning NOTES]  a chord-book diagram as SVG (or PNG for OUT.png)",
          RunDiagramCommand},
 #ifdef QUORVEL_HAVE_MIDI
-        {"play", "play FILE --wav OUT [--capo N] [...]  render Play (--chord: Play chord) to a WAV file",
+        {"play", "play FILE --wav OUT [--capo N] [--tuning NOTES] [...]  render Play (--chord: Play chord) to a WAV file",
          QUORVEL_RENDERING(RunPlayCommand)},
         {"ports", "ports                      list the MIDI outputs by number and name", QUORVEL_RENDERING(RunPortsCommand)},
 #endif
-        {"list", "list DIR [--base NOTE|All] [--type N] [--difficulty N] [--filter TEXT] [--charset N] [--json] [--no-index] [--user]  the chord list of a folder (--user: with your own chord folder)",
+        {"list", "list DIR [--base NOTE|All] [--type N] [--difficulty N] [--filter TEXT] [--charset N] [--instrument ID] "
+                 "[--json] [--no-index] [--user]  the chord list of a folder, one instrument's shapes (--user: with "
+                 "your own chord folder)",
          RunListCommand},
-        {"song", "song FILE [--transpose N] [--capo N|best] [--tuning N0,..,N5] [--json] [--chordpro OUT] [--pdf OUT] "
+        {"song", "song FILE [--transpose N] [--capo N|best] [--instrument ID] [--tuning NOTES] [--json] [--chordpro OUT] [--pdf OUT] "
                  "[--page a4|letter] [--import-defines]  a ChordPro or chords-over-lyrics song: its chords as shapes "
                  "to finger and what sounds, the lyrics with the chords above (--capo best: the easiest capo fret; "
                  "--chordpro: written back with a {define} for each chord; --pdf: its songbook page; "
                  "--import-defines: its {define}s kept in your own chord folder)",
          RunSongCommand},
 #ifdef QUORVEL_HAVE_RENDER
-        {"sheet", "sheet DIR OUT.pdf [--base NOTE|All] [--type N] [--difficulty N] [--filter TEXT] [--page a4|letter]  "
+        {"sheet", "sheet DIR OUT.pdf [--base NOTE|All] [--type N] [--difficulty N] [--filter TEXT] [--instrument ID] "
+                  "[--page a4|letter]  "
                   "the chord list of a folder as a printable PDF of diagrams",
          QUORVEL_RENDERING(RunSheetCommand)},
-        {"songbook", "songbook OUT.pdf FILE... [--transpose N] [--capo N|best] [--tuning N0,..,N5] [--page a4|letter] "
+        {"songbook", "songbook OUT.pdf FILE... [--transpose N] [--capo N|best] [--instrument ID] [--tuning NOTES] [--page a4|letter] "
                      "[--title TEXT]  several songs as one PDF songbook with a table of contents",
          QUORVEL_RENDERING(RunSongbookCommand)},
 #endif

@@ -6,6 +6,7 @@
 #include "i18n/LanguageKeys.h"
 #include "model/ChordShape.h"
 #include "model/DiagramWriter.h"
+#include "model/NoteSpelling.h"
 #include "model/Notes.h"
 #include "settings/ProgramSettings.h"
 
@@ -27,23 +28,31 @@ std::vector<std::string> SplitCommas(const std::string& text)
     }
 }
 
-// Six entries, either as six single characters ("x32010") or comma-separated ("x,3,2,0,1,0").
-std::array<std::string, 6> SixEntries(const std::string& option, const std::string& text)
+// One entry a string, either as single characters ("x32010") or comma-separated ("x,3,2,0,1,0").
+std::vector<std::string> StringEntries(const std::string& option, const std::string& text, const Instrument& instrument)
 {
+    const size_t count = static_cast<size_t>(instrument.StringCount());
     std::vector<std::string> parts;
     if (text.find(',') != std::string::npos) {
         parts = SplitCommas(text);
-    } else if (text.size() == 6) {
+    } else if (text.size() == count) {
         for (char c : text)
             parts.emplace_back(1, c);
     }
-    if (parts.size() != 6)
-        throw ToolArguments::UsageError("--" + option + " needs six entries from the low E string to the high e "
-                                        "string, as six characters (x32010) or comma-separated (x,3,2,0,1,0)");
-    std::array<std::string, 6> entries;
-    for (size_t i = 0; i < 6; ++i)
-        entries[i] = parts[i];
-    return entries;
+    if (parts.size() != count)
+        throw ToolArguments::UsageError("--" + option + " needs " + std::to_string(count) + " entries for the " +
+                                        instrument.Name() + "'s strings as a diagram shows them from left to right (" +
+                                        instrument.TuningText(instrument.StandardPitches(), ",") +
+                                        "), as one character each or comma-separated");
+    return parts;
+}
+
+std::string PresetIds()
+{
+    std::string ids;
+    for (const Instrument& instrument : Instrument::Presets())
+        ids += (ids.empty() ? "" : ", ") + instrument.Id();
+    return ids;
 }
 
 } // namespace
@@ -90,18 +99,21 @@ std::optional<int> NoteOption(const ToolArguments& args, const std::string& name
     const std::optional<std::string> text = args.Value(name);
     if (!text)
         return std::nullopt;
-    const int note = NoteFromName(*text);
+    const int note = ReadTypedNote(*text);
     if (note < 0)
-        throw ToolArguments::UsageError("option --" + name + " needs a note name C, C#, D, D#, E, F, F#, G, G#, A, "
-                                        "A# or B, not '" + *text + "'");
+        throw ToolArguments::UsageError("option --" + name + " needs a note name such as C, C#, Db or Bb, not '" +
+                                        *text + "'");
     return note;
 }
 
-std::string UnreadableShapeMessage(const std::string& command, const std::string& path)
+std::string UnreadableShapeMessage(const std::string& command, const std::string& path, ChordFileProblem problem)
 {
     std::error_code error;
-    const char* reason = std::filesystem::exists(path, error) ? "not a chord file (neither the binary nor the XML form)"
+    std::string reason = std::filesystem::exists(path, error) ? "not a chord file (neither the binary nor the XML form)"
                                                               : "no such file";
+    // A table the program read but could not take as a shape says why.
+    if (problem != ChordFileProblem::None && problem != ChordFileProblem::Unreadable)
+        reason = ChordFileProblemText(problem);
     return "quorvel-tool " + command + ": " + path + ": " + reason;
 }
 
@@ -114,43 +126,65 @@ int IntInRange(const std::string& what, const std::string& text, int low, int hi
     return *value;
 }
 
-void ApplyTuningOption(CChordShape& shape, const ToolArguments& args)
+const Instrument& InstrumentOption(const ToolArguments& args)
 {
-    const std::optional<std::string> tuning = args.Value("tuning");
-    if (!tuning)
-        return;
-    const std::vector<std::string> names = SplitCommas(*tuning);
-    if (names.size() != CChordShape::kStringCount)
-        throw ToolArguments::UsageError("--tuning needs six note names for string rows 0..5 (high e first)");
-    for (int string = 0; string < CChordShape::kStringCount; ++string) {
-        const std::string& name = names[static_cast<size_t>(string)];
-        if (NoteFromName(name) < 0)
-            throw ToolArguments::UsageError("--tuning: '" + name + "' is no note name (C, C#, D, ... B)");
-        shape.SetTuning(string, name);
-    }
+    const std::optional<std::string> id = args.Value("instrument");
+    if (!id)
+        return Instrument::Guitar();
+    if (const Instrument* instrument = Instrument::Find(*id))
+        return *instrument;
+    throw ToolArguments::UsageError("--instrument must be one of " + PresetIds() + ", not '" + *id + "'");
 }
 
-// --frets and --fingers: guitarists list the strings from the low E upwards, the shape numbers them
-// from the high e down, so entry i belongs to string row 5 - i.
+StringPitches TuningOption(const ToolArguments& args, const Instrument& instrument)
+{
+    const std::optional<std::string> text = args.Value("tuning");
+    if (!text)
+        return instrument.StandardPitches();
+    StringPitches pitches {};
+    std::string error;
+    if (!instrument.ParseTuning(*text, pitches, error))
+        throw ToolArguments::UsageError("--tuning: " + error);
+    return pitches;
+}
+
+void ApplyInstrumentOptions(CChordShape& shape, const ToolArguments& args)
+{
+    const Instrument& instrument = InstrumentOption(args);
+    shape.SetInstrument(instrument);
+    shape.SetTuningPitches(TuningOption(args, instrument));
+}
+
+void ApplyFileInstrumentOptions(CChordShape& shape, const ToolArguments& args, const std::string& path)
+{
+    if (args.Has("instrument") && &InstrumentOption(args) != &shape.GetInstrument())
+        throw ToolArguments::UsageError(path + " is a shape for the " + shape.GetInstrument().Id() +
+                                        ", not the " + InstrumentOption(args).Id());
+    if (args.Has("tuning"))
+        shape.SetTuningPitches(TuningOption(args, shape.GetInstrument()));
+}
+
+// --frets and --fingers list the strings as a diagram shows them, the last string first; the shape
+// numbers them from the first string, so entry i belongs to string row N - 1 - i.
 void ApplyFretsOption(CChordShape& shape, const std::string& fretsText, const std::optional<std::string>& fingersText)
 {
-    const auto frets = SixEntries("frets", fretsText);
-    std::array<std::string, 6> fingers;
+    const Instrument& instrument = shape.GetInstrument();
+    const size_t count = static_cast<size_t>(instrument.StringCount());
+    const std::vector<std::string> frets = StringEntries("frets", fretsText, instrument);
+    std::vector<std::string> fingers(count);
     if (fingersText)
-        fingers = SixEntries("fingers", *fingersText);
-    // The lists run from the low E string up; the shape's rows from the high e down.
-    std::array<int, kStringCount> rowFrets {};
-    std::array<std::string, kStringCount> rowTexts;
-    for (size_t i = 0; i < 6; ++i) {
-        const size_t row = 5 - i;
-        rowFrets[row] = -1;
+        fingers = StringEntries("fingers", *fingersText, instrument);
+    StringValues rowFrets = StringsOf(static_cast<int>(count), -1);
+    std::array<std::string, kMaxStringCount> rowTexts;
+    for (size_t i = 0; i < count; ++i) {
+        const size_t row = count - 1 - i;
         if (frets[i] == "x" || frets[i] == "X" || frets[i] == "-1")
             continue;
         const int fret = IntInRange("a fret in --frets", frets[i], 0, CChordShape::kFretCount - 1);
         std::string text = fingersText ? fingers[i] : std::to_string(fret);
         if (text.empty())
             throw ToolArguments::UsageError("--fingers has no text for the played string " + std::to_string(i + 1) +
-                                            " (counted from the low E string)");
+                                            " (counted from the left of a diagram)");
         rowFrets[row] = fret;
         rowTexts[row] = std::move(text);
     }
@@ -164,5 +198,9 @@ DiagramOptions DiagramOptionsFrom(const ToolArguments& args)
     if (!CDiagramWriter::ParseLabels(labels, options.labels))
         throw ToolArguments::UsageError("--labels must be fingers, notes or intervals, not '" + labels + "'");
     options.leftHanded = args.Has("left-handed");
+    if (args.Has("capo")) {
+        options.capo = CapoOption(args);
+        options.capoText = CapoLineText(options.capo);
+    }
     return options;
 }

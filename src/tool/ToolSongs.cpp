@@ -33,7 +33,7 @@ constexpr int kDiagramFrets = 5;
 
 std::vector<ToolArguments::OptionRule> SongOptionRules()
 {
-    return {{"transpose"}, {"capo"}, {"tuning"}};
+    return {{"transpose"}, {"capo"}, {"instrument"}, {"tuning"}};
 }
 
 SongOptions SongOptionsFrom(const ToolArguments& args)
@@ -44,9 +44,8 @@ SongOptions SongOptionsFrom(const ToolArguments& args)
     options.capo = args.Value("capo");
     if (options.capo && *options.capo != "best")
         IntInRange("--capo", *options.capo, 0, kMaxCapo);
-    ApplyTuningOption(options.tuning, args);
-    for (int s = 0; s < CChordShape::kStringCount; ++s)
-        options.filter.tuning[static_cast<size_t>(s)] = NoteFromName(options.tuning.TuningName(s));
+    ApplyInstrumentOptions(options.tuning, args);
+    options.filter = InstrumentVoicingFilter(options.tuning.GetInstrument(), options.tuning.TuningPitches());
     return options;
 }
 

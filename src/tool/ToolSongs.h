@@ -14,11 +14,11 @@ struct SongbookSong;
 
 // What the song commands share: their options, opening a song and choosing its voicings.
 
-// --transpose N, --capo N|best, --tuning N0,..,N5.
+// --transpose N, --capo N|best, --instrument ID, --tuning NOTES.
 struct SongOptions {
     int transpose = 0;
     std::optional<std::string> capo; // "best" or a fret number, checked
-    CChordShape tuning;              // carries the tuning the voicings are found for
+    CChordShape tuning;              // carries the instrument and tuning the voicings are found for
     VoicingFilter filter;
 };
 std::vector<ToolArguments::OptionRule> SongOptionRules();

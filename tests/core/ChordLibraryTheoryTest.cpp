@@ -298,7 +298,10 @@ TEST(ChordSourceTable, ReportsMalformedLinesByNumber)
         {"C\tC\t0\t0\tEasy\tx 3 2 0 1 0\tx 3 2 0 1 0\topen-C", "expected 9"},
         {"C\tH\t0\t0\tEasy\tx 3 2 0 1 0\tx 3 2 0 1 0\t\tc", "no note name"},
         {"C\tC\t0\t0\tHard\tx 3 2 0 1 0\tx 3 2 0 1 0\t\tc", "difficulty"},
-        {"C\tC\t0\t0\tEasy\tx 3 2 0 1\tx 3 2 0 1\t\tc", "six fields"},
+        {"C\tC\t0\t0\tEasy\tx 3 2 0 1\tx 3 2 0 1\t\tc", "6 fields"},
+        // The tuning field's instrument decides how many strings the frets give.
+        {"C\tC\t0\t0\tEasy\tx 3 2 0 1 0\tx 3 2 0 1 0\tukulele\tc", "4 fields"},
+        {"C\tC\t0\t0\tEasy\t0 0 0 3\t0 0 0 3\tukulele G C E\tc", "4 note names"},
         {"C\tC\t0\t0\tEasy\tx 3 2 0 1 0\tx 3 2 1 1 0\t\tc", "open string is marked 0"},
         {"C\tC\t0\t0\tEasy\tx 3 2 0 1 0\tx 3 2 0 5 0\t\tc", "fingers are 1-4 or T"},
         {"C\tC\t0\t0\tEasy\tx 3 2 0 1 0\t3 3 2 0 1 0\t\tc", "'x' in only one"},

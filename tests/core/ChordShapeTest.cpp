@@ -76,9 +76,9 @@ TEST(ChordShapeRecord, NotesAndPitchesOfStandardTuning)
 {
     struct Case { int string, fret, note, pitch; const char* pitchName; };
     const Case cases[] = {
-        {0, 12, 4, 40, "E'''"}, {5, 0, 4, 4, "E"}, {1, 0, 11, 23, "B'"},
-        {0, 0, 4, 28, "E''"}, {2, 0, 7, 19, "G'"}, {3, 0, 2, 14, "D'"}, {4, 0, 9, 9, "A"},
-        {4, 3, 0, 12, "C'"}, {5, 24, 4, 28, "E''"},
+        {0, 12, 4, 76, "E'''"}, {5, 0, 4, 40, "E"}, {1, 0, 11, 59, "B'"},
+        {0, 0, 4, 64, "E''"}, {2, 0, 7, 55, "G'"}, {3, 0, 2, 50, "D'"}, {4, 0, 9, 45, "A"},
+        {4, 3, 0, 48, "C'"}, {5, 24, 4, 64, "E''"},
     };
     CChordShape shape;
     for (const Case& c : cases) {

@@ -166,10 +166,10 @@ TEST(ChordShapeView, EvaluationReadsTheMovedShape)
     EXPECT_EQ(ShapeView(shape).MarkCount(), 6);
     const auto cells = ShapeView(shape).PitchCells();
     // The low E string at fret 8 is the lowest C.
-    EXPECT_EQ(cells.pitch[12], 12);
-    EXPECT_EQ(cells.string[12], 5);
-    EXPECT_EQ(cells.fret[12], 8);
-    EXPECT_EQ(cells.pitch[4], -1);
+    EXPECT_EQ(cells.pitch[48], 48);
+    EXPECT_EQ(cells.string[48], 5);
+    EXPECT_EQ(cells.fret[48], 8);
+    EXPECT_EQ(cells.pitch[40], -1);
     EXPECT_TRUE(ShapeView(shape).At(5, 8).baseNote);
     EXPECT_TRUE(ShapeView(shape).At(3, 10).baseNote);
     EXPECT_FALSE(ShapeView(shape).At(2, 9).baseNote);
@@ -180,11 +180,11 @@ TEST(ChordShapeView, PitchCellsKeepTheFirstPositionOfAPitch)
     // Open e and the h string at fret 5 both sound E''.
     CChordShape shape = MakeShape({{1, 5, "4"}, {0, 0, "0"}}, "E", false);
     const auto cells = ShapeView(shape).PitchCells();
-    EXPECT_EQ(cells.pitch[28], 28);
-    EXPECT_EQ(cells.string[28], 0);
-    EXPECT_EQ(cells.fret[28], 0);
+    EXPECT_EQ(cells.pitch[64], 64);
+    EXPECT_EQ(cells.string[64], 0);
+    EXPECT_EQ(cells.fret[64], 0);
     int sounding = 0;
-    for (int p = 0; p < 60; ++p) {
+    for (int p = 0; p < kPitchCount; ++p) {
         if (cells.pitch[static_cast<size_t>(p)] >= 0)
             ++sounding;
         else

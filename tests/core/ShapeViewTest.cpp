@@ -33,7 +33,7 @@ TEST(ShapeView, CellsCarryMarkNotePitchAndBaseNoteFlag)
     const ShapeView::Cell& c = view.At(4, 3);
     EXPECT_EQ(c.mark, "3");
     EXPECT_EQ(c.note, 0);
-    EXPECT_EQ(c.pitch, 12);
+    EXPECT_EQ(c.pitch, 48);
     EXPECT_TRUE(c.baseNote);
     EXPECT_FALSE(view.At(3, 2).baseNote);  // E
     EXPECT_TRUE(view.At(5, 8).baseNote);   // unmarked cells know their note too
@@ -52,8 +52,8 @@ TEST(ShapeView, WholeShapeValues)
     EXPECT_EQ(view.GetExtent().lowestFret, 0);
     EXPECT_EQ(view.GetExtent().highestFret, 3);
     EXPECT_EQ(view.ContainedNotes(), (std::vector<int>{0, 4, 7}));
-    EXPECT_EQ(view.SoundingPitches(), (std::vector<int>{12, 16, 19, 24, 28}));
-    EXPECT_EQ(view.BassPitch(), 12);
+    EXPECT_EQ(view.SoundingPitches(), (std::vector<int>{48, 52, 55, 60, 64}));
+    EXPECT_EQ(view.BassPitch(), 48);
     EXPECT_EQ(view.BassNote(), 0);
     EXPECT_EQ(view.BassString(), 4);
     // Per string the fret a diagram or a tab chord shows; -1 for the unplayed low E.
@@ -69,7 +69,7 @@ TEST(ShapeView, BassFollowsTheMovedShapeAndAnInversion)
     barre.SelectBaseNote("C");
     const ShapeView moved(barre);
     EXPECT_EQ(moved.BassString(), 5);
-    EXPECT_EQ(moved.BassPitch(), 12);
+    EXPECT_EQ(moved.BassPitch(), 48);
     EXPECT_EQ(moved.ContainedNotes(), (std::vector<int>{0, 4, 7}));
 
     // C/E: the open low E string under the C chord puts E in the bass, while the contained notes

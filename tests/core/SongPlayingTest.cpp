@@ -171,7 +171,8 @@ TEST(SongVoicings, ChosenVoicingsAreVoicingsOfTheFingeredChords)
             const auto define = std::find_if(written.defines.begin(), written.defines.end(),
                                              [&](const SongDefine& d) { return d.name == chord.fingered.text; });
             ASSERT_NE(define, written.defines.end()) << chord.fingered.text;
-            std::vector<int> shown(chord.voicing.frets.rbegin(), chord.voicing.frets.rend());
+            std::vector<int> shown(chord.voicing.frets.begin(), chord.voicing.frets.begin() + StringCountOf(chord.voicing.frets));
+            std::reverse(shown.begin(), shown.end());
             EXPECT_EQ(define->AbsoluteFrets(), shown) << chord.fingered.text;
         }
     }

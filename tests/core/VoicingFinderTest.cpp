@@ -15,9 +15,9 @@
 
 namespace {
 
-using Strings = std::array<int, 6>;
+using Strings = StringValues;
 
-// "x32010" or "x,10,12,12,11,x" (low E first) to string rows (high e first).
+// "x32010" or "x,10,12,12,11,x" (low E first) to string rows (high e first); any number of strings.
 Strings Frets(const std::string& text)
 {
     std::vector<std::string> parts;
@@ -29,9 +29,10 @@ Strings Frets(const std::string& text)
         for (char c : text)
             parts.emplace_back(1, c);
     }
-    Strings rows {};
-    for (size_t i = 0; i < 6; ++i)
-        rows[5 - i] = parts.at(i) == "x" ? -1 : std::stoi(parts.at(i));
+    Strings rows = NoStrings();
+    const size_t count = parts.size();
+    for (size_t i = 0; i < count; ++i)
+        rows[count - 1 - i] = parts.at(i) == "x" ? -1 : std::stoi(parts.at(i));
     return rows;
 }
 
@@ -516,7 +517,7 @@ std::vector<std::string> Placed(const ShapeForm& form, int root)
 {
     const int openNote[7] = {0, 4, 11, 7, 2, 9, 4}; // by string number: 1 = high e .. 6 = low E
     const int fret = ((root - openNote[form.rootString]) % 12 + 12) % 12;
-    std::array<int, 6> rows {};
+    StringValues rows = NoStrings();
     for (size_t i = 0; i < 6; ++i) {
         const int offset = form.offsets[i];
         rows[5 - i] = offset < 0 ? -1 : fret + offset;

@@ -58,8 +58,7 @@ TEST(VoicingNames, EveryLibraryChordIsFoundForItsOwnName)
         if (const size_t hint = name.find(" ("); hint != std::string::npos)
             name.erase(hint);
 
-        std::array<int, 6> frets;
-        frets.fill(-1);
+        StringValues frets = StringsOf(CChordShape::kStringCount, -1);
         VoicingFilter filter;
         filter.highestFret = CChordShape::kFretCount - 1;
         for (int s = 0; s < CChordShape::kStringCount; ++s) {

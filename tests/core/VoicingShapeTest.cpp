@@ -8,8 +8,10 @@
 
 namespace {
 
-Voicing VoicingOf(std::array<int, kStringCount> frets)
+Voicing VoicingOf(std::array<int, kStringCount> six)
 {
+    StringValues frets = NoStrings();
+    std::copy(six.begin(), six.end(), frets.begin());
     Voicing voicing;
     voicing.frets = frets;
     voicing.fingering = *FingerVoicing(frets);

@@ -48,6 +48,12 @@ expect "c.vquor folder g.vquor notes.txt " convert c.vquor ""
 expect "folder " list ""
 expect "" make out.vquor --name ""
 expect "1 10 11 " copy c.vquor --capo 1
+# Instruments and the tunings of the instrument named on the line (the guitar's without one); play's
+# --instrument is a sound number and completes nothing.
+expect "ukulele ukulele-low-g " name --frets 0003 --instrument uk
+expect "drop-b drop-c drop-d " make out.vquor --tuning drop
+expect "d-tuning " voicings C --instrument ukulele --tuning d
+expect "" play c.vquor --instrument ""
 # song opens song files and takes "best" for its capo.
 touch song.cho
 expect "folder notes.txt song.cho " song ""

@@ -30,11 +30,11 @@ std::ostream& operator<<(std::ostream& out, const Note& n)
                << " @" << n.ms;
 }
 
-// Open strings in standard tuning: pitch, string row, fret.
+// Open strings in standard tuning: pitch (MIDI note), string row, fret.
 CNotePlayList OpenStrings()
 {
     CNotePlayList list;
-    for (auto [pitch, row] : {std::pair{4, 5}, {9, 4}, {14, 3}, {19, 2}, {23, 1}, {28, 0}})
+    for (auto [pitch, row] : {std::pair{40, 5}, {45, 4}, {50, 3}, {55, 2}, {59, 1}, {64, 0}})
         list.Set(pitch, row, 0);
     return list;
 }
@@ -224,7 +224,7 @@ TEST_F(PlayerFixture, IntervalRuleAndNoteLength)
         ports->ClearEvents();
         OpenPort();
         CNotePlayList one;
-        one.Set(4, 5, 0);
+        one.Set(40, 5, 0);
         const long long start = std::chrono::duration_cast<std::chrono::milliseconds>(clock->Now()).count();
         player.PlayShape(Snapshot(one, true, interval), true);
         auto notes = Notes();
@@ -260,6 +260,28 @@ TEST_F(PlayerFixture, NoteNumbersFollowToneAndBaseTone)
     }
 }
 
+// Every instrument's open strings sound at their own MIDI notes with tone height 3 and base tone
+// C; a lower tone height moves them down by octaves and leaves out what falls below note 0.
+TEST_F(PlayerFixture, InstrumentsSoundAtTheirOwnPitches)
+{
+    OpenPort();
+    struct Case { const char* instrument; int tone; std::vector<int> notes; };
+    for (const auto& c : {Case{"ukulele", 3, {60, 64, 67, 69}}, Case{"bass", 3, {28, 33, 38, 43}},
+                          Case{"bass-5", 3, {23, 28, 33, 38, 43}}, Case{"bass-5", 1, {4, 9, 14, 19}},
+                          Case{"guitar-7", 3, {35, 40, 45, 50, 55, 59, 64}}}) {
+        ports->ClearEvents();
+        CChordShape shape;
+        shape.SetInstrument(*Instrument::Find(c.instrument));
+        for (int s = 0; s < shape.StringCount(); ++s)
+            shape.SetMark(s, 0, "0");
+        player.PlayShape(MakePlaySnapshot(ShapeView(shape), 500, c.tone, 0), false);
+        std::vector<int> got;
+        for (const auto& n : NoteOns())
+            got.push_back(n.note);
+        EXPECT_EQ(got, c.notes) << c.instrument << " at tone " << c.tone;
+    }
+}
+
 TEST_F(PlayerFixture, SamePitchOnTwoCellsSoundsOnceFromTheLowestFret)
 {
     OpenPort();
@@ -279,7 +301,7 @@ TEST_F(PlayerFixture, ChordNotesTakeTheMelodicChannelsInTurn)
     for (const auto& c : {Case{6, {0, 1, 2, 3, 4, 5}}, Case{10, {0, 1, 2, 3, 4, 5, 6, 7, 8, 10}},
                           Case{17, {0, 1, 2, 3, 4, 5, 6, 7, 8, 10, 11, 12, 13, 14, 15, 0, 1}}}) {
         ports->ClearEvents();
-        player.PlayShape(Snapshot(Pitches(4, c.notes)), false);
+        player.PlayShape(Snapshot(Pitches(40, c.notes)), false);
         std::vector<int> on, off;
         for (const auto& n : Notes())
             (n.command == 0x90 ? on : off).push_back(n.channel);

@@ -21,7 +21,7 @@ namespace {
 CPlaySnapshot OpenEMajor(int interval = 500)
 {
     CPlaySnapshot snapshot;
-    for (auto [pitch, row, fret] : {std::tuple{4, 5, 0}, {11, 4, 2}, {16, 3, 2}, {20, 2, 1}, {23, 1, 0}, {28, 0, 0}})
+    for (auto [pitch, row, fret] : {std::tuple{40, 5, 0}, {47, 4, 2}, {52, 3, 2}, {56, 2, 1}, {59, 1, 0}, {64, 0, 0}})
         snapshot.m_List.Set(pitch, row, fret);
     snapshot.m_nMIDIInterval = interval;
     return snapshot;

@@ -159,7 +159,7 @@ TEST(SystemPorts, PlayerPlaysThroughTheBuiltInSynthesizer)
     ASSERT_TRUE(player.OpenMIDIDevice(0));
     EXPECT_TRUE(player.SendProgramChange(25));
     CPlaySnapshot snapshot;
-    for (auto [pitch, row] : {std::pair{4, 5}, {9, 4}, {14, 3}})
+    for (auto [pitch, row] : {std::pair{40, 5}, {45, 4}, {50, 3}})
         snapshot.m_List.Set(pitch, row, 0);
     snapshot.m_nMIDIInterval = 20;
     ASSERT_TRUE(player.StartPlayNotes(snapshot));

@@ -31,7 +31,8 @@ for note in C C# D D# E F F# G G# A A# B; do
 done
 all=$("$tool" list "$chords" | wc -l)
 [ "$all" -eq "$sum" ] || fail "All lists $all entries, the base notes $sum"
-files=$(find "$chords" -maxdepth 1 -name '*.vquor' | wc -l)
+# The guitar's files: the ukulele's beside them are listed with --instrument ukulele.
+files=$(find "$chords" -maxdepth 1 -name '*.vquor' ! -name 'ukulele-*' | wc -l)
 [ "$all" -gt $((files * 6)) ] || fail "$all entries from $files files: moveable shapes were not expanded"
 
 # Filters.
@@ -47,7 +48,7 @@ grep -qx "C" <<<"$easy" || fail "open C is not easy"
 # JSON.
 json=$("$tool" list "$chords" --base A --filter '7sus4 (E' --json)
 expected="[
- {\"display\": \"A7sus4 (E shape)\", \"path\": \"${chords}/E-shape-7sus4.vquor\", \"base\": \"A\"}
+ {\"display\": \"A7sus4 (E shape)\", \"path\": \"${chords}/E-shape-7sus4.vquor\", \"base\": \"A\", \"instrument\": \"guitar\"}
 ]"
 [ "$json" = "$expected" ] || fail "json: $json"
 [ "$("$tool" list "$chords" --base A --filter nothing-like-this --json)" = "[]" ] || fail "empty json"
@@ -95,7 +96,7 @@ grep -qxF "Am7 (mine)${tab}${own}/mine.vquor${tab}A" <<<"$at_a_own" || fail "own
 cut -f1 <<<"$at_a_own" | LC_ALL=C sort -f -c || fail "list with --user is not sorted"
 [ "$("$tool" list "$chords" --base A)" = "$at_a" ] || fail "the own folder is listed without --user"
 json=$("$tool" list "$chords" --user --base A --filter m7 --json)
-grep -qF "{\"display\": \"Am7 (mine)\", \"path\": \"${own}/mine.vquor\", \"base\": \"A\", \"own\": true}" <<<"$json" \
+grep -qF "{\"display\": \"Am7 (mine)\", \"path\": \"${own}/mine.vquor\", \"base\": \"A\", \"instrument\": \"guitar\", \"own\": true}" <<<"$json" \
   || fail "own entry json: $json"
 grep -qF "\"own\": false}" <<<"$json" || fail "library entry json: $json"
 unset XDG_DATA_HOME
@@ -109,4 +110,16 @@ for args in "" "$tmp --base H" "$tmp --type x" "$tmp --charset" "$tmp $tmp" "$tm
   set -e
   [ "$code" -eq 2 ] || fail "list $args exited with $code, not 2"
 done
+# The instrument is part of an entry: a folder of guitar and ukulele shapes lists one instrument's.
+mixed=$(mktemp -d)
+"$tool" make "$mixed/g.vquor" --name C --base C --frets x32010
+"$tool" make "$mixed/u.vquor" --name C --base C --instrument ukulele --frets 0003
+"$tool" make "$mixed/b.vquor" --name Bb --base Bb --frets x13331
+[ "$("$tool" list "$mixed" --base C --no-index | cut -f2)" = "$mixed/g.vquor" ] || fail "guitar list: $("$tool" list "$mixed" --base C --no-index)"
+[ "$("$tool" list "$mixed" --base C --instrument ukulele --no-index | cut -f2)" = "$mixed/u.vquor" ] || fail "ukulele list"
+# Through the index as well, and with a base note typed in flats.
+"$tool" list "$mixed" > /dev/null
+[ "$("$tool" list "$mixed" --base C --instrument ukulele | cut -f2)" = "$mixed/u.vquor" ] || fail "ukulele list from the index"
+[ "$("$tool" list "$mixed" --base Bb | cut -f1)" = "Bb" ] || fail "--base Bb: $("$tool" list "$mixed" --base Bb)"
+rm -rf "$mixed"
 echo "list: ok"

@@ -31,8 +31,27 @@ for pair in x,3,2,3,3,2=C9b5 x32344=C7#5#9 x32325=C13b9 x32220=A/C 3,3,5,5,6,3=C
 done
 # A note the best name does not explain is named after it.
 [ "$(first --frets x3204x)" = "C (+D#)" ] || fail "x3204x: $(first --frets x3204x)"
-# Drop D tuning: the low string sounds D.
-[ "$(first --frets 000232 --tuning E,B,G,D,A,D)" = D ] || fail "drop D"
+# Tunings list the strings as --frets does, low string first, with or without octaves, or by name.
+[ "$(first --frets 000232 --tuning D,A,D,G,B,E)" = D ] || fail "drop D"
+[ "$(first --frets 000232 --tuning drop-d)" = D ] || fail "drop D by name"
+[ "$(first --frets 000232 --tuning 'D2 A2 D3 G3 B3 E4')" = D ] || fail "drop D with octaves"
+# Every string at the octave nearest its standard string: the low B of B standard lies below the
+# E string's F#, the C of CGCFCE below the G.
+[ "$(first --frets 0,2,x,x,x,x --tuning B,E,A,D,F#,B)" = B5 ] || fail "B standard: $(first --frets 0,2,x,x,x,x --tuning B,E,A,D,F#,B)"
+[ "$(first --frets x,x,x,0,0,x --tuning C,G,C,F,C,E)" = F5 ] || fail "CGCFCE: $(first --frets x,x,x,0,0,x --tuning C,G,C,F,C,E)"
+[ "$(first --frets 000xxx --tuning drop-b)" = B5 ] || fail "drop B power chord"
+[ "$(first --frets 000000 --tuning open-g)" = G/D ] || fail "open G"
+# Flat names read as the sharps do.
+[ "$(first --frets 022100 --tuning Eb,Ab,Db,Gb,Bb,Eb)" = D# ] || fail "half-step down in flats"
+[ "$(first --frets 022100 --tuning D#,G#,C#,F#,A#,D#)" = D# ] || fail "half-step down in sharps"
+# Other instruments: strings as a diagram shows them (ukulele G C E A), their own tunings.
+[ "$(first --frets 0003 --instrument ukulele)" = C ] || fail "ukulele C"
+[ "$(first --frets 2000 --instrument ukulele)" = Am ] || fail "ukulele Am: $(first --frets 2000 --instrument ukulele)"
+[ "$(first --frets 2010 --instrument ukulele)" = F ] || fail "ukulele F, no slash bass on the high G: $(first --frets 2010 --instrument ukulele)"
+[ "$(first --frets 0,2,2,x --instrument bass)" = E5 ] || fail "bass E5"
+[ "$(first --frets x,x,0,2,2,1,0 --instrument guitar-7)" = Am ] || fail "7-string Am"
+[ "$(first --frets 7,x,x,x,x,x,x --instrument guitar-7)" = "" ] || fail "one note names nothing"
+[ "$(first --frets 0,2,x,x,x,x,x --instrument guitar-7)" = B5 ] || fail "7-string B5"
 
 # With a capo the fingered shape is named as it sounds.
 [ "$(first --frets 320003 --capo 2)" = A ] || fail "G shape with capo 2 is not A"

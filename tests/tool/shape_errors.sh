@@ -61,7 +61,8 @@ code=$?
 expect 2 show
 expect 2 show "$work/ok.vquor" extra
 expect 2 show "$work/ok.vquor" --bogus
-expect 2 show "$work/ok.vquor" --base Bb
+expect 2 show "$work/ok.vquor" --base Hb
+expect 2 show "$work/ok.vquor" --base ""
 expect 2 show "$work/ok.vquor" --charset 1234
 expect 2 show "$work/ok.vquor" --charset utf8
 expect 2 copy "$work/ok.vquor"
@@ -73,8 +74,13 @@ expect 2 make "$work/x.vquor" --frets x,3,2,0,1,25
 expect 2 make "$work/x.vquor" --frets x32010 --fingers 1,2
 expect 2 make "$work/x.vquor" --frets x32010 --fingers x,3,2,,1,0
 expect 2 make "$work/x.vquor" --fingers x32010
-expect 2 make "$work/x.vquor" --tuning E,B,G,D,A
-expect 2 make "$work/x.vquor" --tuning E,B,G,D,A,Hb
+expect 2 make "$work/x.vquor" --tuning E,A,D,G,B
+expect 2 make "$work/x.vquor" --tuning E,A,D,G,B,Hb
+expect 2 make "$work/x.vquor" --tuning drop-z
+expect 2 make "$work/x.vquor" --instrument sitar
+expect 2 make "$work/x.vquor" --instrument ukulele --tuning E,A,D,G,B,E
+expect 2 make "$work/x.vquor" --instrument ukulele --frets x32010
+expect 2 make "$work/x.vquor" --instrument ukulele --mark 4,0,1
 expect 2 make "$work/x.vquor" --mark 6,0,1
 expect 2 make "$work/x.vquor" --mark 0,1
 expect 2 make "$work/x.vquor" --difficulty 3
@@ -89,7 +95,22 @@ expect 2 convert "$work/ok.vquor" "$work/out.xml" --form pdf
 python3 -c '
 import json, sys
 d = json.loads(open(sys.argv[1], "rb").read())
-sys.exit(0 if d["form"] is None and len(d) == 16 and d["marks"] == [] else "bad JSON for a junk file: %r" % d)' "$work/null.json" || failed=1
+sys.exit(0 if d["form"] is None and len(d) == 19 and d["marks"] == [] else "bad JSON for a junk file: %r" % d)' "$work/null.json" || failed=1
+
+# A ukulele file whose instrument cell is emptied has four string rows that no instrument it names
+# explains: refused with the reason, never read as a guitar.
+"$tool" make "$work/uke.vquor" --instrument ukulele --frets 0003
+"$tool" show "$work/uke.vquor" --json | python3 -c 'import json,sys; d=json.load(sys.stdin); sys.exit(0 if d["instrument"] == "ukulele" and d["tuning_midi"] == [67, 60, 64, 69] else d)' || failed=1
+sed 's/>ukulele</></' "$work/uke.vquor" > "$work/uke-bare.vquor"
+if msg=$("$tool" show "$work/uke-bare.vquor" 2>&1); then
+    echo "FAIL: a file of four string rows without its instrument was read" >&2; failed=1
+fi
+grep -q "string rows" <<<"$msg" || { echo "FAIL: no reason given: $msg" >&2; failed=1; }
+sed 's/>ukulele</>sitar</' "$work/uke.vquor" > "$work/uke-sitar.vquor"
+msg=$("$tool" name "$work/uke-sitar.vquor" 2>&1) && { echo "FAIL: an unknown instrument was read" >&2; failed=1; }
+grep -q "instrument this program does not know" <<<"$msg" || { echo "FAIL: no reason given: $msg" >&2; failed=1; }
+# A file keeps its own instrument: --instrument must name it.
+expect 2 name "$work/uke.vquor" --instrument guitar
 
 # A failed conversion leaves an existing output file as it was.
 cp "$work/ok.vquor" "$work/keep.vquor"

@@ -27,7 +27,7 @@ if not eval(expr):
 ' "$1"
 }
 
-keys='["path","form","name","stored_base_note","base_note","tab_pos_start","moveable","difficulty","is_scale","tuning","file_charset","contained_notes","contained_pitches","mark_count","marks","names"]'
+keys='["path","form","name","stored_base_note","base_note","tab_pos_start","moveable","difficulty","is_scale","instrument","tuning","tuning_pitches","tuning_midi","file_charset","contained_notes","contained_pitches","mark_count","marks","names"]'
 
 "$tool" show "$work/new.vquor" --json | check_json "list(d) == $keys and d['form'] == 'binary' and d['marks'] == [] and d['mark_count'] == 0 and d['stored_base_note'] == 'C' and d['base_note'] == 'C' and d['tuning'] == ['E','B','G','D','A','E'] and d['file_charset'] == 65001"
 "$tool" show "$work/new-xml.vquor" --json | check_json "d['form'] == 'xml' and d['contained_notes'] == ''"
@@ -36,13 +36,13 @@ keys='["path","form","name","stored_base_note","base_note","tab_pos_start","move
 for form in xml binary; do
     f="$work/attrs-$form.vquor"
     "$tool" make --scale "$f" --difficulty 2 --form "$form" --name 'A "minor" <pent>' --base A --moveable --tab 5 \
-        --tuning D,B,G,D,A,D --mark 0,5,1 --mark 5,5,T --mark '3,7,a,b'
+        --tuning D,A,D,G,B,D --mark 0,5,1 --mark 5,5,T --mark '3,7,a,b'
     "$tool" show "$f" --json | check_json "d['form'] == '$form' and d['name'] == 'A \"minor\" <pent>' and d['stored_base_note'] == 'A' and d['base_note'] == 'A' and d['moveable'] is True and d['is_scale'] is True and d['difficulty'] == 2 and d['tab_pos_start'] == 5 and d['tuning'] == ['D','B','G','D','A','D'] and d['mark_count'] == 3"
 done
 
 # --frets in guitarists' order (low E first); marks listed fret by fret, then string by string.
 "$tool" make "$work/c.vquor" --frets x32010 --name C --base C
-"$tool" show "$work/c.vquor" --json | check_json "[(m['string'], m['fret'], m['text'], m['note'], m['pitch'], m['pitch_name'], m['midi']) for m in d['marks']] == [(0,0,'0','E',28,\"E''\",64),(2,0,'0','G',19,\"G'\",55),(1,1,'1','C',24,\"C''\",60),(3,2,'2','E',16,\"E'\",52),(4,3,'3','C',12,\"C'\",48)] and d['contained_notes'] == 'C - E - G' and d['contained_pitches'] == \"C' - E' - G' - C'' - E''\""
+"$tool" show "$work/c.vquor" --json | check_json "[(m['string'], m['fret'], m['text'], m['note'], m['pitch'], m['pitch_name'], m['midi']) for m in d['marks']] == [(0,0,'0','E',64,\"E''\",64),(2,0,'0','G',55,\"G'\",55),(1,1,'1','C',60,\"C''\",60),(3,2,'2','E',52,\"E'\",52),(4,3,'3','C',48,\"C'\",48)] and d['contained_notes'] == 'C - E - G' and d['contained_pitches'] == \"C' - E' - G' - C'' - E''\""
 "$tool" make "$work/c2.vquor" --frets x,3,2,0,1,0 --fingers x,3,2,o,1,o
 "$tool" show "$work/c2.vquor" --json | check_json "[m['text'] for m in d['marks']] == ['o','o','1','2','3']"
 "$tool" make "$work/high.vquor" --frets 10,12,12,11,10,10 --fingers 1,3,4,2,1,1

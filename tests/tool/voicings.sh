@@ -42,8 +42,24 @@ grep -q "^2x0232 " <<<"$("$tool" voicings D/F#)" || fail "D/F# lacks 2x0232"
     'd["voicings"] and all(f == -1 or 5 <= f <= 9 for v in d["voicings"] for f in v["frets"]) and
      all(max(f for f in v["frets"] if f > 0) - min(f for f in v["frets"] if f > 0) <= 2 for v in d["voicings"])'
 
-# Drop D tuning (rows from the high e).
-grep -q "^000232 " <<<"$("$tool" voicings D --tuning E,B,G,D,A,D)" || fail "drop D lacks 000232"
+# Drop D tuning, listed low string first as a diagram shows it.
+grep -q "^000232 " <<<"$("$tool" voicings D --tuning D,A,D,G,B,E)" || fail "drop D lacks 000232"
+# In drop B the three low strings sound the open B5 (B1 F#2 B2).
+grep -q "^000xxx " <<<"$("$tool" voicings B5 --tuning drop-b)" || fail "drop B lacks 000xxx"
+# A ukulele's common chords in their book shapes; a bass's power chords on two to four strings.
+for pair in C=0003 Am=2000 F=2010 G=0232 G7=0212 D=2220; do
+    [ "$("$tool" voicings "${pair%%=*}" --instrument ukulele --limit 1 | cut -d' ' -f1)" = "${pair#*=}" ] ||
+        fail "ukulele ${pair%%=*}: $("$tool" voicings "${pair%%=*}" --instrument ukulele --limit 3)"
+done
+"$tool" voicings A5 --instrument bass --json | python3 -c '
+import json, sys
+d = json.load(sys.stdin)
+assert d["voicings"], "no bass A5"
+for v in d["voicings"]:
+    assert len(v["frets"]) == 4, v
+    assert 2 <= sum(f >= 0 for f in v["frets"]) <= 4, v
+assert [5, 7, -1, -1] in [v["frets"] for v in d["voicings"]] or [-1, 0, 2, -1] in [v["frets"] for v in d["voicings"]], d["voicings"][:5]
+' || fail "bass A5"
 
 # JSON form.
 "$tool" voicings Cmaj7 --json | check_json \
