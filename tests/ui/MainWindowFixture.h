@@ -23,6 +23,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -131,7 +132,15 @@ protected:
     void SaveShown()
     {
         ASSERT_TRUE(m_pDlg->SaveFile(QString::fromStdString(m_Folders.Files().Path("saved.vquor"))));
-        ASSERT_FALSE(m_pDlg->IsModified());
+        ASSERT_FALSE(m_pDlg->Document().IsModified());
+    }
+
+    // Replaces a field's text as the user types it (a text set by the program is no edit).
+    static void TypeInto(QLineEdit* edit, const QString& text)
+    {
+        edit->selectAll();
+        QTest::keyClick(edit, Qt::Key_Delete);
+        QTest::keyClicks(edit, text);
     }
 
     // Changes the settings as OK in Options does.

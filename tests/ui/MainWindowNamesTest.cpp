@@ -139,7 +139,7 @@ TEST_F(NamesTest, UseThisNameFillsTheChordNameFieldAsAnEdit)
     ASSERT_TRUE(Dlg().GetCommand(ID_MEN_USENAME)->isEnabled());
     Dlg().OnCommand(ID_MEN_USENAME);
     EXPECT_EQ(ChordNameEdit()->text(), "E");
-    EXPECT_TRUE(Dlg().IsModified());
+    EXPECT_TRUE(Dlg().Document().IsModified());
 
     // A name from the menu goes the same way.
     Type(3, 2, "");
@@ -214,7 +214,7 @@ TEST_F(NamesTest, SpellingChangesWhatIsShownButNotTheFile)
 
     // German names call B "H"; the shape and its stored base note keep the sharp names.
     Dlg().OnCommand(ID_MEN_SPELLGERMAN);
-    EXPECT_EQ(Dlg().Shape().GetStoredBaseNoteName(), "A#");
+    EXPECT_EQ(Dlg().Document().Shape().GetStoredBaseNoteName(), "A#");
     EXPECT_EQ(CellLabel(3, 3)->text(), "3 F");
 }
 
@@ -242,7 +242,7 @@ TEST_F(NamesTest, CopyTextsNameTheCapoInTheirFirstLineOnly)
 {
     StartOn("C", {{4, 3, "3"}, {3, 2, "2"}, {2, 0, "0"}, {1, 1, "1"}, {0, 0, "0"}});
     QClipboard* clipboard = QGuiApplication::clipboard();
-    const ShapeView view(Dlg().Shape());
+    const ShapeView view(Dlg().Document().Shape());
     struct Case { int command; std::string text; };
     const Case cases[] = {{ID_MEN_COPY, HorizontalFingeringText(view, false, false)},
                           {ID_MEN_COPYVERT, VerticalFingeringText(view, false, false)},

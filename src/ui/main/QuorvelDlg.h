@@ -9,6 +9,7 @@
 #include "settings/ProgramSettings.h"
 #include "resources/ControlIds.h"
 #include "table/ClassTable.h"
+#include "ui/document/ShapeDocument.h"
 #include "ui/controls/DialogUnits.h"
 
 #include <QColor>
@@ -117,8 +118,9 @@ public:
     void ShowContainedNotes();
     void ShowShapeAttributes();
     void OnMarkEdited(int string, int fret, const QString& text);
+    // An attribute field edited by the user: the document takes the fields' values.
+    void OnAttributesEdited();
     void OnTuningEdited(int string, const QString& text);
-    void OnClickMoveable();
     void OnClearString();
     void OnClearTab();
     void Refresh();
@@ -203,7 +205,8 @@ public:
     void OnFileSave();
     void OnFileSaveAs();
     void OnFileQuit();
-    bool OpenFile(const QString& path);
+    // Opens a chord file (a song beside the window), moved to baseNote when one is given.
+    bool OpenFile(const QString& path, int baseNote = -1);
     bool SaveFile(const QString& path);
     // The file name Save As proposes: the shape's name as the chord list shows it, "" for none.
     QString ProposedFileName() const;
@@ -270,11 +273,9 @@ public:
     void SetProgramDir(const QString& dir) { m_strProgramDirOverride = dir; }
 
     // --- what the window shows and keeps, read-only
-    const CChordShape& Shape() const { return m_Shape; }
-    bool IsModified() const { return m_bModified; }
-    bool IsEditMode() const { return m_bEditMode; }
-    // The chord file on view; empty for a new shape.
-    const QString& FileName() const { return m_strFileName; }
+    // The shape on view, its file and its modified and editing flags.
+    const CShapeDocument& Document() const { return m_Document; }
+    bool IsEditMode() const { return m_Document.IsEditing(); }
     // The language file whose texts are shown; empty for the built-in English.
     const QString& LanguageFile() const { return m_strLanguageFile; }
     // The user's choices as they stand; closing writes them to the settings file.
@@ -296,7 +297,7 @@ private:
     // The user's choices; the settings file is read into it at start-up and written from it on
     // closing. The menu's check marks show its flags.
     CProgramSettings m_Settings;
-    CChordShape m_Shape;
+    CShapeDocument m_Document;
     bool m_bShownOnce = false;
     // The chord box entry whose shape is on view; -1 when the shape came from elsewhere (a file
     // opened, a new shape, a voicing).
@@ -318,7 +319,6 @@ private:
     // start-up worker that scans with it, so that the worker is joined before it goes away.
     CChordLibrary m_Library;
 
-    QString m_strFileName;
     QString m_strProgramDir;
     QString m_strStorageDir;
     QString m_strDefaultChordDir;
@@ -329,8 +329,6 @@ private:
     // leaves it alone rather than replace the user's values with this run's defaults.
     bool m_bKeepSettingsFile = false;
     bool m_bUpdating = false;
-    bool m_bModified = false;
-    bool m_bEditMode = false;
 
     std::unique_ptr<CFontSettings> m_pFontSettings;
     QIcon m_hIcon;
@@ -415,6 +413,10 @@ private:
     bool IsAccelerator(const QKeyEvent* event) const;
     // QuorvelDlgGrid.cpp
     void ConnectGrid();
+    // Every view follows the document: a replaced shape fills them all, an edit only what
+    // derives from it.
+    void ConnectDocument();
+    void OnShapeChanged(CShapeDocument::Change change);
     int VisibleTabs() const;
     int LastTabPos() const;
     void SetTabPosText(const QString& text);

@@ -73,7 +73,7 @@ void CQuorvelDlg::OnBaseNoteButton(int index)
         return;
     const QString caption = ChooseBaseNoteButton(index);
     // Keeps the same chord type when the base note changes: "Dm" then "G" selects "Gm".
-    UpdateChordList(caption + QString::fromUtf8(m_Shape.GetChordName()), true);
+    UpdateChordList(caption + QString::fromUtf8(m_Document.Shape().GetChordName()), true);
 }
 
 QString CQuorvelDlg::ChooseBaseNoteButton(int index)
@@ -125,7 +125,7 @@ std::function<std::unique_ptr<CQuorvelDlg::PreparedChordList>()> CQuorvelDlg::Ch
 
 void CQuorvelDlg::StartChordListInBackground(int index)
 {
-    const QString selectName = ChooseBaseNoteButton(index) + QString::fromUtf8(m_Shape.GetChordName());
+    const QString selectName = ChooseBaseNoteButton(index) + QString::fromUtf8(m_Document.Shape().GetChordName());
     const unsigned generation = ++m_nChordListGeneration;
     m_InitialChordList = std::jthread([this, build = ChordListBuilder(selectName), selectName, generation] {
         YieldToTheWindow();
@@ -171,7 +171,7 @@ void CQuorvelDlg::ShowChordList(PreparedChordList& list, const QString& selectNa
     ShowChordBoxEntry(-1);
     m_nEntryBeforeEditing = -1;
 
-    if (m_bEditMode || !selectFirst) {
+    if (IsEditMode() || !selectFirst) {
         // A list made again around the shape on view (Options, Refresh) keeps showing its entry
         // where the new list still holds it, and the counter says what the box shows rather than
         // what the old list showed.
@@ -232,23 +232,17 @@ void CQuorvelDlg::OpenBoxEntry(int index)
 {
     const QString text = m_CBBAvailableChord->itemText(index);
     const int row = RowAtBoxIndex(index);
-    if (row < 0 || !OpenFile(QString::fromUtf8(m_ChordList.GetText(1, row)))) {
+    // A moveable entry names the base note it is shown at; the file is moved there as it opens.
+    const std::string baseNote = row < 0 ? std::string() : m_ChordList.GetText(2, row);
+    if (row < 0 || !OpenFile(QString::fromUtf8(m_ChordList.GetText(1, row)), baseNote.empty() ? -1 : NoteFromName(baseNote))) {
         // Kept from opening (the save prompt cancelled, a file gone): the box goes back to the
         // entry still on view, so that box, counter and grid agree.
         ShowChordBoxEntry(m_nShownEntry);
         return;
     }
     ShowChordBoxEntry(index);
-    const std::string baseNote = m_ChordList.GetText(2, row);
-    if (!baseNote.empty()) {
-        m_Shape.SetBaseNote(NoteFromName(baseNote));
-        m_EDTBaseNote->setText(QString::fromUtf8(NoteName(m_Shape.GetBaseNote())));
-        SetTabPos(m_Shape.GetTabPosStart());
-        ShowContainedNotes();
-        ShowShapeLabels();
+    if (!baseNote.empty())
         m_LBLChordNameView->setText(text);
-        Refresh();
-    }
 }
 
 void CQuorvelDlg::ShowChordBoxEntry(int index)

@@ -14,7 +14,7 @@ void CQuorvelDlg::OnEditMode()
 {
     if (!QuerySave())
         return;
-    const bool on = !m_bEditMode;
+    const bool on = !IsEditMode();
     SetCommandChecked(ID_MEN_EDITMODE, on);
     SetCommandEnabled(ID_MEN_CLEARROW, on);
     SetCommandEnabled(ID_MEN_CLEARTAB, on);
@@ -28,13 +28,13 @@ void CQuorvelDlg::SetEditMode(bool on)
         if (IsCommandChecked(ID_MEN_NOTES))
             OnShowNotes();
         // Editing starts from the stored shape, not from a display moved to another base note.
-        if (!m_strFileName.isEmpty())
-            OpenFile(m_strFileName);
+        if (!m_Document.FilePath().isEmpty())
+            OpenFile(m_Document.FilePath());
     }
-    const bool restore = !on && m_bEditMode && !m_bModified && m_nEntryBeforeEditing >= 0;
+    const bool restore = !on && IsEditMode() && !m_Document.IsModified() && m_nEntryBeforeEditing >= 0;
     const int restoredEntry = m_nEntryBeforeEditing;
     m_nEntryBeforeEditing = on ? entryBeforeEditing : -1;
-    m_bEditMode = on;
+    m_Document.SetEditing(on);
 
     m_pGrid->SetEditMode(on);
 

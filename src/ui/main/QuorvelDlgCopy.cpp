@@ -27,19 +27,19 @@ void CQuorvelDlg::CopyTextToClipboard(const std::string& text) const
 }
 void CQuorvelDlg::OnCopyHorizontally()
 {
-    CopyTextToClipboard(HorizontalFingeringText(ShapeView(m_Shape), IsCommandChecked(ID_MEN_NOTES),
+    CopyTextToClipboard(HorizontalFingeringText(m_Document.View(), IsCommandChecked(ID_MEN_NOTES),
                                                 m_Settings.m_bStripedNotes));
 }
 
 void CQuorvelDlg::OnCopyVertically()
 {
-    CopyTextToClipboard(VerticalFingeringText(ShapeView(m_Shape), IsCommandChecked(ID_MEN_NOTES),
+    CopyTextToClipboard(VerticalFingeringText(m_Document.View(), IsCommandChecked(ID_MEN_NOTES),
                                               m_Settings.m_bStripedNotes));
 }
 
 void CQuorvelDlg::OnCopyAsTabChord()
 {
     // A scale has no single fret per string: the clipboard keeps what it had.
-    if (const auto text = TabChordText(ShapeView(m_Shape)))
+    if (const auto text = TabChordText(m_Document.View()))
         CopyTextToClipboard(*text);
 }

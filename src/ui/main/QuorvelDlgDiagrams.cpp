@@ -86,12 +86,12 @@ QString CQuorvelDlg::DiagramName() const
     // What the marks sound is the name the user sees beside the grid; a shape that cannot be
     // named keeps the name it was stored under.
     const QString found = FoundNames().value(0);
-    return found.isEmpty() ? QString::fromUtf8(CDiagramWriter::ShapeName(m_Shape)) : found;
+    return found.isEmpty() ? QString::fromUtf8(CDiagramWriter::ShapeName(m_Document.Shape())) : found;
 }
 
 std::string CQuorvelDlg::DiagramOfShape() const
 {
-    return CDiagramWriter::Write(ShapeView(m_Shape), ToUtf8(DiagramName()), DiagramOptionsOfView());
+    return CDiagramWriter::Write(m_Document.View(), ToUtf8(DiagramName()), DiagramOptionsOfView());
 }
 
 QString CQuorvelDlg::AskExportFileName(const QStringList& filters, const QString& suggested)

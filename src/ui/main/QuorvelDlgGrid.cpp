@@ -11,6 +11,7 @@
 #include <QComboBox>
 #include "ui/controls/ColorStatic.h"
 #include "ui/controls/ShadeButtonST.h"
+#include "ui/controls/Utf8Text.h"
 #include "ui/main/FretboardGrid.h"
 #include <QLabel>
 #include <QLineEdit>
@@ -20,16 +21,6 @@
 #include <string>
 
 namespace {
-
-std::string ToUtf8(const QString& text)
-{
-    return text.toUtf8().toStdString();
-}
-
-QString FromUtf8(const std::string& text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 // The tab position edit is read as the C library reads numbers: "7 " and "7x" are 7.
 int ReadInt(const QLineEdit* edit)
@@ -45,14 +36,55 @@ void CQuorvelDlg::ConnectGrid()
     connect(m_pGrid, &CFretboardGrid::tuningEdited, this, &CQuorvelDlg::OnTuningEdited);
     connect(m_pGrid, &CFretboardGrid::tabPosChanged, this, [this](int pos) { SetTabPosText(QString::number(pos)); });
     connect(m_EDTTabPos, &QLineEdit::textChanged, this, [this] { OnEnChangeTabPos(); });
-    connect(m_CHKMoveable, &QCheckBox::clicked, this, [this] { OnClickMoveable(); });
-    // The shape's attributes are part of the shape: a change of them is asked about before it
-    // would be lost. Only the user's own edits count, not the window filling the fields.
-    connect(m_EDTChordName, &QLineEdit::textEdited, this, [this] { m_bModified = true; });
-    connect(m_EDTBaseNote, &QLineEdit::textEdited, this, [this] { m_bModified = true; });
-    connect(m_CBBDifficulty, &QComboBox::activated, this, [this] { m_bModified = true; });
-    connect(m_CHKIsScale, &QCheckBox::clicked, this, [this] { m_bModified = true; });
+    // The shape's attributes are part of the shape: each edit goes to the document at once, so
+    // that a change is asked about before it would be lost and Save writes what the fields show.
+    // Only the user's own edits count, not the window filling the fields.
+    connect(m_CHKMoveable, &QCheckBox::clicked, this, [this] { OnAttributesEdited(); });
+    connect(m_EDTChordName, &QLineEdit::textEdited, this, [this] { OnAttributesEdited(); });
+    connect(m_EDTBaseNote, &QLineEdit::textEdited, this, [this] { OnAttributesEdited(); });
+    connect(m_CBBDifficulty, &QComboBox::activated, this, [this] { OnAttributesEdited(); });
+    connect(m_CHKIsScale, &QCheckBox::clicked, this, [this] { OnAttributesEdited(); });
     connect(m_BTNOptions, &QPushButton::clicked, this, [this] { OnCommand(ID_MEN_OPTIONS); });
+}
+
+void CQuorvelDlg::ConnectDocument()
+{
+    connect(&m_Document, &CShapeDocument::shapeChanged, this, &CQuorvelDlg::OnShapeChanged);
+    connect(&m_Document, &CShapeDocument::fileChanged, this, [this] { UpdateCaption(); });
+}
+
+void CQuorvelDlg::OnShapeChanged(CShapeDocument::Change change)
+{
+    switch (change) {
+    case CShapeDocument::Change::Replaced:
+        m_bUpdating = true;
+        ShowShapeAttributes();
+        m_bUpdating = false;
+        ShowShapeLabels();
+        Refresh();
+        break;
+    case CShapeDocument::Change::Cells:
+        // The grid shows the typed cell already; the contained notes and the name follow it.
+        ShowContainedNotes();
+        FollowShapeTuning();
+        break;
+    case CShapeDocument::Change::Attributes:
+        // The fields show the edit already; the base-note cells and the labels follow it.
+        ShowShapeLabels();
+        Refresh();
+        break;
+    }
+}
+
+void CQuorvelDlg::OnAttributesEdited()
+{
+    if (m_bUpdating)
+        return;
+    m_Document.SetAttributes({.chordName = ToUtf8(m_EDTChordName->text()),
+                              .baseNote = ToUtf8(m_EDTBaseNote->text().trimmed()),
+                              .difficulty = m_CBBDifficulty->currentIndex(),
+                              .moveable = m_CHKMoveable->isChecked(),
+                              .isScale = m_CHKIsScale->isChecked()});
 }
 
 ShapeView::NoteLabel CQuorvelDlg::GridNoteLabel() const
@@ -67,7 +99,7 @@ ShapeView::NoteLabel CQuorvelDlg::GridNoteLabel() const
 
 void CQuorvelDlg::ShowGrid()
 {
-    const ShapeView view(m_Shape);
+    const ShapeView& view = m_Document.View();
     const int tabPos = GetTabPos();
     const SoundingNames names = NamesOfWhatSounds(view);
     m_pGrid->Show(view, tabPos, VisibleTabs(), GridNoteLabel(), DisplayOfNotes(&names));
@@ -94,7 +126,7 @@ void CQuorvelDlg::UpdateGrid()
 void CQuorvelDlg::ShowContainedNotes()
 {
     const bool striped = m_Settings.m_bStripedNotes;
-    const ShapeView view(m_Shape);
+    const ShapeView& view = m_Document.View();
     const NoteDisplay display = DisplayOfNotes(nullptr);
     m_LBLContainedNotesList->setText(
         FromUtf8(striped ? view.ContainedPitchesText(display) : view.ContainedNotesText(display)));
@@ -107,9 +139,9 @@ void CQuorvelDlg::ShowShapeLabels()
     // screen, whether it was opened, chosen from the list, made new or just saved.
     // Every note shown follows the spelling (the fields being edited keep what a file stores).
     const NoteSpelling spelling = GetNoteSpelling();
-    m_LBLChordNameView->setText(FromUtf8(RespelledLeadingNote(ToUtf8(m_EDTChordName->text()), spelling)));
-    const std::string base = SpelledNoteName(m_Shape.GetBaseNote(), spelling);
-    m_LBLBaseNoteView->setText(base.empty() ? m_EDTBaseNote->text() : FromUtf8(base));
+    const CChordShape& shape = m_Document.Shape();
+    m_LBLChordNameView->setText(FromUtf8(RespelledLeadingNote(shape.GetChordName(), spelling)));
+    m_LBLBaseNoteView->setText(FromUtf8(SpelledNoteName(shape.GetBaseNote(), spelling)));
     m_pChordBoxModel->SetSpelling(spelling);
     for (int note = 0; note < kNoteCount; ++note) {
         const QString name = FromUtf8(SpelledNoteName(note, spelling));
@@ -123,65 +155,51 @@ void CQuorvelDlg::ShowShapeLabels()
 
 void CQuorvelDlg::ShowShapeAttributes()
 {
-    const QString baseNote = FromUtf8(m_Shape.GetStoredBaseNoteName());
-    m_EDTBaseNote->setText(baseNote);
-    m_LBLBaseNoteView->setText(baseNote);
-    ShowContainedNotes();
-    const QString name = FromUtf8(m_Shape.GetChordName());
-    m_EDTChordName->setText(name);
-    m_LBLChordNameView->setText(name);
-    SetTabPos(m_Shape.GetTabPosStart());
-    int difficulty = m_Shape.GetDifficulty();
-    if (difficulty < 0 || difficulty > 2)
-        difficulty = 0;
-    m_CHKMoveable->setChecked(m_Shape.IsMoveable());
-    m_CHKIsScale->setChecked(m_Shape.IsScale());
-    m_CBBDifficulty->setCurrentIndex(difficulty);
+    const CChordShape& shape = m_Document.Shape();
+    const ShapeAttributes attributes = m_Document.Attributes();
+    // A shape shown moved to another base note names that note; editing starts from the stored
+    // shape, opened again, which names its own.
+    const int shown = shape.GetBaseNote();
+    const bool moved = shown >= 0 && shown != NoteFromName(attributes.baseNote);
+    m_EDTBaseNote->setText(FromUtf8(moved ? NoteName(shown) : attributes.baseNote));
+    m_EDTChordName->setText(FromUtf8(attributes.chordName));
+    SetTabPos(shape.GetTabPosStart());
+    m_CHKMoveable->setChecked(attributes.moveable);
+    m_CHKIsScale->setChecked(attributes.isScale);
+    m_CBBDifficulty->setCurrentIndex(attributes.difficulty);
 }
 
 void CQuorvelDlg::OnMarkEdited(int string, int fret, const QString& text)
 {
     if (m_bUpdating)
         return;
-    m_Shape.SetMark(string, fret, ToUtf8(text));
-    m_bModified = true;
-    // The contained notes and the name follow every mark as it is typed.
-    ShowContainedNotes();
+    m_Document.SetMark(string, fret, ToUtf8(text));
 }
 
 void CQuorvelDlg::OnTuningEdited(int string, const QString& text)
 {
     if (m_bUpdating)
         return;
-    m_Shape.SetTuning(string, ToUtf8(text));
-    m_bModified = true;
-    ShowContainedNotes();
-    FollowShapeTuning();
-}
-
-void CQuorvelDlg::OnClickMoveable()
-{
-    m_Shape.SetMoveable(m_CHKMoveable->isChecked());
-    m_bModified = true;
+    m_Document.SetTuning(string, ToUtf8(text));
 }
 
 void CQuorvelDlg::OnClearString()
 {
-    if (!m_bEditMode)
+    if (!IsEditMode())
         return;
     // Clearing cells that were already empty is still an edit of the grid.
     bool changed = false;
     if (m_pGrid->ClearFocusedString(changed) && !changed)
-        m_bModified = true;
+        m_Document.NoteEdit();
 }
 
 void CQuorvelDlg::OnClearTab()
 {
-    if (!m_bEditMode)
+    if (!IsEditMode())
         return;
     bool changed = false;
     if (m_pGrid->ClearFocusedColumn(changed) && !changed)
-        m_bModified = true;
+        m_Document.NoteEdit();
 }
 
 void CQuorvelDlg::Refresh()

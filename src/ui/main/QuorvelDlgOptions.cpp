@@ -48,7 +48,7 @@ void CQuorvelDlg::ApplyOptions(const CProgramSettings& settings)
     m_fontBold.setWeight(QFont::Bold);
     m_pGrid->SetFonts(m_fontNormal, m_fontBold);
 
-    m_Shape.Table().SetCharset(ResolveCharset(m_Settings.m_nCharset));
+    m_Document.SetFileOptions(m_Settings.m_nCharset, m_Settings.m_bSaveBinary);
 
     // The grid is laid out for the new fret count and font above; filled again, its cells take
     // the new fonts.

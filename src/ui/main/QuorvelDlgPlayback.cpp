@@ -60,7 +60,7 @@ bool CQuorvelDlg::SendProgramChange(int program)
 midi::CPlaySnapshot CQuorvelDlg::TakePlaySnapshot() const
 {
     // The worker plays this copy, so the user may go on editing the shape while it sounds.
-    return midi::MakePlaySnapshot(ShapeView(m_Shape), m_Settings.m_nMIDIInterval, m_Settings.m_nMIDITone,
+    return midi::MakePlaySnapshot(m_Document.View(), m_Settings.m_nMIDIInterval, m_Settings.m_nMIDITone,
                                    m_Settings.m_nMIDIBaseTone, m_Settings.m_nCapo);
 }
 

@@ -77,7 +77,6 @@ void CQuorvelDlg::OnInitDialog()
     m_bUpdating = true;
     m_EDTTabPos->setText(QStringLiteral("0"));
     m_bUpdating = false;
-    m_bModified = false;
 
     if (!m_GetFileName)
         m_GetFileName = [this](bool save) { return AskChordFileName(save); };
@@ -88,6 +87,7 @@ void CQuorvelDlg::OnInitDialog()
     if (!m_RunPrintDialog)
         m_RunPrintDialog = [this](QPrinter& printer) { return RunPrintDialog(printer); };
     ConnectChordList();
+    ConnectDocument();
     setAcceptDrops(true);
 
     LoadSettings();
@@ -97,7 +97,7 @@ void CQuorvelDlg::OnInitDialog()
     // window may have grown since; both are only known once the window has its size.
     adjustSize();
     KeepOnScreen();
-    m_Shape.Table().SetCharset(ResolveCharset(m_Settings.m_nCharset));
+    m_Document.SetFileOptions(m_Settings.m_nCharset, m_Settings.m_bSaveBinary);
 
     OnFileNew();
 
