@@ -10,6 +10,7 @@
 #include "resources/ControlIds.h"
 #include "table/ClassTable.h"
 #include "ui/document/ShapeDocument.h"
+#include "ui/document/ViewState.h"
 #include "ui/controls/DialogUnits.h"
 
 #include <QColor>
@@ -128,6 +129,7 @@ public:
     void SetTabPos(int pos);
     void OnTabBack();
     void OnTabForward();
+    // The tab position box typed in: the view state takes the number it starts with.
     void OnEnChangeTabPos();
     void LayoutFretArea();
     // Places every control again from its drawn layout in the window's present font, as after
@@ -148,10 +150,10 @@ public:
     void OnUseFoundName();
     void OnShowIntervals();
     void SetNoteSpelling(NoteSpelling spelling);
-    NoteSpelling GetNoteSpelling() const { return static_cast<NoteSpelling>(m_Settings.m_nNoteSpelling); }
+    NoteSpelling GetNoteSpelling() const { return m_ViewState.Value().spelling; }
     // 0 for no capo, else the fret (1..11); anything else is read as no capo.
     void SetCapo(int fret);
-    int GetCapo() const { return m_Settings.m_nCapo; }
+    int GetCapo() const { return m_ViewState.Value().capo; }
     // The first line of the copy texts with a capo on ("Capo 2"); empty without one.
     std::string CapoLine() const;
 
@@ -276,6 +278,8 @@ public:
     // The shape on view, its file and its modified and editing flags.
     const CShapeDocument& Document() const { return m_Document; }
     bool IsEditMode() const { return m_Document.IsEditing(); }
+    // How the shape is shown: labels, spelling, capo, mirrored views, frets on view.
+    const CViewState& ViewState() const { return m_ViewState; }
     // The language file whose texts are shown; empty for the built-in English.
     const QString& LanguageFile() const { return m_strLanguageFile; }
     // The user's choices as they stand; closing writes them to the settings file.
@@ -298,6 +302,7 @@ private:
     // closing. The menu's check marks show its flags.
     CProgramSettings m_Settings;
     CShapeDocument m_Document;
+    CViewState m_ViewState;
     bool m_bShownOnce = false;
     // The chord box entry whose shape is on view; -1 when the shape came from elsewhere (a file
     // opened, a new shape, a voicing).
@@ -417,9 +422,12 @@ private:
     // derives from it.
     void ConnectDocument();
     void OnShapeChanged(CShapeDocument::Change change);
-    int VisibleTabs() const;
-    int LastTabPos() const;
-    void SetTabPosText(const QString& text);
+    int VisibleTabs() const { return m_ViewState.Value().visibleFrets; }
+    // Every view follows the view state; the settings keep the choices that outlast the run.
+    void OnViewChanged(const ViewStateValue& before);
+    // Puts a view-state change as a whole: a copy of the value, changed by the caller.
+    void ChangeView(const std::function<void(ViewStateValue&)>& change);
+    void ShowTabPosText();
     // Fills the grid from the shape's view at the tab position and the visible fret count.
     void ShowGrid();
     void ShowShapeLabels();

@@ -25,7 +25,7 @@ void CQuorvelDlg::SetEditMode(bool on)
 {
     const int entryBeforeEditing = m_nShownEntry;
     if (on) {
-        if (IsCommandChecked(ID_MEN_NOTES))
+        if (m_ViewState.Value().showNotes)
             OnShowNotes();
         // Editing starts from the stored shape, not from a display moved to another base note.
         if (!m_Document.FilePath().isEmpty())
@@ -62,14 +62,10 @@ void CQuorvelDlg::SetEditMode(bool on)
 
 void CQuorvelDlg::OnShowNotes()
 {
-    const bool show = !IsCommandChecked(ID_MEN_NOTES);
-    SetCommandChecked(ID_MEN_NOTES, show);
-    UpdateGrid();
+    ChangeView([](ViewStateValue& view) { view.showNotes = !view.showNotes; });
 }
 
 void CQuorvelDlg::OnShowNotesStriped()
 {
-    SetSettingFlag(&CProgramSettings::m_bStripedNotes, ID_MEN_NOTESSTRIPED, !m_Settings.m_bStripedNotes);
-    UpdateGrid();
-    ShowContainedNotes();
+    ChangeView([](ViewStateValue& view) { view.stripedNotes = !view.stripedNotes; });
 }

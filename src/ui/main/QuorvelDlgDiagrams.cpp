@@ -46,19 +46,17 @@ bool UsesLetterPaper()
 
 void CQuorvelDlg::OnLeftHanded()
 {
-    SetSettingFlag(&CProgramSettings::m_bLeftHanded, ID_MEN_LEFTHANDED, !m_Settings.m_bLeftHanded);
-    ApplyFretboardView();
+    ChangeView([](ViewStateValue& view) { view.leftHanded = !view.leftHanded; });
 }
 
 void CQuorvelDlg::OnFlipStrings()
 {
-    SetSettingFlag(&CProgramSettings::m_bFlippedStrings, ID_MEN_FLIPSTRINGS, !m_Settings.m_bFlippedStrings);
-    ApplyFretboardView();
+    ChangeView([](ViewStateValue& view) { view.flipped = !view.flipped; });
 }
 
 void CQuorvelDlg::ApplyFretboardView()
 {
-    m_pGrid->SetView(m_Settings.m_bLeftHanded, m_Settings.m_bFlippedStrings);
+    m_pGrid->SetView(m_ViewState.Value().leftHanded, m_ViewState.Value().flipped);
     update();
 }
 
@@ -77,7 +75,7 @@ DiagramOptions CQuorvelDlg::DiagramOptionsOfView() const
         options.labels = DiagramLabels::Fingers;
         break;
     }
-    options.leftHanded = m_Settings.m_bLeftHanded;
+    options.leftHanded = m_ViewState.Value().leftHanded;
     return options;
 }
 

@@ -34,7 +34,7 @@ void CQuorvelDlg::ConnectGrid()
 {
     connect(m_pGrid, &CFretboardGrid::markEdited, this, &CQuorvelDlg::OnMarkEdited);
     connect(m_pGrid, &CFretboardGrid::tuningEdited, this, &CQuorvelDlg::OnTuningEdited);
-    connect(m_pGrid, &CFretboardGrid::tabPosChanged, this, [this](int pos) { SetTabPosText(QString::number(pos)); });
+    connect(m_pGrid, &CFretboardGrid::tabPosChanged, this, [this](int pos) { m_ViewState.SetTabPos(pos); });
     connect(m_EDTTabPos, &QLineEdit::textChanged, this, [this] { OnEnChangeTabPos(); });
     // The shape's attributes are part of the shape: each edit goes to the document at once, so
     // that a change is asked about before it would be lost and Save writes what the fields show.
@@ -49,6 +49,7 @@ void CQuorvelDlg::ConnectGrid()
 
 void CQuorvelDlg::ConnectDocument()
 {
+    connect(&m_ViewState, &CViewState::changed, this, &CQuorvelDlg::OnViewChanged);
     connect(&m_Document, &CShapeDocument::shapeChanged, this, &CQuorvelDlg::OnShapeChanged);
     connect(&m_Document, &CShapeDocument::fileChanged, this, [this] { UpdateCaption(); });
 }
@@ -89,12 +90,48 @@ void CQuorvelDlg::OnAttributesEdited()
 
 ShapeView::NoteLabel CQuorvelDlg::GridNoteLabel() const
 {
-    // Intervals take the place of the note names; where nothing is named the notes stay.
-    if (m_Settings.m_bShowIntervals)
-        return ShapeView::NoteLabel::Interval;
-    if (!IsCommandChecked(ID_MEN_NOTES))
-        return ShapeView::NoteLabel::None;
-    return m_Settings.m_bStripedNotes ? ShapeView::NoteLabel::Pitch : ShapeView::NoteLabel::Note;
+    return m_ViewState.Value().NoteLabel();
+}
+
+void CQuorvelDlg::ChangeView(const std::function<void(ViewStateValue&)>& change)
+{
+    ViewStateValue value = m_ViewState.Value();
+    change(value);
+    m_ViewState.Set(value);
+}
+
+void CQuorvelDlg::OnViewChanged(const ViewStateValue& before)
+{
+    const ViewStateValue& now = m_ViewState.Value();
+    m_ViewState.StoreSettings(m_Settings);
+    ShowSettingsInMenu();
+    ShowTabPosText();
+    const bool mirrored = now.leftHanded != before.leftHanded || now.flipped != before.flipped;
+    if (mirrored)
+        ApplyFretboardView();
+    // A shape being put on view fills every view itself once it is in place.
+    if (m_bUpdating)
+        return;
+    // Other columns re-lay the fret numbers, lines and arrows; other labels only refill the cells.
+    if (mirrored || now.tabPos != before.tabPos || now.visibleFrets != before.visibleFrets)
+        LayoutFretArea();
+    else
+        UpdateGrid();
+    ShowContainedNotes();
+    if (now.spelling != before.spelling) {
+        ShowShapeLabels();
+        // The name label of a listed entry is the box's own name, spelled anew.
+        if (!IsEditMode() && m_CBBAvailableChord->currentIndex() >= 0)
+            m_LBLChordNameView->setText(m_CBBAvailableChord->currentText());
+    }
+}
+
+void CQuorvelDlg::ShowTabPosText()
+{
+    // What the user typed stays while it reads as the position on view ("7 " is 7).
+    const int pos = m_ViewState.Value().tabPos;
+    if (ParseLeadingInt(ToUtf8(m_EDTTabPos->text())) != pos)
+        m_EDTTabPos->setText(QString::number(pos));
 }
 
 void CQuorvelDlg::ShowGrid()
@@ -125,7 +162,7 @@ void CQuorvelDlg::UpdateGrid()
 
 void CQuorvelDlg::ShowContainedNotes()
 {
-    const bool striped = m_Settings.m_bStripedNotes;
+    const bool striped = m_ViewState.Value().stripedNotes;
     const ShapeView& view = m_Document.View();
     const NoteDisplay display = DisplayOfNotes(nullptr);
     m_LBLContainedNotesList->setText(
@@ -209,63 +246,39 @@ void CQuorvelDlg::Refresh()
     FollowShapeTuning();
 }
 
-int CQuorvelDlg::VisibleTabs() const
-{
-    // The grid has controls for 3..12 columns; any other count is read as the nearest one.
-    return std::clamp(m_Settings.m_nVisibleTabs, kMinVisibleTabs, kMaxVisibleTabs);
-}
-
-int CQuorvelDlg::LastTabPos() const
-{
-    return kFretCount - VisibleTabs();
-}
-
 int CQuorvelDlg::GetTabPos() const
 {
-    const int pos = ReadInt(m_EDTTabPos);
-    return pos < 0 || pos > LastTabPos() ? 0 : pos;
-}
-
-void CQuorvelDlg::SetTabPosText(const QString& text)
-{
-    // Every write counts as a change, even of the same number: it re-lays and redraws the grid.
-    if (m_EDTTabPos->text() == text)
-        OnEnChangeTabPos();
-    else
-        m_EDTTabPos->setText(text);
+    return m_ViewState.Value().tabPos;
 }
 
 void CQuorvelDlg::SetTabPos(int pos)
 {
-    SetTabPosText(QString::number(pos >= 0 && pos <= LastTabPos() ? pos : 0));
+    m_ViewState.SetTabPos(pos);
 }
 
 void CQuorvelDlg::OnTabBack()
 {
     const int pos = GetTabPos();
     if (pos > 0)
-        SetTabPosText(QString::number(pos - 1));
+        SetTabPos(pos - 1);
 }
 
 void CQuorvelDlg::OnTabForward()
 {
     const int pos = GetTabPos();
-    if (pos < LastTabPos())
-        SetTabPosText(QString::number(pos + 1));
+    if (pos < m_ViewState.Value().LastTabPos())
+        SetTabPos(pos + 1);
 }
 
 void CQuorvelDlg::OnEnChangeTabPos()
 {
-    if (m_bUpdating)
-        return;
-    LayoutFretArea();
-    ShowContainedNotes();
+    // A number off the neck is read as 0, and the box says so.
+    SetTabPos(ReadInt(m_EDTTabPos));
+    ShowTabPosText();
 }
 
 void CQuorvelDlg::LayoutFretArea()
 {
-    if (const int pos = ReadInt(m_EDTTabPos); pos < 0 || pos > LastTabPos())
-        m_EDTTabPos->setText(QStringLiteral("0"));
     // The fret numbers, the lines and the arrows follow the columns the grid shows.
     ShowGrid();
     const int right = VisibleTabs() >= 8 ? m_pGrid->RightEdge() : m_BTNNone->geometry().right() + 1;

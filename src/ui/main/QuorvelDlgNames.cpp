@@ -59,12 +59,12 @@ void CQuorvelDlg::CreateNameControls()
 
 SoundingNames CQuorvelDlg::NamesOfWhatSounds(const ShapeView& view) const
 {
-    return NameSounding(SoundingNotesOf(view, m_Settings.m_nCapo));
+    return NameSounding(SoundingNotesOf(view, GetCapo()));
 }
 
 NoteDisplay CQuorvelDlg::DisplayOfNotes(const SoundingNames* names) const
 {
-    return {.spelling = GetNoteSpelling(), .capo = m_Settings.m_nCapo, .names = names};
+    return {.spelling = GetNoteSpelling(), .capo = GetCapo(), .names = names};
 }
 
 QStringList CQuorvelDlg::FoundNames() const
@@ -80,7 +80,7 @@ void CQuorvelDlg::ShowFoundName()
         return;
     const QStringList names = FoundNames();
     QString shown = names.value(0);
-    if (m_Settings.m_nCapo > 0 && !names.isEmpty()) {
+    if (GetCapo() > 0 && !names.isEmpty()) {
         const QStringList sounding = NamesOf(NamesOfWhatSounds(m_Document.View()), GetNoteSpelling());
         shown = m_sTSoundsAs.arg(names.front(), sounding.value(0));
     }
@@ -122,33 +122,22 @@ void CQuorvelDlg::OnUseFoundName()
 
 void CQuorvelDlg::OnShowIntervals()
 {
-    SetSettingFlag(&CProgramSettings::m_bShowIntervals, ID_MEN_INTERVALS, !m_Settings.m_bShowIntervals);
-    UpdateGrid();
+    ChangeView([](ViewStateValue& view) { view.showIntervals = !view.showIntervals; });
 }
 
 void CQuorvelDlg::SetNoteSpelling(NoteSpelling spelling)
 {
-    m_Settings.m_nNoteSpelling = static_cast<int>(spelling);
-    ShowSettingsInMenu();
-    UpdateGrid();
-    ShowContainedNotes();
-    ShowShapeLabels();
-    // The name label of a listed entry is the box's own name, spelled anew.
-    if (!IsEditMode() && m_CBBAvailableChord->currentIndex() >= 0)
-        m_LBLChordNameView->setText(m_CBBAvailableChord->currentText());
+    ChangeView([spelling](ViewStateValue& view) { view.spelling = spelling; });
 }
 
 void CQuorvelDlg::SetCapo(int fret)
 {
-    m_Settings.m_nCapo = fret >= 0 && fret <= kMaxCapo ? fret : 0;
-    ShowSettingsInMenu();
-    UpdateGrid();
-    ShowContainedNotes();
+    ChangeView([fret](ViewStateValue& view) { view.capo = fret; });
 }
 
 std::string CQuorvelDlg::CapoLine() const
 {
-    if (m_Settings.m_nCapo <= 0)
+    if (GetCapo() <= 0)
         return {};
-    return m_sTCapoLine.arg(m_Settings.m_nCapo).toUtf8().toStdString();
+    return ToUtf8(m_sTCapoLine.arg(GetCapo()));
 }

@@ -29,6 +29,7 @@ void CQuorvelDlg::ApplyOptions(const CProgramSettings& settings)
 {
     const int nPreviousDevice = m_Settings.m_nCurMIDIDevice;
     m_Settings = settings;
+    m_ViewState.TakeSettings(m_Settings);
     ShowSettingsInMenu();
 
     // Reopening a port restarts a synthesizer or reconnects a device: only when the port changed.

@@ -61,7 +61,7 @@ midi::CPlaySnapshot CQuorvelDlg::TakePlaySnapshot() const
 {
     // The worker plays this copy, so the user may go on editing the shape while it sounds.
     return midi::MakePlaySnapshot(m_Document.View(), m_Settings.m_nMIDIInterval, m_Settings.m_nMIDITone,
-                                   m_Settings.m_nMIDIBaseTone, m_Settings.m_nCapo);
+                                   m_Settings.m_nMIDIBaseTone, GetCapo());
 }
 
 void CQuorvelDlg::OnPlayNotes()
