@@ -86,7 +86,7 @@ protected:
         m_pPrompt = std::make_shared<CScriptedPrompt>();
         m_pDlg->SetPrompt(m_pPrompt);
         m_pDlg->SetProgramDir(m_Folders.ProgramDir());
-        m_pDlg->SetMIDIPortSource(m_pPorts, clock ? clock : std::make_shared<midi::CVirtualPlaybackClock>());
+        m_pDlg->Playback().SetPortSource(m_pPorts, clock ? clock : std::make_shared<midi::CVirtualPlaybackClock>());
         m_pDlg->SetFileNameAsker([this](bool save) {
             m_FileDialogs.push_back(save);
             return m_strNextFileName;
@@ -149,6 +149,8 @@ protected:
         CProgramSettings settings = m_pDlg->Settings();
         change(settings);
         m_pDlg->ApplyOptions(settings);
+        // A port chosen there is opened on a worker: what a test plays next finds it open.
+        m_pDlg->Playback().FinishPortChange();
     }
 
     // The number of fret columns on view, chosen as in Options.

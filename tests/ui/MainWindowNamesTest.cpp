@@ -262,12 +262,12 @@ TEST_F(NamesTest, PlayingWithACapoSoundsThePitchesRaised)
 {
     // E5: open low E and the A string at fret 2, MIDI notes 40 and 47 without a capo.
     StartOn("E5", {{5, 0, "0"}, {4, 2, "2"}}, "E");
-    Dlg().Player()->Join();
+    Dlg().Playback().Player()->Join();
     ProcessEvents();
     Dlg().OnCommand(ID_MEN_CAPONONE + 3);
     m_pPorts->ClearEvents();
     Dlg().OnCommand(IDC_BTNPlayChord);
-    Dlg().Player()->Join();
+    Dlg().Playback().Player()->Join();
     ProcessEvents();
     EXPECT_EQ(m_pPorts->ShortMessages(),
               (std::vector<uint32_t>{Short(0x90, 43, 127), Short(0x91, 50, 127), Short(0x80, 43, 0), Short(0x81, 50, 0)}));

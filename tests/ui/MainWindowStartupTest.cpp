@@ -158,18 +158,18 @@ TEST_F(WiredWindowTest, CancelledCloseKeepsTheWindowAndWritesNothing)
     Start();
     ASSERT_TRUE(Dlg().IsEditMode());
     Dlg().Grid().CellEdit(1, 1)->setText("1");
-    Dlg().Player()->Join();
+    Dlg().Playback().Player()->Join();
     m_pPrompt->m_Answers = {CWindowPrompt::Answer::Cancel};
     EXPECT_FALSE(Dlg().close());
     EXPECT_FALSE(std::filesystem::exists(m_Folders.SettingsFile()));
-    EXPECT_TRUE(Dlg().MIDIOut().IsOpen());
+    EXPECT_TRUE(Dlg().Playback().Device().IsOpen());
 
     // Quit with No closes, closes the port and writes the settings.
     m_pPrompt->m_Answers = {CWindowPrompt::Answer::No};
     Dlg().OnCommand(ID_MEN_QUIT);
     EXPECT_EQ(Dlg().result(), QDialog::Accepted);
     EXPECT_TRUE(std::filesystem::exists(m_Folders.SettingsFile()));
-    EXPECT_FALSE(Dlg().MIDIOut().IsOpen());
+    EXPECT_FALSE(Dlg().Playback().Device().IsOpen());
 }
 
 // A settings file that is there but cannot be read is kept beside the new one, and the user is

@@ -45,7 +45,7 @@ TEST_F(MainWindowTest, SongOpensBesideTheWindowAndItsChordsAreShownAndPlayed)
         ASSERT_FALSE(names.chords.empty()) << strip->item(i)->text().toStdString();
         EXPECT_EQ(names.chords.front().name.root, song->Chords()[static_cast<size_t>(i)].fingered.name.root)
             << strip->item(i)->text().toStdString();
-        Dlg().Player()->Join();
+        Dlg().Playback().Player()->Join();
         ProcessEvents();
         EXPECT_FALSE(m_pPorts->ShortMessages().empty()) << "the chosen chord was not played";
     }

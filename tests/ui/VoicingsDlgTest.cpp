@@ -260,14 +260,14 @@ TEST_F(VoicingsDlgTest, PlayAndPlayChordSoundTheChosenVoicing)
 {
     m_Folders.WriteChord("Blank.vquor", "", "C", false);
     Start();
-    Dlg().Player()->Join();
+    Dlg().Playback().Player()->Join();
     ProcessEvents();
     Open();
     Type("Cmaj7");
     List()->setCurrentItem(List()->topLevelItem(0)); // x32000
     m_pPorts->ClearEvents();
     Find<QPushButton>(kBTNPlayChord)->click();
-    Dlg().Player()->Join();
+    Dlg().Playback().Player()->Join();
     ProcessEvents();
     std::set<int> sounded;
     for (const uint32_t message : m_pPorts->ShortMessages()) {
@@ -279,7 +279,7 @@ TEST_F(VoicingsDlgTest, PlayAndPlayChordSoundTheChosenVoicing)
 
     m_pPorts->ClearEvents();
     Find<QPushButton>(kBTNPlayNotes)->click();
-    Dlg().Player()->Join();
+    Dlg().Playback().Player()->Join();
     ProcessEvents();
     int noteOns = 0;
     for (const uint32_t message : m_pPorts->ShortMessages())

@@ -9,6 +9,7 @@
 #include "settings/ProgramSettings.h"
 #include "resources/ControlIds.h"
 #include "table/ClassTable.h"
+#include "ui/controllers/PlaybackController.h"
 #include "ui/document/ShapeDocument.h"
 #include "ui/document/ViewState.h"
 #include "ui/controls/DialogUnits.h"
@@ -237,17 +238,10 @@ public:
     // The engine behind the chord list, with its cache of the folder's files.
     CChordLibrary& Library() { return m_Library; }
 
-    // --- playback (the port source must be chosen before OnInitDialog; the system's otherwise)
-    void SetMIDIPortSource(std::shared_ptr<midi::CMIDIPortSource> ports,
-                           std::shared_ptr<midi::CPlaybackClock> clock = nullptr);
-    bool OpenMIDIDevice(int port);
-    bool SendProgramChange(int program);
+    // --- playback (its port source is chosen before OnInitDialog; the system's otherwise)
+    CPlaybackController& Playback() { return m_Playback; }
     void OnPlayNotes();
     void OnPlayChord();
-    // Stops a playing worker and waits for it, then closes the device.
-    void CloseMIDIDevice();
-    midi::CMIDIOutDevice& MIDIOut() { return *m_pMIDIOut; }
-    midi::CMIDIPlayer* Player() { return m_pPlayer.get(); }
 
     // --- voicing finder (QuorvelDlgVoicings.cpp)
     // Edit > Find voicings: opens the finder beside the window (made on first use).
@@ -491,7 +485,6 @@ private:
     void OpenBoxEntry(int index);
     // QuorvelDlgPlayback.cpp
     void ConnectPlayback();
-    midi::CPlaySnapshot TakePlaySnapshot() const;
     // QuorvelDlgVoicings.cpp
     void UpdateVoicingsTexts();
     // The open voicing finder searches the strings as the shape on view is tuned.
@@ -510,12 +503,7 @@ private:
     // Declared after the library it scans (m_Library), so that it is joined before the library
     // goes away.
     std::jthread m_InitialChordList;
-    std::shared_ptr<midi::CMIDIPortSource> m_pMIDIPorts;
-    std::shared_ptr<midi::CPlaybackClock> m_pPlaybackClock;
-    // The player uses the device: it is declared after it, so that it is destroyed (and its
-    // workers joined) first.
-    std::unique_ptr<midi::CMIDIOutDevice> m_pMIDIOut;
-    std::unique_ptr<midi::CMIDIPlayer> m_pPlayer;
+    CPlaybackController m_Playback;
 
     QWidget* m_pClient = nullptr; // the client area below the menu bar
     CVoicingsDlg* m_pVoicingsDlg = nullptr; // a child of the window, made on first use

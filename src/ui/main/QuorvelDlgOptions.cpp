@@ -3,7 +3,6 @@
 #include "ui/main/ChordBoxModel.h"
 
 #include "util/TextEncoding.h"
-#include "midi/MIDIOutDevice.h"
 #include "ui/controls/FontSettings.h"
 #include "ui/dialogs/OptionsDlg.h"
 #include "ui/main/FretboardGrid.h"
@@ -13,10 +12,7 @@
 // Options (F12 and the Options button): the dialog edits a copy of the settings, handed back on OK.
 void CQuorvelDlg::OnOptions()
 {
-    QStringList ports;
-    const int count = m_pPlayer ? m_pPlayer->GetDeviceCount() : 0;
-    for (int n = 0; n < count; ++n)
-        ports << QString::fromStdString(MIDIOut().GetDevName(n));
+    const QStringList ports = m_Playback.PortNames();
     CProgramSettings edited = m_Settings;
     COptionsDlg dialog(this);
     dialog.SetLanguageFile(m_strLanguageFile);
@@ -27,18 +23,11 @@ void CQuorvelDlg::OnOptions()
 
 void CQuorvelDlg::ApplyOptions(const CProgramSettings& settings)
 {
-    const int nPreviousDevice = m_Settings.m_nCurMIDIDevice;
     m_Settings = settings;
     m_ViewState.TakeSettings(m_Settings);
     ShowSettingsInMenu();
 
-    // Reopening a port restarts a synthesizer or reconnects a device: only when the port changed.
-    if (m_Settings.m_nCurMIDIDevice != nPreviousDevice) {
-        if (OpenMIDIDevice(m_Settings.m_nCurMIDIDevice))
-            SendProgramChange(m_Settings.m_nMIDIInstrument);
-    } else {
-        SendProgramChange(m_Settings.m_nMIDIInstrument);
-    }
+    m_Playback.ApplyPort(m_Settings.m_nCurMIDIDevice, m_Settings.m_nMIDIInstrument);
 
     UpdateChordList(m_pChordBoxModel->RawName(m_CBBAvailableChord->currentIndex()), false);
 

@@ -113,10 +113,8 @@ void CQuorvelDlg::OnInitDialog()
     m_fontBold.setWeight(QFont::Bold);
     m_pGrid->SetFonts(m_fontNormal, m_fontBold);
 
-    // Counting the ports and opening one (starting the synthesizer) happen on a worker after the
-    // window is up, so the window never waits for the sound system.
     ConnectPlayback();
-    m_pPlayer->StartDeviceOpening(m_Settings.m_nCurMIDIDevice, m_Settings.m_nMIDIInstrument);
+    m_Playback.Start(m_Settings.m_nCurMIDIDevice, m_Settings.m_nMIDIInstrument);
 
     // A chord file named on the command line is shown instead of the chord list; a song opens
     // beside the window, which browses the list as it does without one.
@@ -149,7 +147,7 @@ bool CQuorvelDlg::RunClosingSteps()
         return true;
     if (!QuerySave())
         return false;
-    CloseMIDIDevice();
+    m_Playback.Close();
     SaveSettings();
     m_bClosed = true;
     return true;

@@ -96,9 +96,10 @@ void CQuorvelDlg::OnPlayVoicing(bool chord)
 {
     if (!ShowChosenVoicing())
         return;
-    // The window's own buttons play it, so the dialog sounds exactly as they do and not while
-    // they are greyed by a playback still running.
-    OnCommand(chord ? IDC_BTNPlayChord : IDC_BTNPlayNotes);
+    // It sounds as the window's buttons play it, and not while they are greyed by a playing
+    // still running or a port that failed to open.
+    if (m_Playback.IsReady())
+        m_Playback.Play(m_Document.View(), m_Settings, chord);
 }
 
 QString CQuorvelDlg::OnKeepVoicing()
