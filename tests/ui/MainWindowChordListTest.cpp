@@ -178,15 +178,15 @@ TEST_F(WiredWindowTest, RefreshReadsEveryFileAgain)
     m_Folders.WriteChord("d.vquor", "D", "D", false, {{0, 2, "2"}});
     Start();
     // Files written by this test count as settled at once, so the cache keeps them.
-    Dlg().Library().SetSettleTime(0);
+    Dlg().ChordList().Library().SetSettleTime(0);
     Dlg().OnBaseNoteButton(kAll);
     Dlg().OnBaseNoteButton(kC);
-    EXPECT_EQ(Dlg().Library().LastBuild().nRead, 0u);
+    EXPECT_EQ(Dlg().ChordList().Library().LastBuild().nRead, 0u);
 
     Dlg().OnCommand(ID_MEN_REFRESHCHORDS);
-    EXPECT_EQ(Dlg().Library().LastBuild().nFiles, 2u);
-    EXPECT_EQ(Dlg().Library().LastBuild().nRead, 2u);
-    EXPECT_TRUE(Dlg().Library().LastBuild().bIndexWritten);
+    EXPECT_EQ(Dlg().ChordList().Library().LastBuild().nFiles, 2u);
+    EXPECT_EQ(Dlg().ChordList().Library().LastBuild().nRead, 2u);
+    EXPECT_TRUE(Dlg().ChordList().Library().LastBuild().bIndexWritten);
     EXPECT_TRUE(std::filesystem::exists(CChordFolderIndex::IndexFilePath(m_Folders.IndexDir(), m_Folders.ChordDir())))
         << "the window keeps its index in the cache folder";
 }

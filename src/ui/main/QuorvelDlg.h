@@ -9,6 +9,7 @@
 #include "settings/ProgramSettings.h"
 #include "resources/ControlIds.h"
 #include "table/ClassTable.h"
+#include "ui/controllers/ChordListController.h"
 #include "ui/controllers/PlaybackController.h"
 #include "ui/document/ShapeDocument.h"
 #include "ui/document/ViewState.h"
@@ -235,8 +236,8 @@ public:
     // Start-up lists the library on a worker, so that a large chord folder does not keep the
     // window from showing; this waits for that list and shows it.
     void FinishChordList();
-    // The engine behind the chord list, with its cache of the folder's files.
-    CChordLibrary& Library() { return m_Library; }
+    // The chord folders, the list's filter and its entries.
+    CChordListController& ChordList() { return m_ChordList; }
 
     // --- playback (its port source is chosen before OnInitDialog; the system's otherwise)
     CPlaybackController& Playback() { return m_Playback; }
@@ -310,13 +311,7 @@ private:
     ExportFileAsker m_GetExportFileName;
     PrintDialogRunner m_RunPrintDialog;
     QString m_strRecentPick;
-    CClassTable m_ChordList;
-    // The entries the chord box lists, in scan order (the chord sheet draws them all).
-    std::vector<ChordListEntry> m_ChordListEntries;
-    std::vector<int> m_ChordListOrder;  // rows of m_ChordListEntries in the order the box lists them
-    // The engine behind the list, with its cache of the folder's files. Declared before the
-    // start-up worker that scans with it, so that the worker is joined before it goes away.
-    CChordLibrary m_Library;
+    CChordListController m_ChordList;
 
     QString m_strProgramDir;
     QString m_strStorageDir;
@@ -459,26 +454,12 @@ private:
     void ConnectChordList();
     void ShadeBaseNoteButtons(int selected);
     QString ChooseBaseNoteButton(int index);
-    // A chord list made ready off the window's thread, so that showing it only hands it over: the
-    // names in the chord box's order, the tooltips of the user's own entries, the list table.
-    struct PreparedChordList {
-        std::vector<ChordListEntry> entries;
-        CClassTable table;
-        std::vector<int> order;  // rows of entries in the box's order
-        QStringList names;
-        std::vector<std::pair<int, QString>> ownTooltips;  // position in the box, tooltip
-        int nSelectName = -1;  // position of the first name equal to the name to select, ignoring case
-    };
-    // Builds the list on whichever thread calls it; it uses only what it was given. selectName
-    // is looked for among the names there, rather than by the box on the window's thread.
-    std::function<std::unique_ptr<PreparedChordList>()> ChordListBuilder(const QString& selectName);
+    // The folders and the filter of the settings, for the next build of the list.
+    void ApplyChordListSettings();
     void StartChordListInBackground(int index);
-    // Takes over the list's entries and table.
-    void ShowChordList(PreparedChordList& list, const QString& selectName, bool selectFirst, unsigned generation);
-    // The first row of the chord list table whose name equals text, ignoring case; -1 if none.
-    int FirstRowNamed(const QString& text) const;
-    // The row of the chord list table behind the box's entry at index.
-    int RowAtBoxIndex(int index) const;
+    // Shows a list the controller has made: the box takes its names, and an entry is opened or
+    // kept on view as the build asked.
+    void ShowChordList(int selectIndex, bool selectFirst, const QString& selectName);
     // Selects the box's entry at index (-1: none) as the one on view, with its counter.
     void ShowChordBoxEntry(int index);
     // Opens the box's entry at index as choosing it does: its file, moved to its base note.
@@ -498,11 +479,6 @@ private:
 
     QString m_strProgramDirOverride;
     bool m_bClosed = false;
-    CChordLibrary m_UserLibrary;   // the user's own chord folder, listed with the chosen one
-    unsigned m_nChordListGeneration = 0;
-    // Declared after the library it scans (m_Library), so that it is joined before the library
-    // goes away.
-    std::jthread m_InitialChordList;
     CPlaybackController m_Playback;
 
     QWidget* m_pClient = nullptr; // the client area below the menu bar

@@ -145,7 +145,7 @@ QString CQuorvelDlg::ChordSheetTitle() const
 CChordSheet CQuorvelDlg::ChordSheetOfList() const
 {
     // Every entry the chord box lists, in its order, drawn as the grid shows shapes.
-    return CChordSheet(ChordListDiagrams(m_ChordListEntries, m_ChordListOrder, m_Settings.m_nCharset,
+    return CChordSheet(ChordListDiagrams(m_ChordList.Entries(), m_ChordList.Order(), m_Settings.m_nCharset,
                                          DiagramOptionsOfView()),
                        ToUtf8(ChordSheetTitle()));
 }

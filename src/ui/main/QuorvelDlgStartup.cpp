@@ -56,7 +56,7 @@ void CQuorvelDlg::OnInitDialog()
         Shade(button);
     m_strDefaultChordDir = m_strProgramDir + QStringLiteral("Chords/");
     // The chord folder's index in the user's cache folder spares reading every file at each start.
-    m_Library.SetIndexFolder(CChordFolderIndex::DefaultIndexDir());
+    m_ChordList.Library().SetIndexFolder(CChordFolderIndex::DefaultIndexDir());
 
     // The help menu offers the licence and the change list only when they were installed.
     m_strLicenseFile = m_strProgramDir + QStringLiteral("Quorvel_License.txt");

@@ -115,10 +115,8 @@ QString CQuorvelDlg::OnKeepVoicing()
     KeptChord kept;
     if (!folder.empty() && CreateUserChordDir()) {
         // The new name must differ from every name the chord list shows, at any base note.
-        FinishChordList();
-        ChordListFilter everything;
-        everything.nCharset = m_Settings.m_nCharset;
-        const auto listed = BuildChordListWithUserFolder(m_Library, ChordFolder(), m_UserLibrary, folder, everything);
+        ApplyChordListSettings();
+        const auto listed = m_ChordList.ListEverything();
         kept = KeepChordShape(folder, chord.Text(), chord.root, shape, listed, m_Settings.m_bSaveBinary);
     }
     if (kept.outcome == KeptChord::Outcome::Failed) {
