@@ -77,13 +77,13 @@ TEST_F(WiredWindowTest, StepsThroughTheListWithoutWrapping)
     m_Folders.WriteChord("minor.vquor", "m", "E", true, kMinorMarks);
     Start();
 
-    Dlg().OnChordBack();
+    Item<CShadeButtonST>(Dlg(), IDC_BTNChordBack)->click();
     EXPECT_EQ(ChordCount()->text(), "(1/12)");
     Item<CShadeButtonST>(Dlg(), IDC_BTNChordForward)->click();
     EXPECT_EQ(ChordCount()->text(), "(2/12)");
     EXPECT_EQ(Item<QLineEdit>(Dlg(), IDC_EDTBaseNote)->text(), "A");
     for (int i = 0; i < 20; ++i)
-        Dlg().OnChordForward();
+        Item<CShadeButtonST>(Dlg(), IDC_BTNChordForward)->click();
     EXPECT_EQ(ChordCount()->text(), "(12/12)");
     EXPECT_EQ(Item<QLineEdit>(Dlg(), IDC_EDTBaseNote)->text(), "G");
     Item<CShadeButtonST>(Dlg(), IDC_BTNChordBack)->click();
@@ -209,7 +209,7 @@ TEST_F(WiredWindowTest, OwnChordFolderIsListedWithTheChordFolderAndMarked)
 
     // Choosing it opens the user's file.
     box->setCurrentIndex(1);
-    Dlg().OnSelChangeChord();
+    emit ChordBox()->activated(ChordBox()->currentIndex());
     EXPECT_EQ(Dlg().Document().FilePath(), QString::fromStdString(own));
 }
 
@@ -231,7 +231,7 @@ TEST_F(WiredWindowTest, BoxAndCounterFollowWhatIsOnView)
     EXPECT_EQ(ChordCount()->text(), "(0/2)");
     EXPECT_EQ(Item<QLabel>(Dlg(), IDC_LBLChordNameView)->text(), "G");
 
-    Dlg().OnChordForward();
+    Item<CShadeButtonST>(Dlg(), IDC_BTNChordForward)->click();
     EXPECT_EQ(ChordBox()->currentText(), "Am");
     EXPECT_EQ(Dlg().Document().Shape().GetChordName(), "Am");
     ChordBox()->setCurrentIndex(1);

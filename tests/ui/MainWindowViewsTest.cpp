@@ -181,7 +181,7 @@ TEST_F(MainWindowViewsTest, ExportedDiagramShowsTheShapeAsDisplayed)
         const int index = ChordBox()->findText(c.chord);
         ASSERT_GE(index, 0);
         ChordBox()->setCurrentIndex(index);
-        Dlg().OnSelChangeChord();
+        emit ChordBox()->activated(ChordBox()->currentIndex());
         if (c.labelCommand != 0)
             Dlg().OnCommand(c.labelCommand);
         SetView(c.leftHanded, false);

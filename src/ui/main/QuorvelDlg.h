@@ -53,7 +53,7 @@ class CSongDlg;
 struct ChordName;
 struct Voicing;
 class CChordSheet;
-class CChordBoxModel;
+class CChordBrowserView;
 class QPrinter;
 struct DiagramOptions;
 namespace midi {
@@ -229,9 +229,6 @@ public:
     // --- chord list
     void OnBaseNoteButton(int index);
     void UpdateChordList(const QString& selectName, bool selectFirst);
-    void OnSelChangeChord();
-    void OnChordBack();
-    void OnChordForward();
     void OnRefreshChords();
     // Start-up lists the library on a worker, so that a large chord folder does not keep the
     // window from showing; this waits for that list and shows it.
@@ -299,9 +296,6 @@ private:
     CShapeDocument m_Document;
     CViewState m_ViewState;
     bool m_bShownOnce = false;
-    // The chord box entry whose shape is on view; -1 when the shape came from elsewhere (a file
-    // opened, a new shape, a voicing).
-    int m_nShownEntry = -1;
     // The entry on view when edit mode began: leaving edit mode without a change shows it again
     // (editing starts from the stored shape, which a moveable entry may show elsewhere). -1 once
     // anything else was put on view or saved.
@@ -355,15 +349,7 @@ private:
     QString m_sTSongNotRead;
 
     // --- controls (ids in resources/ControlIds.h)
-    QLabel* m_LBLBaseNoteFilter = nullptr;
-    std::array<CShadeButtonST*, 12> m_BTNBaseNote{};
-    CShadeButtonST* m_BTNNone = nullptr;
-    QLabel* m_LBLAvailableChord = nullptr;
-    QComboBox* m_CBBAvailableChord = nullptr;
-    CChordBoxModel* m_pChordBoxModel = nullptr;  // what m_CBBAvailableChord lists
-    CShadeButtonST* m_BTNChordBack = nullptr;
-    CShadeButtonST* m_BTNChordForward = nullptr;
-    QLabel* m_LBLChordCount = nullptr;
+    CChordBrowserView* m_pBrowser = nullptr;
     QLabel* m_LBLChordName = nullptr;
     QLineEdit* m_EDTChordName = nullptr;
     QLabel* m_LBLChordNameView = nullptr;
@@ -385,8 +371,6 @@ private:
     CShadeButtonST* m_BTNPlayNotes = nullptr;
     CShadeButtonST* m_BTNPlayChord = nullptr;
     CShadeButtonST* m_BTNOptions = nullptr;
-    // Base-note buttons C .. B, then "All".
-    std::array<CShadeButtonST*, kBaseNoteButtonCount> m_pBaseNoteButtons{};
 
 
     // QuorvelDlg.cpp
@@ -452,7 +436,6 @@ private:
     QList<QAction*> RecentEntries() const;
     // QuorvelDlgChordList.cpp
     void ConnectChordList();
-    void ShadeBaseNoteButtons(int selected);
     QString ChooseBaseNoteButton(int index);
     // The folders and the filter of the settings, for the next build of the list.
     void ApplyChordListSettings();

@@ -9,6 +9,7 @@
 #include "ui/controls/ColorStatic.h"
 #include "ui/controls/ShadeButtonST.h"
 #include "ui/main/FretboardGrid.h"
+#include "ui/views/ChordBrowserView.h"
 
 void CQuorvelDlg::OnEditMode()
 {
@@ -23,7 +24,7 @@ void CQuorvelDlg::OnEditMode()
 
 void CQuorvelDlg::SetEditMode(bool on)
 {
-    const int entryBeforeEditing = m_nShownEntry;
+    const int entryBeforeEditing = m_pBrowser->ShownEntry();
     if (on) {
         if (m_ViewState.Value().showNotes)
             OnShowNotes();
@@ -48,11 +49,7 @@ void CQuorvelDlg::SetEditMode(bool on)
     ShowFoundName();
 
     // Browsing the chord list would replace the shape being edited.
-    for (CShadeButtonST* button : m_pBaseNoteButtons)
-        button->setEnabled(!on);
-    m_CBBAvailableChord->setEnabled(!on);
-    m_BTNChordForward->setEnabled(!on);
-    m_BTNChordBack->setEnabled(!on);
+    m_pBrowser->SetBrowsingEnabled(!on);
     update();
     Refresh();
     // Left without a change: the entry that was on view before, exactly as it was shown.

@@ -5,6 +5,7 @@
 #include "render/ChordSheet.h"
 #include "render/DiagramRenderer.h"
 #include "resources/CommandIds.h"
+#include "ui/controls/Utf8Text.h"
 #include "util/AtomicFileWriter.h"
 #include "ui/main/FretboardGrid.h"
 #include "ui/main/WindowPrompt.h"
@@ -18,10 +19,6 @@
 
 namespace {
 
-std::string ToUtf8(const QString& text)
-{
-    return text.toUtf8().toStdString();
-}
 
 // The suffix a file-dialog filter such as "PNG picture (*.png)" stands for.
 QString FilterSuffix(const QString& filter)

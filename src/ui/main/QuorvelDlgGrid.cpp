@@ -1,7 +1,7 @@
 #include "ui/main/QuorvelDlg.h"
 
 #include "model/NoteSpelling.h"
-#include "ui/main/ChordBoxModel.h"
+#include "ui/views/ChordBrowserView.h"
 
 #include "model/ShapeView.h"
 #include "resources/CommandIds.h"
@@ -121,8 +121,8 @@ void CQuorvelDlg::OnViewChanged(const ViewStateValue& before)
     if (now.spelling != before.spelling) {
         ShowShapeLabels();
         // The name label of a listed entry is the box's own name, spelled anew.
-        if (!IsEditMode() && m_CBBAvailableChord->currentIndex() >= 0)
-            m_LBLChordNameView->setText(m_CBBAvailableChord->currentText());
+        if (!IsEditMode() && m_pBrowser->ShownEntry() >= 0)
+            m_LBLChordNameView->setText(m_pBrowser->ShownName());
     }
 }
 
@@ -179,15 +179,7 @@ void CQuorvelDlg::ShowShapeLabels()
     const CChordShape& shape = m_Document.Shape();
     m_LBLChordNameView->setText(FromUtf8(RespelledLeadingNote(shape.GetChordName(), spelling)));
     m_LBLBaseNoteView->setText(FromUtf8(SpelledNoteName(shape.GetBaseNote(), spelling)));
-    m_pChordBoxModel->SetSpelling(spelling);
-    for (int note = 0; note < kNoteCount; ++note) {
-        const QString name = FromUtf8(SpelledNoteName(note, spelling));
-        CShadeButtonST* button = m_BTNBaseNote[static_cast<size_t>(note)];
-        if (button->text() == name)
-            continue;
-        button->setText(name);
-        button->SetTipText(QStringLiteral("%1 %2").arg(m_LBLBaseNoteFilter->text(), name));
-    }
+    m_pBrowser->SetSpelling(spelling);
 }
 
 void CQuorvelDlg::ShowShapeAttributes()
@@ -281,7 +273,7 @@ void CQuorvelDlg::LayoutFretArea()
 {
     // The fret numbers, the lines and the arrows follow the columns the grid shows.
     ShowGrid();
-    const int right = VisibleTabs() >= 8 ? m_pGrid->RightEdge() : m_BTNNone->geometry().right() + 1;
+    const int right = VisibleTabs() >= 8 ? m_pGrid->RightEdge() : m_pBrowser->ControlsRight();
     m_pClient->setFixedWidth(right + 15);
     // The client area is sized here and nowhere else, so its size handling follows at once,
     // whether or not the window is shown yet.

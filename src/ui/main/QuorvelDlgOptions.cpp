@@ -1,6 +1,6 @@
 #include "ui/main/QuorvelDlg.h"
 
-#include "ui/main/ChordBoxModel.h"
+#include "ui/views/ChordBrowserView.h"
 
 #include "util/TextEncoding.h"
 #include "ui/controls/FontSettings.h"
@@ -29,7 +29,7 @@ void CQuorvelDlg::ApplyOptions(const CProgramSettings& settings)
 
     m_Playback.ApplyPort(m_Settings.m_nCurMIDIDevice, m_Settings.m_nMIDIInstrument);
 
-    UpdateChordList(m_pChordBoxModel->RawName(m_CBBAvailableChord->currentIndex()), false);
+    UpdateChordList(m_pBrowser->RawName(m_pBrowser->ShownEntry()), false);
 
     m_pFontSettings->ApplyToWindow(this, true);
     RelayoutControls();

@@ -1,5 +1,6 @@
 #include "ui/main/QuorvelDlg.h"
 
+#include "ui/controls/Utf8Text.h"
 #include "ui/controls/ScreenPlacement.h"
 
 #include "i18n/LanguageCatalog.h"
@@ -16,20 +17,6 @@
 #include <QScreen>
 
 #include <algorithm>
-
-namespace {
-
-std::string ToUtf8(const QString& text)
-{
-    return text.toUtf8().toStdString();
-}
-
-QString FromUtf8(const std::string& text)
-{
-    return QString::fromUtf8(text);
-}
-
-} // namespace
 
 QString CQuorvelDlg::SettingsFilePath() const
 {
