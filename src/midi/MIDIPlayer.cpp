@@ -7,6 +7,7 @@
 #include <array>
 #include <chrono>
 #include <exception>
+#include <utility>
 #include <vector>
 
 namespace midi {
@@ -113,6 +114,48 @@ void CMIDIPlayer::StartDeviceOpening(int nPort, int nProgram)
     });
 }
 
+void CMIDIPlayer::StartPortChange(int nPort, int nProgram)
+{
+    {
+        std::lock_guard lock(m_changeMutex);
+        m_pendingChange = PortChoice{nPort, nProgram};
+        if (m_bChanging)
+            return;  // the running worker takes it up when it is done with the one before
+        m_bChanging = true;
+    }
+    // A worker that found nothing more to do has ended or is ending: joining it does not wait.
+    if (m_changeWorker.joinable())
+        m_changeWorker.join();
+    m_changeWorker = std::thread([this] {
+        for (;;) {
+            PortChoice choice;
+            {
+                std::lock_guard lock(m_changeMutex);
+                if (!m_pendingChange) {
+                    m_bChanging = false;
+                    return;
+                }
+                choice = *std::exchange(m_pendingChange, std::nullopt);
+            }
+            // Against a Play that prepares its port, and the start-up's opening.
+            std::lock_guard prepare(m_prepareMutex);
+            bool bSamePort = false;
+            {
+                std::lock_guard lock(m_openMutex);
+                bSamePort = m_nOpenPort == choice.nPort && m_device.IsOpen();
+            }
+            if (bSamePort || OpenMIDIDevice(choice.nPort))
+                SendProgramChange(choice.nProgram);
+        }
+    });
+}
+
+void CMIDIPlayer::JoinPortChange()
+{
+    if (m_changeWorker.joinable())
+        m_changeWorker.join();
+}
+
 bool CMIDIPlayer::StartPlayNotes(const CPlaySnapshot& snapshot)
 {
     return StartWorker(snapshot, true);
@@ -167,6 +210,7 @@ void CMIDIPlayer::Join()
         m_worker.join();
     if (m_startWorker.joinable())
         m_startWorker.join();
+    JoinPortChange();
 }
 
 void CMIDIPlayer::PlayShape(const CPlaySnapshot& snapshot, bool bSingleNotes)

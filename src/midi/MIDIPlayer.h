@@ -68,6 +68,13 @@ public:
     bool SendProgramChange(int nProgram);
     // Start-up: after 50 ms, OpenMIDIDevice(nPort) and, if that worked, SendProgramChange.
     void StartDeviceOpening(int nPort, int nProgram);
+    // A port or instrument chosen in the options, taken over on a worker: another port is opened
+    // (starting a synthesizer may take seconds) and the instrument sent; the same port only gets
+    // the instrument, as reopening it would restart it. Returns at once; a change asked for
+    // while one is under way is made after it, and only the latest one.
+    void StartPortChange(int nPort, int nProgram);
+    // Waits for the port changes asked for so far (closing, tests).
+    void JoinPortChange();
 
     bool StartPlayNotes(const CPlaySnapshot& snapshot);
     // Play: on the worker, first opens nPort and selects nProgram as OpenMIDIDevice and
@@ -115,6 +122,10 @@ private:
     CPlaybackClock::Duration m_tNext{0};  // the schedule of the playing in progress
     std::thread m_worker;
     std::thread m_startWorker;
+    std::mutex m_changeMutex;                  // the port change asked for and not yet begun
+    std::optional<PortChoice> m_pendingChange;  // under m_changeMutex
+    bool m_bChanging = false;                   // a change worker runs, under m_changeMutex
+    std::thread m_changeWorker;
 };
 
 } // namespace midi

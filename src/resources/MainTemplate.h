@@ -19,6 +19,8 @@ namespace MainTemplate {
 inline constexpr DluRect kDialog{0, 0, 505, 265};
 
 inline constexpr DluRect kFrame{0, 53, 505, 188};
+// The band above the white frame: the base-note buttons and the chord list.
+inline constexpr DluRect kChordBrowser{0, 0, 505, 53};
 inline constexpr DluRect kBaseNoteFilterCaption{7, 12, 46, 12};
 inline constexpr std::array<int, 12> kBaseNoteButtonX{65, 85, 104, 123, 142, 162, 182, 201, 220, 239, 259, 279};
 inline constexpr int kBaseNoteButtonY = 10;

@@ -56,7 +56,7 @@ TEST_F(WiredWindowTest, BaseNoteButtonsListTheShapesOfTheirNote)
     EXPECT_TRUE(ComboItems().isEmpty());
     EXPECT_EQ(ChordCount()->text(), "0/0");
     EXPECT_TRUE(Dlg().IsEditMode());
-    EXPECT_TRUE(Dlg().FileName().isEmpty());
+    EXPECT_TRUE(Dlg().Document().FilePath().isEmpty());
 }
 
 TEST_F(WiredWindowTest, MoveableShapeIsListedOnEveryBaseNoteAndMovedThere)
@@ -69,7 +69,7 @@ TEST_F(WiredWindowTest, MoveableShapeIsListedOnEveryBaseNoteAndMovedThere)
     // A# minor: the open E minor shape six frets up, shown from its own first fret.
     EXPECT_EQ(Item<QLineEdit>(Dlg(), IDC_EDTBaseNote)->text(), "A#");
     EXPECT_EQ(Item<QLabel>(Dlg(), IDC_LBLChordNameView)->text(), "A#m");
-    EXPECT_EQ(Dlg().Shape().GetDisplayedMark(4, 8), "2");
+    EXPECT_EQ(Dlg().Document().Shape().GetDisplayedMark(4, 8), "2");
 }
 
 TEST_F(WiredWindowTest, StepsThroughTheListWithoutWrapping)
@@ -77,13 +77,13 @@ TEST_F(WiredWindowTest, StepsThroughTheListWithoutWrapping)
     m_Folders.WriteChord("minor.vquor", "m", "E", true, kMinorMarks);
     Start();
 
-    Dlg().OnChordBack();
+    Item<CShadeButtonST>(Dlg(), IDC_BTNChordBack)->click();
     EXPECT_EQ(ChordCount()->text(), "(1/12)");
     Item<CShadeButtonST>(Dlg(), IDC_BTNChordForward)->click();
     EXPECT_EQ(ChordCount()->text(), "(2/12)");
     EXPECT_EQ(Item<QLineEdit>(Dlg(), IDC_EDTBaseNote)->text(), "A");
     for (int i = 0; i < 20; ++i)
-        Dlg().OnChordForward();
+        Item<CShadeButtonST>(Dlg(), IDC_BTNChordForward)->click();
     EXPECT_EQ(ChordCount()->text(), "(12/12)");
     EXPECT_EQ(Item<QLineEdit>(Dlg(), IDC_EDTBaseNote)->text(), "G");
     Item<CShadeButtonST>(Dlg(), IDC_BTNChordBack)->click();
@@ -121,8 +121,8 @@ TEST_F(WiredWindowTest, EveryEntryOpensItsOwnFile)
         SCOPED_TRACE(ChordBox()->itemText(index).toStdString());
         ChordBox()->setCurrentIndex(index);
         emit ChordBox()->activated(index);
-        opened.insert(Dlg().FileName());
-        EXPECT_EQ(QString::fromStdString(Dlg().Shape().GetChordName()), ChordBox()->itemText(index));
+        opened.insert(Dlg().Document().FilePath());
+        EXPECT_EQ(QString::fromStdString(Dlg().Document().Shape().GetChordName()), ChordBox()->itemText(index));
         EXPECT_EQ(ChordCount()->text(), QStringLiteral("(%1/5)").arg(index + 1));
     }
     EXPECT_EQ(opened.size(), 5u);
@@ -159,11 +159,11 @@ TEST_F(WiredWindowTest, RefreshListsNewFilesButKeepsTheShownShape)
 {
     m_Folders.WriteChord("c.vquor", "C", "C", false, {{1, 1, "1"}});
     Start();
-    const QString shown = Dlg().FileName();
+    const QString shown = Dlg().Document().FilePath();
     m_Folders.WriteChord("d.vquor", "D", "D", false, {{0, 2, "2"}});
     Dlg().OnCommand(ID_MEN_REFRESHCHORDS);
     EXPECT_EQ(ComboItems(), (QStringList{"C", "D"}));
-    EXPECT_EQ(Dlg().FileName(), shown);
+    EXPECT_EQ(Dlg().Document().FilePath(), shown);
     // The box still shows the entry on view, and the counter describes the new list.
     EXPECT_EQ(ChordBox()->currentText(), "C");
     EXPECT_EQ(ChordCount()->text(), "(1/2)");
@@ -178,15 +178,15 @@ TEST_F(WiredWindowTest, RefreshReadsEveryFileAgain)
     m_Folders.WriteChord("d.vquor", "D", "D", false, {{0, 2, "2"}});
     Start();
     // Files written by this test count as settled at once, so the cache keeps them.
-    Dlg().Library().SetSettleTime(0);
+    Dlg().ChordList().Library().SetSettleTime(0);
     Dlg().OnBaseNoteButton(kAll);
     Dlg().OnBaseNoteButton(kC);
-    EXPECT_EQ(Dlg().Library().LastBuild().nRead, 0u);
+    EXPECT_EQ(Dlg().ChordList().Library().LastBuild().nRead, 0u);
 
     Dlg().OnCommand(ID_MEN_REFRESHCHORDS);
-    EXPECT_EQ(Dlg().Library().LastBuild().nFiles, 2u);
-    EXPECT_EQ(Dlg().Library().LastBuild().nRead, 2u);
-    EXPECT_TRUE(Dlg().Library().LastBuild().bIndexWritten);
+    EXPECT_EQ(Dlg().ChordList().Library().LastBuild().nFiles, 2u);
+    EXPECT_EQ(Dlg().ChordList().Library().LastBuild().nRead, 2u);
+    EXPECT_TRUE(Dlg().ChordList().Library().LastBuild().bIndexWritten);
     EXPECT_TRUE(std::filesystem::exists(CChordFolderIndex::IndexFilePath(m_Folders.IndexDir(), m_Folders.ChordDir())))
         << "the window keeps its index in the cache folder";
 }
@@ -209,8 +209,8 @@ TEST_F(WiredWindowTest, OwnChordFolderIsListedWithTheChordFolderAndMarked)
 
     // Choosing it opens the user's file.
     box->setCurrentIndex(1);
-    Dlg().OnSelChangeChord();
-    EXPECT_EQ(Dlg().FileName(), QString::fromStdString(own));
+    emit ChordBox()->activated(ChordBox()->currentIndex());
+    EXPECT_EQ(Dlg().Document().FilePath(), QString::fromStdString(own));
 }
 
 // The box, its counter and the grid always describe the same shape: a shape that did not come
@@ -226,14 +226,14 @@ TEST_F(WiredWindowTest, BoxAndCounterFollowWhatIsOnView)
 
     m_strNextFileName = QString::fromStdString(other);
     Dlg().OnCommand(ID_MEN_OPEN);
-    EXPECT_EQ(Dlg().Shape().GetChordName(), "G");
+    EXPECT_EQ(Dlg().Document().Shape().GetChordName(), "G");
     EXPECT_EQ(ChordBox()->currentIndex(), -1);
     EXPECT_EQ(ChordCount()->text(), "(0/2)");
     EXPECT_EQ(Item<QLabel>(Dlg(), IDC_LBLChordNameView)->text(), "G");
 
-    Dlg().OnChordForward();
+    Item<CShadeButtonST>(Dlg(), IDC_BTNChordForward)->click();
     EXPECT_EQ(ChordBox()->currentText(), "Am");
-    EXPECT_EQ(Dlg().Shape().GetChordName(), "Am");
+    EXPECT_EQ(Dlg().Document().Shape().GetChordName(), "Am");
     ChordBox()->setCurrentIndex(1);
     emit ChordBox()->activated(1);
     EXPECT_EQ(ChordCount()->text(), "(2/2)");
@@ -255,7 +255,7 @@ TEST_F(WiredWindowTest, LeavingEditModeUnchangedReturnsToTheEntryOnView)
     emit ChordBox()->activated(index);
     const QString counter = ChordCount()->text();
     const int tabPos = Dlg().GetTabPos();
-    const ShapeView before(Dlg().Shape());
+    const ShapeView before(Dlg().Document().Shape());
 
     Dlg().OnCommand(ID_MEN_EDITMODE);
     ASSERT_TRUE(Dlg().IsEditMode());
@@ -267,7 +267,7 @@ TEST_F(WiredWindowTest, LeavingEditModeUnchangedReturnsToTheEntryOnView)
     EXPECT_EQ(ChordCount()->text(), counter);
     EXPECT_EQ(Item<QLabel>(Dlg(), IDC_LBLChordNameView)->text(), "Cm");
     EXPECT_EQ(Dlg().GetTabPos(), tabPos);
-    const ShapeView after(Dlg().Shape());
+    const ShapeView after(Dlg().Document().Shape());
     for (int s = 0; s < kStringCount; ++s) {
         for (int f = 0; f < kFretCount; ++f)
             EXPECT_EQ(after.Mark(s, f), before.Mark(s, f)) << s << "," << f;

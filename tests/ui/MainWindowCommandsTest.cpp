@@ -90,14 +90,14 @@ TEST_F(MainWindowTest, CancelledSavePromptKeepsTheMode)
     Dlg().OnCommand(ID_MEN_EDITMODE);
     EXPECT_TRUE(Dlg().IsEditMode());
     EXPECT_TRUE(Dlg().IsCommandChecked(ID_MEN_EDITMODE));
-    EXPECT_TRUE(Dlg().IsModified());
+    EXPECT_TRUE(Dlg().Document().IsModified());
     ASSERT_EQ(m_pPrompt->m_Asked.size(), 1);
     EXPECT_EQ(m_pPrompt->m_Asked.front(), "You made changes! Do you want to save them?");
 
     m_pPrompt->m_Answers = {CWindowPrompt::Answer::No};
     Dlg().OnCommand(ID_MEN_EDITMODE);
     EXPECT_FALSE(Dlg().IsEditMode());
-    EXPECT_FALSE(Dlg().IsModified());
+    EXPECT_FALSE(Dlg().Document().IsModified());
 }
 
 TEST_F(MainWindowTest, LanguageChangeReplacesTextsAndKeepsCheckMarks)
@@ -200,7 +200,7 @@ TEST_F(MainWindowKeysTest, ViewKeys)
         const QSignalBlocker quiet(Cell(0, 0));
         Cell(0, 0)->setText("");
     }
-    ASSERT_EQ(Dlg().Shape().GetMark(0, 0), "5");
+    ASSERT_EQ(Dlg().Document().Shape().GetMark(0, 0), "5");
     Press(&Dlg(), Qt::Key_F5, Qt::NoModifier);
     EXPECT_EQ(Cell(0, 0)->text(), "5 E''");
     m_pPrompt->m_Answers = {CWindowPrompt::Answer::No};
@@ -218,11 +218,11 @@ TEST_F(MainWindowKeysTest, GridKeysWinOverTheCellsOwnKeys)
     Cell(1, 2)->setFocus();
     Cell(1, 2)->setCursorPosition(0);
     Press(Cell(1, 2), Qt::Key_Delete);
-    EXPECT_EQ(Dlg().Shape().GetMark(1, 3), "") << "Ctrl+Del empties the whole string";
-    EXPECT_EQ(Dlg().Shape().GetMark(2, 2), "z");
+    EXPECT_EQ(Dlg().Document().Shape().GetMark(1, 3), "") << "Ctrl+Del empties the whole string";
+    EXPECT_EQ(Dlg().Document().Shape().GetMark(2, 2), "z");
     Cell(2, 2)->setFocus();
     Press(Cell(2, 2), Qt::Key_Insert);
-    EXPECT_EQ(Dlg().Shape().GetMark(2, 2), "") << "Ctrl+Ins empties the column";
+    EXPECT_EQ(Dlg().Document().Shape().GetMark(2, 2), "") << "Ctrl+Ins empties the column";
 
     // Enter and Escape do not close the window.
     Press(Cell(2, 2), Qt::Key_Escape, Qt::NoModifier);
@@ -262,7 +262,7 @@ TEST_F(MainWindowTest, EditModeReopensAMovedShapeAtItsStoredFrets)
     chords->setCurrentIndex(chords->findText("Barre", Qt::MatchEndsWith));
     ASSERT_GE(chords->currentIndex(), 0) << chords->count();
     emit chords->activated(chords->currentIndex());
-    ASSERT_EQ(Dlg().Shape().GetChordName(), "Barre");
+    ASSERT_EQ(Dlg().Document().Shape().GetChordName(), "Barre");
     ASSERT_EQ(Dlg().GetTabPos(), 8);
     EXPECT_EQ(CellLabel(5, 0)->text(), "1");
     EXPECT_EQ(ContainedNotes()->text(), "C - E - G");
@@ -272,7 +272,7 @@ TEST_F(MainWindowTest, EditModeReopensAMovedShapeAtItsStoredFrets)
     EXPECT_EQ(Cell(5, 0)->text(), "1");
     EXPECT_EQ(Cell(4, 2)->text(), "3");
     EXPECT_EQ(ContainedNotes()->text(), "A - C# - E");
-    EXPECT_FALSE(Dlg().IsModified());
+    EXPECT_FALSE(Dlg().Document().IsModified());
 }
 
 TEST_F(MainWindowTest, UnreadableFileKeepsTheShownShapeAndSaysSo)
@@ -287,10 +287,10 @@ TEST_F(MainWindowTest, UnreadableFileKeepsTheShownShapeAndSaysSo)
     CChordShape one;
     one.SetMark(0, 0, "1");
     OpenShape(one);
-    const QString current = Dlg().FileName();
+    const QString current = Dlg().Document().FilePath();
     EXPECT_FALSE(Dlg().OpenFile(path));
     Dlg().Refresh();
     EXPECT_FALSE(CellLabel(0, 0)->isHidden());
-    EXPECT_EQ(Dlg().FileName(), current);
+    EXPECT_EQ(Dlg().Document().FilePath(), current);
     EXPECT_EQ(m_pPrompt->m_Errors.size(), 1);
 }

@@ -43,15 +43,15 @@ protected:
 TEST_F(FileCommandsTest, NewSaveOpenRoundTrip)
 {
     Type(1, 1, "1");
-    ChordNameEdit()->setText("C major");
-    EXPECT_TRUE(Dlg().IsModified());
+    TypeInto(ChordNameEdit(), "C major");
+    EXPECT_TRUE(Dlg().Document().IsModified());
 
     // A shape without a file asks for a name.
     m_strNextFileName = QPath("c.vquor");
     Dlg().OnCommand(ID_MEN_SAVE);
     EXPECT_EQ(m_FileDialogs, std::vector<bool>{true});
     EXPECT_TRUE(std::filesystem::exists(Path("c.vquor")));
-    EXPECT_FALSE(Dlg().IsModified());
+    EXPECT_FALSE(Dlg().Document().IsModified());
     EXPECT_EQ(Dlg().windowTitle(), "Vantory Quorvel - c.vquor");
     // It did not exist when it was added, so it enters the list at its next save or open.
     EXPECT_TRUE(Dlg().RecentFiles().isEmpty());
@@ -59,13 +59,13 @@ TEST_F(FileCommandsTest, NewSaveOpenRoundTrip)
     Dlg().OnCommand(ID_MEN_NEW);
     EXPECT_TRUE(m_pPrompt->m_Asked.isEmpty());
     EXPECT_EQ(Dlg().windowTitle(), "Vantory Quorvel");
-    EXPECT_EQ(Dlg().Shape().GetMark(1, 1), "");
+    EXPECT_EQ(Dlg().Document().Shape().GetMark(1, 1), "");
     EXPECT_EQ(ChordNameEdit()->text(), "");
 
     Dlg().OnCommand(ID_MEN_OPEN);
-    EXPECT_EQ(Dlg().Shape().GetMark(1, 1), "1");
+    EXPECT_EQ(Dlg().Document().Shape().GetMark(1, 1), "1");
     EXPECT_EQ(ChordNameEdit()->text(), "C major");
-    EXPECT_EQ(Dlg().FileName(), QPath("c.vquor"));
+    EXPECT_EQ(Dlg().Document().FilePath(), QPath("c.vquor"));
     EXPECT_EQ(Dlg().RecentFiles(), QStringList{QPath("c.vquor")});
 
     // Save again writes to the current file without asking.
@@ -97,8 +97,8 @@ TEST_F(FileCommandsTest, SavePromptAnswers)
         CChordShape reread;
         ASSERT_TRUE(reread.LoadXmlFile(Path("prompt.vquor")));
         EXPECT_EQ(reread.GetMark(3, 3), c.saved ? "3" : "");
-        EXPECT_EQ(Dlg().Shape().GetMark(3, 3), c.cleared ? "" : "3");
-        EXPECT_EQ(Dlg().IsModified(), !c.cleared);
+        EXPECT_EQ(Dlg().Document().Shape().GetMark(3, 3), c.cleared ? "" : "3");
+        EXPECT_EQ(Dlg().Document().IsModified(), !c.cleared);
         // Start the next case from a saved file.
         m_pPrompt->m_Answers = {A::No};
         Dlg().OnCommand(ID_MEN_NEW);
@@ -112,13 +112,13 @@ TEST_F(FileCommandsTest, FailedSaveSaysSoAndKeepsTheChanges)
     Dlg().OnCommand(ID_MEN_SAVEAS);
     ASSERT_EQ(m_pPrompt->m_Errors.size(), 1);
     EXPECT_TRUE(m_pPrompt->m_Errors.front().contains("could not be saved"));
-    EXPECT_TRUE(Dlg().IsModified());
+    EXPECT_TRUE(Dlg().Document().IsModified());
 
     // Answering Yes to the prompt with a save that fails does not discard the changes either.
     m_pPrompt->m_Answers = {CWindowPrompt::Answer::Yes};
     Dlg().OnCommand(ID_MEN_NEW);
-    EXPECT_EQ(Dlg().Shape().GetMark(1, 1), "1");
-    EXPECT_TRUE(Dlg().IsModified());
+    EXPECT_EQ(Dlg().Document().Shape().GetMark(1, 1), "1");
+    EXPECT_TRUE(Dlg().Document().IsModified());
 }
 
 TEST_F(FileCommandsTest, UnreadableFileKeepsTheCurrentShapeAndFile)
@@ -132,8 +132,8 @@ TEST_F(FileCommandsTest, UnreadableFileKeepsTheCurrentShapeAndFile)
     EXPECT_FALSE(Dlg().OpenFile(QPath("bad.vquor")));
     ASSERT_EQ(m_pPrompt->m_Errors.size(), 1);
     EXPECT_TRUE(m_pPrompt->m_Errors.front().contains("bad.vquor"));
-    EXPECT_EQ(Dlg().FileName(), QPath("good.vquor"));
-    EXPECT_EQ(Dlg().Shape().GetMark(1, 1), "1");
+    EXPECT_EQ(Dlg().Document().FilePath(), QPath("good.vquor"));
+    EXPECT_EQ(Dlg().Document().Shape().GetMark(1, 1), "1");
     EXPECT_FALSE(Dlg().RecentFiles().contains(QPath("bad.vquor")));
     // The next save still goes to the good file, and the bad one is left as it was.
     Dlg().OnCommand(ID_MEN_SAVE);
@@ -172,7 +172,7 @@ TEST_F(FileCommandsTest, RecentListKeepsFifteenNewestFirst)
     for (int i = 0; i < 15; ++i)
         EXPECT_EQ(recent->actions()[i]->data().toInt(), ID_FILE_MRU_FIRST + i);
     recent->actions()[14]->trigger();
-    EXPECT_EQ(Dlg().FileName(), files[1]);
+    EXPECT_EQ(Dlg().Document().FilePath(), files[1]);
 
     // A deleted file's entry does nothing and stays.
     std::filesystem::remove(files[15].toStdString());
@@ -180,7 +180,7 @@ TEST_F(FileCommandsTest, RecentListKeepsFifteenNewestFirst)
     const auto deleted = std::find_if(actions.begin(), actions.end(), [&](QAction* a) { return a->text() == files[15]; });
     ASSERT_NE(deleted, actions.end());
     (*deleted)->trigger();
-    EXPECT_EQ(Dlg().FileName(), files[1]);
+    EXPECT_EQ(Dlg().Document().FilePath(), files[1]);
     EXPECT_TRUE(Dlg().RecentFiles().contains(files[15]));
 
     // Deactivated, the list stops growing; Clear empties it.
@@ -206,7 +206,7 @@ TEST_F(FileCommandsTest, DroppedChordFileOpensOnlyTheFirst)
     for (const Case& c : {Case{{QUrl::fromLocalFile(text)}, QString()},
                           Case{{QUrl::fromLocalFile(upper), QUrl::fromLocalFile(other)}, upper}}) {
         Dlg().OnDropFiles(c.urls);
-        EXPECT_EQ(Dlg().FileName(), c.opened);
+        EXPECT_EQ(Dlg().Document().FilePath(), c.opened);
     }
 }
 
@@ -216,17 +216,17 @@ TEST_F(FileCommandsTest, CopyCommandsPutTheFingeringOnTheClipboard)
     Type(3, 2, "2");
     QClipboard* clipboard = QGuiApplication::clipboard();
     Dlg().OnCommand(ID_MEN_COPY);
-    EXPECT_EQ(clipboard->text().toStdString(), HorizontalFingeringText(ShapeView(Dlg().Shape()), false, false));
+    EXPECT_EQ(clipboard->text().toStdString(), HorizontalFingeringText(ShapeView(Dlg().Document().Shape()), false, false));
     Dlg().OnCommand(ID_MEN_COPYVERT);
-    EXPECT_EQ(clipboard->text().toStdString(), VerticalFingeringText(ShapeView(Dlg().Shape()), false, false));
+    EXPECT_EQ(clipboard->text().toStdString(), VerticalFingeringText(ShapeView(Dlg().Document().Shape()), false, false));
     Dlg().OnCommand(ID_MEN_COPYTABCHORD);
-    EXPECT_EQ(clipboard->text().toStdString(), *TabChordText(ShapeView(Dlg().Shape())));
+    EXPECT_EQ(clipboard->text().toStdString(), *TabChordText(ShapeView(Dlg().Document().Shape())));
     EXPECT_TRUE(clipboard->text().contains("B |01|"));
 
     // A scale has no tab chord: the clipboard keeps what it held.
     Item<QCheckBox>(Dlg(), IDC_CHKIsScale)->click();
     SaveShown();
-    ASSERT_TRUE(Dlg().Shape().IsScale());
+    ASSERT_TRUE(Dlg().Document().Shape().IsScale());
     clipboard->setText("kept");
     Dlg().OnCommand(ID_MEN_COPYTABCHORD);
     EXPECT_EQ(clipboard->text(), "kept");
@@ -242,21 +242,23 @@ TEST_F(FileCommandsTest, FileNamesAreAbsoluteProposedAndShortened)
     const bool opened = Dlg().OpenFile(QStringLiteral("rel.vquor"));
     QDir::setCurrent(before);
     ASSERT_TRUE(opened);
-    EXPECT_EQ(Dlg().FileName(), file);
+    EXPECT_EQ(Dlg().Document().FilePath(), file);
     EXPECT_EQ(Dlg().RecentFiles(), QStringList{file});
 
     Dlg().OnCommand(ID_MEN_NEW);
     EXPECT_EQ(Dlg().ProposedFileName(), QString());
-    ChordNameEdit()->setText("G/B");
+    TypeInto(ChordNameEdit(), "G/B");
     EXPECT_EQ(Dlg().ProposedFileName(), "G-B.vquor");
-    Item<QLineEdit>(Dlg(), IDC_EDTBaseNote)->setText("D");
-    Item<QCheckBox>(Dlg(), IDC_CHKMoveable)->setChecked(true);
-    ChordNameEdit()->setText("m7 (E shape)");
+    TypeInto(Item<QLineEdit>(Dlg(), IDC_EDTBaseNote), "D");
+    Item<QCheckBox>(Dlg(), IDC_CHKMoveable)->click();
+    TypeInto(ChordNameEdit(), "m7 (E shape)");
     EXPECT_EQ(Dlg().ProposedFileName(), "Dm7 (E shape).vquor");
 
     const std::string deep = m_Folders.Files().Path(std::string(120, 'd') + "/" + std::string(120, 'e') + ".vquor");
     std::filesystem::create_directories(std::filesystem::path(deep).parent_path());
     const QString longPath = QString::fromStdString(m_Folders.WriteChord(deep, "Long", "C", false));
+    // The name typed above is an edit: it is let go at the save prompt.
+    m_pPrompt->m_Answers.push_back(CWindowPrompt::Answer::No);
     ASSERT_TRUE(Dlg().OpenFile(longPath));
     const QAction* entry = nullptr;
     for (QMenu* menu : Dlg().MenuBar()->findChildren<QMenu*>()) {

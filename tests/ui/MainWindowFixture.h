@@ -23,6 +23,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -85,7 +86,7 @@ protected:
         m_pPrompt = std::make_shared<CScriptedPrompt>();
         m_pDlg->SetPrompt(m_pPrompt);
         m_pDlg->SetProgramDir(m_Folders.ProgramDir());
-        m_pDlg->SetMIDIPortSource(m_pPorts, clock ? clock : std::make_shared<midi::CVirtualPlaybackClock>());
+        m_pDlg->Playback().SetPortSource(m_pPorts, clock ? clock : std::make_shared<midi::CVirtualPlaybackClock>());
         m_pDlg->SetFileNameAsker([this](bool save) {
             m_FileDialogs.push_back(save);
             return m_strNextFileName;
@@ -131,7 +132,15 @@ protected:
     void SaveShown()
     {
         ASSERT_TRUE(m_pDlg->SaveFile(QString::fromStdString(m_Folders.Files().Path("saved.vquor"))));
-        ASSERT_FALSE(m_pDlg->IsModified());
+        ASSERT_FALSE(m_pDlg->Document().IsModified());
+    }
+
+    // Replaces a field's text as the user types it (a text set by the program is no edit).
+    static void TypeInto(QLineEdit* edit, const QString& text)
+    {
+        edit->selectAll();
+        QTest::keyClick(edit, Qt::Key_Delete);
+        QTest::keyClicks(edit, text);
     }
 
     // Changes the settings as OK in Options does.
@@ -140,6 +149,8 @@ protected:
         CProgramSettings settings = m_pDlg->Settings();
         change(settings);
         m_pDlg->ApplyOptions(settings);
+        // A port chosen there is opened on a worker: what a test plays next finds it open.
+        m_pDlg->Playback().FinishPortChange();
     }
 
     // The number of fret columns on view, chosen as in Options.

@@ -73,17 +73,17 @@ TEST_F(MainWindowTest, TypingIntoACellStoresTheMarkAtTheShownFret)
 {
     EnterEditMode();
     Dlg().SetTabPos(5);
-    EXPECT_FALSE(Dlg().IsModified());
+    EXPECT_FALSE(Dlg().Document().IsModified());
     QTest::keyClicks(Cell(2, 1), "4");
 
-    EXPECT_EQ(Dlg().Shape().GetMark(2, 6), "4");
+    EXPECT_EQ(Dlg().Document().Shape().GetMark(2, 6), "4");
     EXPECT_EQ(CellLabel(2, 1)->text(), "4");
-    EXPECT_TRUE(Dlg().IsModified());
+    EXPECT_TRUE(Dlg().Document().IsModified());
 
     // The program's own filling of the grid is not an edit.
     SaveShown();
     Dlg().Refresh();
-    EXPECT_FALSE(Dlg().IsModified());
+    EXPECT_FALSE(Dlg().Document().IsModified());
     EXPECT_EQ(Cell(2, 1)->text(), "4");
 }
 
@@ -96,18 +96,18 @@ TEST_F(MainWindowTest, NoteNamesShownWhileEditingAreNotStoredAsMarks)
 
     // Editing another cell reads the whole grid back into the shape.
     QTest::keyClicks(Cell(0, 2), "3");
-    EXPECT_EQ(Dlg().Shape().GetMark(3, 0), "1");
-    EXPECT_EQ(Dlg().Shape().GetMark(0, 2), "3");
+    EXPECT_EQ(Dlg().Document().Shape().GetMark(3, 0), "1");
+    EXPECT_EQ(Dlg().Document().Shape().GetMark(0, 2), "3");
 
     // A retuned string still loses the name the grid showed, not the name it has now.
     Dlg().Grid().TuningEdit(3)->setText("E");
     QTest::keyClicks(Cell(0, 2), "4");
-    EXPECT_EQ(Dlg().Shape().GetMark(3, 0), "1");
+    EXPECT_EQ(Dlg().Document().Shape().GetMark(3, 0), "1");
 
     // Replacing the shown text stores just what was typed.
     Cell(3, 0)->selectAll();
     QTest::keyClicks(Cell(3, 0), "2");
-    EXPECT_EQ(Dlg().Shape().GetMark(3, 0), "2");
+    EXPECT_EQ(Dlg().Document().Shape().GetMark(3, 0), "2");
 }
 
 TEST_F(MainWindowTest, TuningEditRetunesTheString)
@@ -122,10 +122,10 @@ TEST_F(MainWindowTest, TuningEditRetunesTheString)
         EnterEditMode();
         SaveShown();
         Dlg().Grid().TuningEdit(0)->setText(QString::fromLatin1(test.tuning));
-        EXPECT_TRUE(Dlg().IsModified());
-        EXPECT_EQ(Dlg().Shape().NoteNameAt(0, 0), test.openNote);
-        EXPECT_EQ(Dlg().Shape().NoteNameAt(0, 2), test.fretTwo);
-        EXPECT_EQ(Dlg().Shape().NoteNameAt(1, 0), "B") << "other strings keep their tuning";
+        EXPECT_TRUE(Dlg().Document().IsModified());
+        EXPECT_EQ(Dlg().Document().Shape().NoteNameAt(0, 0), test.openNote);
+        EXPECT_EQ(Dlg().Document().Shape().NoteNameAt(0, 2), test.fretTwo);
+        EXPECT_EQ(Dlg().Document().Shape().NoteNameAt(1, 0), "B") << "other strings keep their tuning";
     }
 }
 
@@ -140,20 +140,20 @@ TEST_F(MainWindowTest, ClearCommandsEmptyTheFocusedStringOrColumn)
     Cell(4, 3)->setFocus();
     Dlg().OnCommand(ID_MEN_CLEARTAB);
     for (int s = 0; s < 6; ++s) {
-        EXPECT_EQ(Dlg().Shape().GetMark(s, 3), "");
-        EXPECT_EQ(Dlg().Shape().GetMark(s, 2), "2");
+        EXPECT_EQ(Dlg().Document().Shape().GetMark(s, 3), "");
+        EXPECT_EQ(Dlg().Document().Shape().GetMark(s, 2), "2");
     }
-    EXPECT_TRUE(Dlg().IsModified());
+    EXPECT_TRUE(Dlg().Document().IsModified());
 
     Dlg().OnCommand(ID_MEN_CLEARROW);
     for (int c = 0; c < 6; ++c)
-        EXPECT_EQ(Dlg().Shape().GetMark(4, c), "");
-    EXPECT_EQ(Dlg().Shape().GetMark(5, 1), "1");
+        EXPECT_EQ(Dlg().Document().Shape().GetMark(4, c), "");
+    EXPECT_EQ(Dlg().Document().Shape().GetMark(5, 1), "1");
 
     // Without a focused cell nothing happens.
     ChordNameEdit()->setFocus();
     Dlg().OnCommand(ID_MEN_CLEARROW);
-    EXPECT_EQ(Dlg().Shape().GetMark(5, 1), "1");
+    EXPECT_EQ(Dlg().Document().Shape().GetMark(5, 1), "1");
 }
 
 TEST_F(MainWindowTest, ClearCommandsAreGreyedOutsideEditMode)
@@ -164,7 +164,7 @@ TEST_F(MainWindowTest, ClearCommandsAreGreyedOutsideEditMode)
     Cell(0, 0)->setFocus();
     Dlg().OnCommand(ID_MEN_CLEARROW);
     Dlg().OnClearTab();
-    EXPECT_EQ(Dlg().Shape().GetMark(0, 0), "1");
+    EXPECT_EQ(Dlg().Document().Shape().GetMark(0, 0), "1");
     EXPECT_FALSE(Dlg().GetCommand(ID_MEN_CLEARROW)->isEnabled());
 }
 
@@ -223,20 +223,25 @@ TEST_F(MainWindowTest, AttributeEditsMarkTheShapeModified)
         {"scale", [this] { Item<QCheckBox>(Dlg(), IDC_CHKIsScale)->click(); }},
         {"name", [this] { QTest::keyClicks(ChordNameEdit(), "Cmaj7"); }},
         {"base note", [this] { QTest::keyClicks(Item<QLineEdit>(Dlg(), IDC_EDTBaseNote), "D"); }},
-        {"difficulty", [this] { emit Item<QComboBox>(Dlg(), IDC_CBBDifficulty)->activated(2); }},
+        {"difficulty", [this] {
+             // As choosing from the open list does: the box shows the choice, then says so.
+             QComboBox* difficulty = Item<QComboBox>(Dlg(), IDC_CBBDifficulty);
+             difficulty->setCurrentIndex(2);
+             emit difficulty->activated(2);
+         }},
     };
     for (const auto& [name, edit] : edits) {
         EnterEditMode();
         SaveShown();
         edit();
-        EXPECT_TRUE(Dlg().IsModified()) << name;
+        EXPECT_TRUE(Dlg().Document().IsModified()) << name;
     }
-    EXPECT_TRUE(Dlg().Shape().IsMoveable());
+    EXPECT_TRUE(Dlg().Document().Shape().IsMoveable());
 
     // Filling the fields from a shape is no edit.
     SaveShown();
     Dlg().ShowShapeAttributes();
-    EXPECT_FALSE(Dlg().IsModified());
+    EXPECT_FALSE(Dlg().Document().IsModified());
 }
 
 TEST_F(MainWindowTest, FretNumbersFollowTheTabPositionOfAnOpenedShape)

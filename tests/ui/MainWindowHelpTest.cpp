@@ -18,7 +18,7 @@ TEST_F(MainWindowTest, CopyCommandsFollowTheViewMenu)
     cMajor.SetMark(3, 2, "2");
     cMajor.SetMark(4, 3, "3");
     OpenShape(cMajor);
-    const CChordShape& shape = Dlg().Shape();
+    const CChordShape& shape = Dlg().Document().Shape();
     QClipboard* clipboard = QGuiApplication::clipboard();
 
     Dlg().OnCommand(ID_MEN_COPY);

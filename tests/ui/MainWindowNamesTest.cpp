@@ -139,7 +139,7 @@ TEST_F(NamesTest, UseThisNameFillsTheChordNameFieldAsAnEdit)
     ASSERT_TRUE(Dlg().GetCommand(ID_MEN_USENAME)->isEnabled());
     Dlg().OnCommand(ID_MEN_USENAME);
     EXPECT_EQ(ChordNameEdit()->text(), "E");
-    EXPECT_TRUE(Dlg().IsModified());
+    EXPECT_TRUE(Dlg().Document().IsModified());
 
     // A name from the menu goes the same way.
     Type(3, 2, "");
@@ -214,7 +214,7 @@ TEST_F(NamesTest, SpellingChangesWhatIsShownButNotTheFile)
 
     // German names call B "H"; the shape and its stored base note keep the sharp names.
     Dlg().OnCommand(ID_MEN_SPELLGERMAN);
-    EXPECT_EQ(Dlg().Shape().GetStoredBaseNoteName(), "A#");
+    EXPECT_EQ(Dlg().Document().Shape().GetStoredBaseNoteName(), "A#");
     EXPECT_EQ(CellLabel(3, 3)->text(), "3 F");
 }
 
@@ -242,7 +242,7 @@ TEST_F(NamesTest, CopyTextsNameTheCapoInTheirFirstLineOnly)
 {
     StartOn("C", {{4, 3, "3"}, {3, 2, "2"}, {2, 0, "0"}, {1, 1, "1"}, {0, 0, "0"}});
     QClipboard* clipboard = QGuiApplication::clipboard();
-    const ShapeView view(Dlg().Shape());
+    const ShapeView view(Dlg().Document().Shape());
     struct Case { int command; std::string text; };
     const Case cases[] = {{ID_MEN_COPY, HorizontalFingeringText(view, false, false)},
                           {ID_MEN_COPYVERT, VerticalFingeringText(view, false, false)},
@@ -262,12 +262,12 @@ TEST_F(NamesTest, PlayingWithACapoSoundsThePitchesRaised)
 {
     // E5: open low E and the A string at fret 2, MIDI notes 40 and 47 without a capo.
     StartOn("E5", {{5, 0, "0"}, {4, 2, "2"}}, "E");
-    Dlg().Player()->Join();
+    Dlg().Playback().Player()->Join();
     ProcessEvents();
     Dlg().OnCommand(ID_MEN_CAPONONE + 3);
     m_pPorts->ClearEvents();
     Dlg().OnCommand(IDC_BTNPlayChord);
-    Dlg().Player()->Join();
+    Dlg().Playback().Player()->Join();
     ProcessEvents();
     EXPECT_EQ(m_pPorts->ShortMessages(),
               (std::vector<uint32_t>{Short(0x90, 43, 127), Short(0x91, 50, 127), Short(0x80, 43, 0), Short(0x81, 50, 0)}));

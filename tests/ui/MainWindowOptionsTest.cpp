@@ -61,5 +61,6 @@ TEST_F(WiredWindowTest, OptionsAreAppliedOnOkOnly)
     });
     dlg.OnCommand(ID_MEN_OPTIONS);
     EXPECT_EQ(dlg.Settings().m_nCurMIDIDevice, 1);
+    dlg.Playback().FinishPortChange();
     EXPECT_EQ(m_pPorts->TimesOpened(), 2);
 }

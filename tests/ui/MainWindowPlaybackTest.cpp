@@ -34,15 +34,15 @@ protected:
         m_Folders.WriteChord("e5.vquor", "E5", "E", false, {{5, 0, "0"}, {4, 2, "2"}});
         Start({}, std::move(clock));
         // The port opened at start-up by its own worker.
-        Dlg().Player()->Join();
+        Dlg().Playback().Player()->Join();
         ProcessEvents();
-        ASSERT_TRUE(Dlg().MIDIOut().IsOpen());
+        ASSERT_TRUE(Dlg().Playback().Device().IsOpen());
         m_pPorts->ClearEvents();
     }
 
     void WaitForPlayingToEnd()
     {
-        Dlg().Player()->Join();
+        Dlg().Playback().Player()->Join();
         ProcessEvents();
     }
 
@@ -111,6 +111,42 @@ TEST_F(PlaybackTest, PlayWhileTheSynthesizerStartsLeavesTheWindowFree)
     EXPECT_TRUE(m_pPrompt->m_Errors.isEmpty());
 }
 
+TEST_F(PlaybackTest, APortChosenInTheOptionsOpensOffTheWindowsThread)
+{
+    StartOnTwoNotes(std::make_shared<midi::CSteadyPlaybackClock>());
+    // The next opening waits as a synthesizer loading its sound font: had the window's thread
+    // opened the port, OK in the options would not return before the opening was released.
+    m_pPorts->SetHoldOpens(true);
+    CProgramSettings settings = Dlg().Settings();
+    settings.m_nCurMIDIDevice = 1;
+    settings.m_nMIDIInstrument = 40;
+    Dlg().ApplyOptions(settings);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m_pPorts->OpensWaiting() == 1; }, 5000));
+    EXPECT_EQ(Dlg().Settings().m_nCurMIDIDevice, 1);
+    // The window goes on meanwhile: its commands run.
+    Dlg().OnCommand(ID_MEN_NOTES);
+    EXPECT_TRUE(Dlg().ViewState().Value().showNotes);
+    EXPECT_EQ(m_pPorts->OpensWaiting(), 1);
+
+    // Once the port is up it gets the new instrument, and playing finds it ready.
+    m_pPorts->ClearEvents();
+    m_pPorts->ReleaseOpens();
+    Dlg().Playback().FinishPortChange();
+    EXPECT_EQ(m_pPorts->OpenPorts(), 1);
+    EXPECT_EQ(m_pPorts->ShortMessages(), ProgramChanges(40));
+    ProcessEvents();
+    EXPECT_TRUE(Item<CShadeButtonST>(Dlg(), IDC_BTNPlayNotes)->isEnabled());
+    EXPECT_TRUE(m_pPrompt->m_Errors.isEmpty());
+
+    // The same port and instrument again open nothing and send nothing.
+    m_pPorts->ClearEvents();
+    const int opened = m_pPorts->TimesOpened();
+    Dlg().ApplyOptions(Dlg().Settings());
+    Dlg().Playback().FinishPortChange();
+    EXPECT_EQ(m_pPorts->TimesOpened(), opened);
+    EXPECT_TRUE(m_pPorts->ShortMessages().empty());
+}
+
 TEST_F(PlaybackTest, SoundingCellsAreColouredAndRestored)
 {
     StartOnTwoNotes(std::make_shared<midi::CSteadyPlaybackClock>());
@@ -122,7 +158,7 @@ TEST_F(PlaybackTest, SoundingCellsAreColouredAndRestored)
     EXPECT_TRUE(QTest::qWaitFor([&] { return Cell(5, 0)->GetBackgroundColor() == playing; }, 5000));
     EXPECT_EQ(Cell(4, 2)->GetBackgroundColor(), playing);
     EXPECT_FALSE(Item<CShadeButtonST>(Dlg(), IDC_BTNPlayNotes)->isEnabled());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !Dlg().Player()->IsPlaying(); }, 10000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !Dlg().Playback().Player()->IsPlaying(); }, 10000));
     ProcessEvents();
     EXPECT_EQ(Cell(5, 0)->GetBackgroundColor(), back);
     EXPECT_EQ(Cell(4, 2)->GetBackgroundColor(), back);
@@ -142,7 +178,7 @@ TEST_F(PlaybackTest, FailuresReachTheWindowAsMessages)
         // A chosen port that does not exist: nothing is opened, each pass reports the closed port.
         {"no device",
          [&] {
-             Dlg().CloseMIDIDevice();
+             Dlg().Playback().Close();
              ChangeSettings([](CProgramSettings& settings) { settings.m_nCurMIDIDevice = 2; });
          },
          {noDevice, noDevice, noDevice}},
@@ -173,10 +209,10 @@ TEST_F(PlaybackTest, ClosingWhilePlayingStopsTheWorker)
     // Each note would sound ten seconds.
     ChangeSettings([](CProgramSettings& settings) { settings.m_nMIDIInterval = 20000; });
     Dlg().OnPlayNotes();
-    ASSERT_TRUE(Dlg().Player()->IsPlaying());
+    ASSERT_TRUE(Dlg().Playback().Player()->IsPlaying());
     EXPECT_TRUE(Dlg().close());
-    EXPECT_FALSE(Dlg().Player()->IsPlaying());
-    EXPECT_FALSE(Dlg().MIDIOut().IsOpen());
+    EXPECT_FALSE(Dlg().Playback().Player()->IsPlaying());
+    EXPECT_FALSE(Dlg().Playback().Device().IsOpen());
     EXPECT_EQ(m_pPorts->OpenPorts(), 0);
     ProcessEvents();
 }

@@ -28,14 +28,14 @@ TEST_F(WiredWindowTest, FirstStartShowsTheFirstChordOfAll)
     EXPECT_EQ(Dlg().Settings().m_strBaseNote, "");
     EXPECT_EQ(ComboItems(), (QStringList{"A", "C"}));
     EXPECT_EQ(ChordCount()->text(), "(1/2)");
-    EXPECT_EQ(Dlg().FileName(), QString::fromStdString(m_Folders.ChordDir() + "a.vquor"));
+    EXPECT_EQ(Dlg().Document().FilePath(), QString::fromStdString(m_Folders.ChordDir() + "a.vquor"));
     EXPECT_EQ(Dlg().windowTitle(), "Vantory Quorvel - a.vquor");
     EXPECT_FALSE(Dlg().IsEditMode());
     EXPECT_FALSE(Dlg().IsCommandChecked(ID_MEN_EDITMODE));
     EXPECT_EQ(Dlg().Settings().m_nVisibleTabs, 6);
     EXPECT_EQ(Dlg().Settings().m_nMIDIInstrument, 25);
     // Showing a chord of the library opens its file like any other.
-    EXPECT_EQ(Dlg().RecentFiles(), QStringList{Dlg().FileName()});
+    EXPECT_EQ(Dlg().RecentFiles(), QStringList{Dlg().Document().FilePath()});
     EXPECT_TRUE(m_pPrompt->m_Errors.isEmpty());
 }
 
@@ -78,7 +78,7 @@ TEST_F(WiredWindowTest, CommandLineFileOpensInsteadOfTheList)
     m_Folders.WriteChord("c.vquor", "C", "C", false, kMajorMarks);
     const std::string file = m_Folders.WriteChord(m_Folders.Files().Path("mine.vquor"), "Mine", "D", false, kMajorMarks);
     Start({QString::fromStdString(file)});
-    EXPECT_EQ(Dlg().FileName(), QString::fromStdString(file));
+    EXPECT_EQ(Dlg().Document().FilePath(), QString::fromStdString(file));
     EXPECT_EQ(ChordNameEdit()->text(), "Mine");
     EXPECT_TRUE(ComboItems().isEmpty());
     EXPECT_FALSE(Dlg().IsEditMode());
@@ -158,18 +158,18 @@ TEST_F(WiredWindowTest, CancelledCloseKeepsTheWindowAndWritesNothing)
     Start();
     ASSERT_TRUE(Dlg().IsEditMode());
     Dlg().Grid().CellEdit(1, 1)->setText("1");
-    Dlg().Player()->Join();
+    Dlg().Playback().Player()->Join();
     m_pPrompt->m_Answers = {CWindowPrompt::Answer::Cancel};
     EXPECT_FALSE(Dlg().close());
     EXPECT_FALSE(std::filesystem::exists(m_Folders.SettingsFile()));
-    EXPECT_TRUE(Dlg().MIDIOut().IsOpen());
+    EXPECT_TRUE(Dlg().Playback().Device().IsOpen());
 
     // Quit with No closes, closes the port and writes the settings.
     m_pPrompt->m_Answers = {CWindowPrompt::Answer::No};
     Dlg().OnCommand(ID_MEN_QUIT);
     EXPECT_EQ(Dlg().result(), QDialog::Accepted);
     EXPECT_TRUE(std::filesystem::exists(m_Folders.SettingsFile()));
-    EXPECT_FALSE(Dlg().MIDIOut().IsOpen());
+    EXPECT_FALSE(Dlg().Playback().Device().IsOpen());
 }
 
 // A settings file that is there but cannot be read is kept beside the new one, and the user is

@@ -123,9 +123,9 @@ TEST_F(MainWindowViewsTest, ViewsMoveCellsButNotWhatTheyEdit)
         QTest::mouseClick(found, Qt::LeftButton);
         found->selectAll();
         QTest::keyClicks(found, view.name[0] == 'b' ? "4" : "3");
-        EXPECT_EQ(Dlg().Shape().GetMark(5, 5), view.name[0] == 'b' ? "4" : "3");
+        EXPECT_EQ(Dlg().Document().Shape().GetMark(5, 5), view.name[0] == 'b' ? "4" : "3");
         found->clear();
-        EXPECT_EQ(Dlg().Shape().GetMark(5, 5), "");
+        EXPECT_EQ(Dlg().Document().Shape().GetMark(5, 5), "");
 
         // Tab goes on to the string shown below.
         QWidget* next = grid.CellEdit(view.flipped ? 5 : 0, 5);
@@ -181,7 +181,7 @@ TEST_F(MainWindowViewsTest, ExportedDiagramShowsTheShapeAsDisplayed)
         const int index = ChordBox()->findText(c.chord);
         ASSERT_GE(index, 0);
         ChordBox()->setCurrentIndex(index);
-        Dlg().OnSelChangeChord();
+        emit ChordBox()->activated(ChordBox()->currentIndex());
         if (c.labelCommand != 0)
             Dlg().OnCommand(c.labelCommand);
         SetView(c.leftHanded, false);
@@ -193,7 +193,7 @@ TEST_F(MainWindowViewsTest, ExportedDiagramShowsTheShapeAsDisplayed)
         const std::string svg = ReadFile(path);
         EXPECT_NE(svg.find("<svg"), std::string::npos);
         EXPECT_NE(svg.find(std::string("<title>") + c.name + "</title>"), std::string::npos);
-        EXPECT_EQ(svg, CDiagramWriter::Write(ShapeView(Dlg().Shape()), c.name,
+        EXPECT_EQ(svg, CDiagramWriter::Write(ShapeView(Dlg().Document().Shape()), c.name,
                                              {.labels = c.labels, .leftHanded = c.leftHanded}));
         m_pDlg.reset();
     }

@@ -46,11 +46,11 @@ TEST_F(MainWindowTest, SongOpensBesideTheWindowAndItsChordsAreShownAndPlayed)
             continue;
         m_pPorts->ClearEvents();
         song->ChooseChord(i);
-        const SoundingNames names = NameSounding(SoundingNotesOf(ShapeView(Dlg().Shape())));
+        const SoundingNames names = NameSounding(SoundingNotesOf(ShapeView(Dlg().Document().Shape())));
         ASSERT_FALSE(names.chords.empty()) << strip->item(i)->text().toStdString();
         EXPECT_EQ(names.chords.front().name.root, song->Chords()[static_cast<size_t>(i)].fingered.name.root)
             << strip->item(i)->text().toStdString();
-        Dlg().Player()->Join();
+        Dlg().Playback().Player()->Join();
         ProcessEvents();
         EXPECT_FALSE(m_pPorts->ShortMessages().empty()) << "the chosen chord was not played";
     }

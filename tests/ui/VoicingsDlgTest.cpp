@@ -177,7 +177,7 @@ TEST_F(VoicingsDlgTest, ChoosingShowsTheVoicingOnTheGridAtItsPositionOnTheShapes
             for (int f = 0; f < kFretCount; ++f) {
                 const std::string expected =
                     f == fret ? std::to_string(voicing.fingering.fingers[static_cast<size_t>(s)]) : std::string();
-                ASSERT_EQ(Dlg().Shape().GetDisplayedMark(s, f), expected) << s << "/" << f;
+                ASSERT_EQ(Dlg().Document().Shape().GetDisplayedMark(s, f), expected) << s << "/" << f;
             }
         }
         EXPECT_EQ(Dlg().GetTabPos(), voicing.position);
@@ -195,11 +195,11 @@ TEST_F(VoicingsDlgTest, ChoosingShowsTheVoicingOnTheGridAtItsPositionOnTheShapes
     // Drawn beside the list as a chord diagram.
     EXPECT_FALSE(Find<QLabel>(kLBLPreview)->pixmap().isNull());
     // Without open strings the voicing is a moveable shape stored under its chord type.
-    EXPECT_EQ(Dlg().Shape().GetChordName(), "m7");
+    EXPECT_EQ(Dlg().Document().Shape().GetChordName(), "m7");
     EXPECT_TRUE(Item<QCheckBox>(Dlg(), IDC_CHKMoveable)->isChecked());
     EXPECT_EQ(Item<QLineEdit>(Dlg(), IDC_EDTBaseNote)->text(), "A");
-    EXPECT_FALSE(Dlg().IsModified());
-    EXPECT_TRUE(Dlg().FileName().isEmpty());
+    EXPECT_FALSE(Dlg().Document().IsModified());
+    EXPECT_TRUE(Dlg().Document().FilePath().isEmpty());
 
     // The arrow keys walk the list, showing each voicing in turn.
     QTest::keyClick(List(), Qt::Key_Down);
@@ -217,12 +217,12 @@ TEST_F(VoicingsDlgTest, ChoosingShowsTheVoicingOnTheGridAtItsPositionOnTheShapes
     EnterEditMode();
     Cell(0, 0)->setText("7");
     const int fret = Dlg().GetTabPos();
-    ASSERT_TRUE(Dlg().IsModified());
+    ASSERT_TRUE(Dlg().Document().IsModified());
     m_pPrompt->m_Answers = {CWindowPrompt::Answer::Cancel};
     QTest::keyClick(List(), Qt::Key_Up);
     EXPECT_EQ(m_pPrompt->m_Asked.size(), 1);
-    EXPECT_EQ(Dlg().Shape().GetMark(0, fret), "7");
-    EXPECT_TRUE(Dlg().IsModified());
+    EXPECT_EQ(Dlg().Document().Shape().GetMark(0, fret), "7");
+    EXPECT_TRUE(Dlg().Document().IsModified());
 
     // A new list chooses nothing and draws nothing.
     Type("Am");
@@ -253,21 +253,21 @@ TEST_F(VoicingsDlgTest, VoicingsLieOnTheTuningOfTheShapeOnView)
     EXPECT_EQ(dialog.Filter().tuning[5], 2);
     EXPECT_TRUE(lowStringOpen());
     QTest::keyClick(Find<QLineEdit>(kEDTChordName), Qt::Key_Return);
-    EXPECT_EQ(Dlg().Shape().TuningName(5), "D");
+    EXPECT_EQ(Dlg().Document().Shape().TuningName(5), "D");
 }
 
 TEST_F(VoicingsDlgTest, PlayAndPlayChordSoundTheChosenVoicing)
 {
     m_Folders.WriteChord("Blank.vquor", "", "C", false);
     Start();
-    Dlg().Player()->Join();
+    Dlg().Playback().Player()->Join();
     ProcessEvents();
     Open();
     Type("Cmaj7");
     List()->setCurrentItem(List()->topLevelItem(0)); // x32000
     m_pPorts->ClearEvents();
     Find<QPushButton>(kBTNPlayChord)->click();
-    Dlg().Player()->Join();
+    Dlg().Playback().Player()->Join();
     ProcessEvents();
     std::set<int> sounded;
     for (const uint32_t message : m_pPorts->ShortMessages()) {
@@ -279,7 +279,7 @@ TEST_F(VoicingsDlgTest, PlayAndPlayChordSoundTheChosenVoicing)
 
     m_pPorts->ClearEvents();
     Find<QPushButton>(kBTNPlayNotes)->click();
-    Dlg().Player()->Join();
+    Dlg().Playback().Player()->Join();
     ProcessEvents();
     int noteOns = 0;
     for (const uint32_t message : m_pPorts->ShortMessages())
@@ -361,7 +361,7 @@ TEST_F(VoicingsDlgTest, KeepingAShapeWithOpenStringsOrASlashBassKeepsItWhereItIs
         const QString path = Dlg().OnKeepVoicing();
         EXPECT_EQ(path.toStdString(), m_Folders.OwnChordDir() + c.file);
         // The voicing on view is now the kept file.
-        EXPECT_EQ(Dlg().FileName(), path);
+        EXPECT_EQ(Dlg().Document().FilePath(), path);
         EXPECT_TRUE(Dlg().windowTitle().endsWith(QString::fromUtf8(c.file)));
         CChordShape saved;
         ASSERT_NE(saved.LoadChordFile(path.toStdString()), ChordFileForm::None);
@@ -454,7 +454,7 @@ TEST_F(VoicingsDlgTest, KeepSaysSoWhenTheOwnFolderCannotBeMade)
     EXPECT_TRUE(Dlg().OnKeepVoicing().isEmpty());
     ASSERT_EQ(m_pPrompt->m_Errors.size(), 1);
     EXPECT_TRUE(m_pPrompt->m_Errors[0].startsWith("The voicing could not be kept in your own chord folder:"));
-    EXPECT_TRUE(Dlg().FileName().isEmpty());
+    EXPECT_TRUE(Dlg().Document().FilePath().isEmpty());
 }
 
 TEST_F(VoicingsDlgTest, TheOpenFinderFollowsTheWindowsLanguage)

@@ -3,6 +3,7 @@
 #include "model/NoteSpelling.h"
 
 #include "resources/MainTemplate.h"
+#include "ui/controls/Utf8Text.h"
 #include "ui/controls/ColorStatic.h"
 #include "ui/controls/ShadeButtonST.h"
 #include "ui/main/EtchedLine.h"
@@ -19,10 +20,6 @@ namespace {
 
 constexpr const char* kStringNames[kStringCount] = {"e", "h", "g", "D", "A", "E"};
 
-QString FromUtf8(const std::string& text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 } // namespace
 

@@ -3,16 +3,15 @@
 #include "resources/MainTemplate.h"
 #include "resources/ResourceIds.h"
 #include "resources/ResourcePictures.h"
-#include "ui/main/ChordBoxModel.h"
 #include "ui/controls/ColorStatic.h"
 #include "ui/controls/DialogUnits.h"
-#include "ui/controls/DropDownListStyle.h"
 #include "ui/controls/ElidedLabel.h"
 #include "ui/controls/FontSettings.h"
 #include "ui/controls/ShadeButtonST.h"
 #include "ui/main/EtchedLine.h"
 #include "ui/main/FretboardGrid.h"
 #include "ui/main/WindowPrompt.h"
+#include "ui/views/ChordBrowserView.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -140,30 +139,12 @@ void CQuorvelDlg::CreateControls()
         client, [this](const DluRect& rect) { return ToPixels(rect); },
         [this](QWidget* control, int id) { Register(control, id); });
 
-    m_LBLBaseNoteFilter = label(kBaseNoteFilterCaption, IDC_LBLBaseNoteFilter, Qt::AlignLeft | Qt::AlignVCenter);
-    for (int i = 0; i < 12; ++i) {
-        m_BTNBaseNote[static_cast<size_t>(i)] = button(BaseNoteButton(i), IDC_BTNBaseNoteFirst + i);
-        m_BTNBaseNote[static_cast<size_t>(i)]->setText(QString::fromStdString(NoteName(i)));
-        m_pBaseNoteButtons[static_cast<size_t>(i)] = m_BTNBaseNote[static_cast<size_t>(i)];
-    }
-    m_BTNNone = button(kNone, IDC_BTNNone);
-    m_pBaseNoteButtons[12] = m_BTNNone;
-
-    m_LBLAvailableChord = label(kAvailableChordCaption, IDC_LBLAvailableChord, Qt::AlignLeft | Qt::AlignVCenter);
-    m_CBBAvailableChord = new QComboBox(client);
-    m_pChordBoxModel = new CChordBoxModel(m_CBBAvailableChord);
-    m_CBBAvailableChord->setModel(m_pChordBoxModel);
-    // Every name is one line of text: the list need not measure each of them to lay them out.
-    if (auto* view = qobject_cast<QListView*>(m_CBBAvailableChord->view()))
-        view->setUniformItemSizes(true);
-    auto* listStyle = new CDropDownListStyle;
-    listStyle->setParent(m_CBBAvailableChord);
-    m_CBBAvailableChord->setStyle(listStyle);
-    place(m_CBBAvailableChord, kAvailableChord, IDC_CBBAvailableChord);
-    m_BTNChordBack = button(kChordBack, IDC_BTNChordBack);
-    m_BTNChordForward = button(kChordForward, IDC_BTNChordForward);
-    m_LBLChordCount = label(kChordCount, IDC_LBLChordCount, Qt::AlignLeft | Qt::AlignVCenter);
-    m_LBLChordCount->setText(QStringLiteral("(0/0)"));
+    // The chord browser comes next, in the order its controls take the keyboard focus.
+    m_pBrowser = new CChordBrowserView(client, [this](QWidget* control, const DluRect& rect, int id) {
+        PlaceControl(control, rect);
+        if (id != 0)
+            Register(control, id);
+    });
 
     m_LBLChordName = label(kChordNameCaption, IDC_LBLChordName);
     m_EDTChordName = edit(kChordNameEdit, IDC_EDTChordName);
@@ -203,7 +184,7 @@ void CQuorvelDlg::FitDrawnSizes()
     using namespace MainTemplate;
     // Combo boxes get the height Qt needs for their closed face; their drawn height includes the
     // open list, which Qt sizes itself.
-    for (QComboBox* combo : {m_CBBAvailableChord, m_CBBDifficulty}) {
+    for (QComboBox* combo : m_pClient->findChildren<QComboBox*>()) {
         QRect rect = combo->geometry();
         rect.setHeight(ToPixels(kChordBack).height());
         combo->setGeometry(rect);
@@ -239,6 +220,7 @@ void CQuorvelDlg::OnSize(int cx, int cy)
     m_BTNPlayChord->move(cx / 2 + 5, m_BTNPlayChord->y());
     m_BTNOptions->move(cx - 5 - m_BTNOptions->width(), m_BTNOptions->y());
     m_pGrid->SetWidth(cx);
+    m_pBrowser->resize(cx, m_pBrowser->height());
     m_pClient->update();
 }
 

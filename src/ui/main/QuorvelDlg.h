@@ -9,6 +9,10 @@
 #include "settings/ProgramSettings.h"
 #include "resources/ControlIds.h"
 #include "table/ClassTable.h"
+#include "ui/controllers/ChordListController.h"
+#include "ui/controllers/PlaybackController.h"
+#include "ui/document/ShapeDocument.h"
+#include "ui/document/ViewState.h"
 #include "ui/controls/DialogUnits.h"
 
 #include <QColor>
@@ -49,7 +53,7 @@ class CSongDlg;
 struct ChordName;
 struct Voicing;
 class CChordSheet;
-class CChordBoxModel;
+class CChordBrowserView;
 class QPrinter;
 struct DiagramOptions;
 namespace midi {
@@ -117,8 +121,9 @@ public:
     void ShowContainedNotes();
     void ShowShapeAttributes();
     void OnMarkEdited(int string, int fret, const QString& text);
+    // An attribute field edited by the user: the document takes the fields' values.
+    void OnAttributesEdited();
     void OnTuningEdited(int string, const QString& text);
-    void OnClickMoveable();
     void OnClearString();
     void OnClearTab();
     void Refresh();
@@ -126,6 +131,7 @@ public:
     void SetTabPos(int pos);
     void OnTabBack();
     void OnTabForward();
+    // The tab position box typed in: the view state takes the number it starts with.
     void OnEnChangeTabPos();
     void LayoutFretArea();
     // Places every control again from its drawn layout in the window's present font, as after
@@ -146,10 +152,10 @@ public:
     void OnUseFoundName();
     void OnShowIntervals();
     void SetNoteSpelling(NoteSpelling spelling);
-    NoteSpelling GetNoteSpelling() const { return static_cast<NoteSpelling>(m_Settings.m_nNoteSpelling); }
+    NoteSpelling GetNoteSpelling() const { return m_ViewState.Value().spelling; }
     // 0 for no capo, else the fret (1..11); anything else is read as no capo.
     void SetCapo(int fret);
-    int GetCapo() const { return m_Settings.m_nCapo; }
+    int GetCapo() const { return m_ViewState.Value().capo; }
     // The first line of the copy texts with a capo on ("Capo 2"); empty without one.
     std::string CapoLine() const;
 
@@ -203,7 +209,8 @@ public:
     void OnFileSave();
     void OnFileSaveAs();
     void OnFileQuit();
-    bool OpenFile(const QString& path);
+    // Opens a chord file (a song beside the window), moved to baseNote when one is given.
+    bool OpenFile(const QString& path, int baseNote = -1);
     bool SaveFile(const QString& path);
     // The file name Save As proposes: the shape's name as the chord list shows it, "" for none.
     QString ProposedFileName() const;
@@ -222,27 +229,17 @@ public:
     // --- chord list
     void OnBaseNoteButton(int index);
     void UpdateChordList(const QString& selectName, bool selectFirst);
-    void OnSelChangeChord();
-    void OnChordBack();
-    void OnChordForward();
     void OnRefreshChords();
     // Start-up lists the library on a worker, so that a large chord folder does not keep the
     // window from showing; this waits for that list and shows it.
     void FinishChordList();
-    // The engine behind the chord list, with its cache of the folder's files.
-    CChordLibrary& Library() { return m_Library; }
+    // The chord folders, the list's filter and its entries.
+    CChordListController& ChordList() { return m_ChordList; }
 
-    // --- playback (the port source must be chosen before OnInitDialog; the system's otherwise)
-    void SetMIDIPortSource(std::shared_ptr<midi::CMIDIPortSource> ports,
-                           std::shared_ptr<midi::CPlaybackClock> clock = nullptr);
-    bool OpenMIDIDevice(int port);
-    bool SendProgramChange(int program);
+    // --- playback (its port source is chosen before OnInitDialog; the system's otherwise)
+    CPlaybackController& Playback() { return m_Playback; }
     void OnPlayNotes();
     void OnPlayChord();
-    // Stops a playing worker and waits for it, then closes the device.
-    void CloseMIDIDevice();
-    midi::CMIDIOutDevice& MIDIOut() { return *m_pMIDIOut; }
-    midi::CMIDIPlayer* Player() { return m_pPlayer.get(); }
 
     // --- voicing finder (QuorvelDlgVoicings.cpp)
     // Edit > Find voicings: opens the finder beside the window (made on first use).
@@ -270,11 +267,11 @@ public:
     void SetProgramDir(const QString& dir) { m_strProgramDirOverride = dir; }
 
     // --- what the window shows and keeps, read-only
-    const CChordShape& Shape() const { return m_Shape; }
-    bool IsModified() const { return m_bModified; }
-    bool IsEditMode() const { return m_bEditMode; }
-    // The chord file on view; empty for a new shape.
-    const QString& FileName() const { return m_strFileName; }
+    // The shape on view, its file and its modified and editing flags.
+    const CShapeDocument& Document() const { return m_Document; }
+    bool IsEditMode() const { return m_Document.IsEditing(); }
+    // How the shape is shown: labels, spelling, capo, mirrored views, frets on view.
+    const CViewState& ViewState() const { return m_ViewState; }
     // The language file whose texts are shown; empty for the built-in English.
     const QString& LanguageFile() const { return m_strLanguageFile; }
     // The user's choices as they stand; closing writes them to the settings file.
@@ -296,11 +293,9 @@ private:
     // The user's choices; the settings file is read into it at start-up and written from it on
     // closing. The menu's check marks show its flags.
     CProgramSettings m_Settings;
-    CChordShape m_Shape;
+    CShapeDocument m_Document;
+    CViewState m_ViewState;
     bool m_bShownOnce = false;
-    // The chord box entry whose shape is on view; -1 when the shape came from elsewhere (a file
-    // opened, a new shape, a voicing).
-    int m_nShownEntry = -1;
     // The entry on view when edit mode began: leaving edit mode without a change shows it again
     // (editing starts from the stored shape, which a moveable entry may show elsewhere). -1 once
     // anything else was put on view or saved.
@@ -310,15 +305,8 @@ private:
     ExportFileAsker m_GetExportFileName;
     PrintDialogRunner m_RunPrintDialog;
     QString m_strRecentPick;
-    CClassTable m_ChordList;
-    // The entries the chord box lists, in scan order (the chord sheet draws them all).
-    std::vector<ChordListEntry> m_ChordListEntries;
-    std::vector<int> m_ChordListOrder;  // rows of m_ChordListEntries in the order the box lists them
-    // The engine behind the list, with its cache of the folder's files. Declared before the
-    // start-up worker that scans with it, so that the worker is joined before it goes away.
-    CChordLibrary m_Library;
+    CChordListController m_ChordList;
 
-    QString m_strFileName;
     QString m_strProgramDir;
     QString m_strStorageDir;
     QString m_strDefaultChordDir;
@@ -329,8 +317,6 @@ private:
     // leaves it alone rather than replace the user's values with this run's defaults.
     bool m_bKeepSettingsFile = false;
     bool m_bUpdating = false;
-    bool m_bModified = false;
-    bool m_bEditMode = false;
 
     std::unique_ptr<CFontSettings> m_pFontSettings;
     QIcon m_hIcon;
@@ -363,15 +349,7 @@ private:
     QString m_sTSongNotRead;
 
     // --- controls (ids in resources/ControlIds.h)
-    QLabel* m_LBLBaseNoteFilter = nullptr;
-    std::array<CShadeButtonST*, 12> m_BTNBaseNote{};
-    CShadeButtonST* m_BTNNone = nullptr;
-    QLabel* m_LBLAvailableChord = nullptr;
-    QComboBox* m_CBBAvailableChord = nullptr;
-    CChordBoxModel* m_pChordBoxModel = nullptr;  // what m_CBBAvailableChord lists
-    CShadeButtonST* m_BTNChordBack = nullptr;
-    CShadeButtonST* m_BTNChordForward = nullptr;
-    QLabel* m_LBLChordCount = nullptr;
+    CChordBrowserView* m_pBrowser = nullptr;
     QLabel* m_LBLChordName = nullptr;
     QLineEdit* m_EDTChordName = nullptr;
     QLabel* m_LBLChordNameView = nullptr;
@@ -393,8 +371,6 @@ private:
     CShadeButtonST* m_BTNPlayNotes = nullptr;
     CShadeButtonST* m_BTNPlayChord = nullptr;
     CShadeButtonST* m_BTNOptions = nullptr;
-    // Base-note buttons C .. B, then "All".
-    std::array<CShadeButtonST*, kBaseNoteButtonCount> m_pBaseNoteButtons{};
 
 
     // QuorvelDlg.cpp
@@ -415,9 +391,16 @@ private:
     bool IsAccelerator(const QKeyEvent* event) const;
     // QuorvelDlgGrid.cpp
     void ConnectGrid();
-    int VisibleTabs() const;
-    int LastTabPos() const;
-    void SetTabPosText(const QString& text);
+    // Every view follows the document: a replaced shape fills them all, an edit only what
+    // derives from it.
+    void ConnectDocument();
+    void OnShapeChanged(CShapeDocument::Change change);
+    int VisibleTabs() const { return m_ViewState.Value().visibleFrets; }
+    // Every view follows the view state; the settings keep the choices that outlast the run.
+    void OnViewChanged(const ViewStateValue& before);
+    // Puts a view-state change as a whole: a copy of the value, changed by the caller.
+    void ChangeView(const std::function<void(ViewStateValue&)>& change);
+    void ShowTabPosText();
     // Fills the grid from the shape's view at the tab position and the visible fret count.
     void ShowGrid();
     void ShowShapeLabels();
@@ -453,35 +436,19 @@ private:
     QList<QAction*> RecentEntries() const;
     // QuorvelDlgChordList.cpp
     void ConnectChordList();
-    void ShadeBaseNoteButtons(int selected);
     QString ChooseBaseNoteButton(int index);
-    // A chord list made ready off the window's thread, so that showing it only hands it over: the
-    // names in the chord box's order, the tooltips of the user's own entries, the list table.
-    struct PreparedChordList {
-        std::vector<ChordListEntry> entries;
-        CClassTable table;
-        std::vector<int> order;  // rows of entries in the box's order
-        QStringList names;
-        std::vector<std::pair<int, QString>> ownTooltips;  // position in the box, tooltip
-        int nSelectName = -1;  // position of the first name equal to the name to select, ignoring case
-    };
-    // Builds the list on whichever thread calls it; it uses only what it was given. selectName
-    // is looked for among the names there, rather than by the box on the window's thread.
-    std::function<std::unique_ptr<PreparedChordList>()> ChordListBuilder(const QString& selectName);
+    // The folders and the filter of the settings, for the next build of the list.
+    void ApplyChordListSettings();
     void StartChordListInBackground(int index);
-    // Takes over the list's entries and table.
-    void ShowChordList(PreparedChordList& list, const QString& selectName, bool selectFirst, unsigned generation);
-    // The first row of the chord list table whose name equals text, ignoring case; -1 if none.
-    int FirstRowNamed(const QString& text) const;
-    // The row of the chord list table behind the box's entry at index.
-    int RowAtBoxIndex(int index) const;
+    // Shows a list the controller has made: the box takes its names, and an entry is opened or
+    // kept on view as the build asked.
+    void ShowChordList(int selectIndex, bool selectFirst, const QString& selectName);
     // Selects the box's entry at index (-1: none) as the one on view, with its counter.
     void ShowChordBoxEntry(int index);
     // Opens the box's entry at index as choosing it does: its file, moved to its base note.
     void OpenBoxEntry(int index);
     // QuorvelDlgPlayback.cpp
     void ConnectPlayback();
-    midi::CPlaySnapshot TakePlaySnapshot() const;
     // QuorvelDlgVoicings.cpp
     void UpdateVoicingsTexts();
     // The open voicing finder searches the strings as the shape on view is tuned.
@@ -495,17 +462,7 @@ private:
 
     QString m_strProgramDirOverride;
     bool m_bClosed = false;
-    CChordLibrary m_UserLibrary;   // the user's own chord folder, listed with the chosen one
-    unsigned m_nChordListGeneration = 0;
-    // Declared after the library it scans (m_Library), so that it is joined before the library
-    // goes away.
-    std::jthread m_InitialChordList;
-    std::shared_ptr<midi::CMIDIPortSource> m_pMIDIPorts;
-    std::shared_ptr<midi::CPlaybackClock> m_pPlaybackClock;
-    // The player uses the device: it is declared after it, so that it is destroyed (and its
-    // workers joined) first.
-    std::unique_ptr<midi::CMIDIOutDevice> m_pMIDIOut;
-    std::unique_ptr<midi::CMIDIPlayer> m_pPlayer;
+    CPlaybackController m_Playback;
 
     QWidget* m_pClient = nullptr; // the client area below the menu bar
     CVoicingsDlg* m_pVoicingsDlg = nullptr; // a child of the window, made on first use

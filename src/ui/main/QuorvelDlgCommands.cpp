@@ -9,12 +9,13 @@
 #include "ui/controls/ColorStatic.h"
 #include "ui/controls/ShadeButtonST.h"
 #include "ui/main/FretboardGrid.h"
+#include "ui/views/ChordBrowserView.h"
 
 void CQuorvelDlg::OnEditMode()
 {
     if (!QuerySave())
         return;
-    const bool on = !m_bEditMode;
+    const bool on = !IsEditMode();
     SetCommandChecked(ID_MEN_EDITMODE, on);
     SetCommandEnabled(ID_MEN_CLEARROW, on);
     SetCommandEnabled(ID_MEN_CLEARTAB, on);
@@ -23,18 +24,18 @@ void CQuorvelDlg::OnEditMode()
 
 void CQuorvelDlg::SetEditMode(bool on)
 {
-    const int entryBeforeEditing = m_nShownEntry;
+    const int entryBeforeEditing = m_pBrowser->ShownEntry();
     if (on) {
-        if (IsCommandChecked(ID_MEN_NOTES))
+        if (m_ViewState.Value().showNotes)
             OnShowNotes();
         // Editing starts from the stored shape, not from a display moved to another base note.
-        if (!m_strFileName.isEmpty())
-            OpenFile(m_strFileName);
+        if (!m_Document.FilePath().isEmpty())
+            OpenFile(m_Document.FilePath());
     }
-    const bool restore = !on && m_bEditMode && !m_bModified && m_nEntryBeforeEditing >= 0;
+    const bool restore = !on && IsEditMode() && !m_Document.IsModified() && m_nEntryBeforeEditing >= 0;
     const int restoredEntry = m_nEntryBeforeEditing;
     m_nEntryBeforeEditing = on ? entryBeforeEditing : -1;
-    m_bEditMode = on;
+    m_Document.SetEditing(on);
 
     m_pGrid->SetEditMode(on);
 
@@ -48,11 +49,7 @@ void CQuorvelDlg::SetEditMode(bool on)
     ShowFoundName();
 
     // Browsing the chord list would replace the shape being edited.
-    for (CShadeButtonST* button : m_pBaseNoteButtons)
-        button->setEnabled(!on);
-    m_CBBAvailableChord->setEnabled(!on);
-    m_BTNChordForward->setEnabled(!on);
-    m_BTNChordBack->setEnabled(!on);
+    m_pBrowser->SetBrowsingEnabled(!on);
     update();
     Refresh();
     // Left without a change: the entry that was on view before, exactly as it was shown.
@@ -62,14 +59,10 @@ void CQuorvelDlg::SetEditMode(bool on)
 
 void CQuorvelDlg::OnShowNotes()
 {
-    const bool show = !IsCommandChecked(ID_MEN_NOTES);
-    SetCommandChecked(ID_MEN_NOTES, show);
-    UpdateGrid();
+    ChangeView([](ViewStateValue& view) { view.showNotes = !view.showNotes; });
 }
 
 void CQuorvelDlg::OnShowNotesStriped()
 {
-    SetSettingFlag(&CProgramSettings::m_bStripedNotes, ID_MEN_NOTESSTRIPED, !m_Settings.m_bStripedNotes);
-    UpdateGrid();
-    ShowContainedNotes();
+    ChangeView([](ViewStateValue& view) { view.stripedNotes = !view.stripedNotes; });
 }

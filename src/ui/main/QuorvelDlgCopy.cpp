@@ -23,23 +23,23 @@ void CopyText(const std::string& text)
 // capo is named in a first line; the frets stay those fingered, as tablature writes them.
 void CQuorvelDlg::CopyTextToClipboard(const std::string& text) const
 {
-    CopyText(WithCapoLine(text, m_Settings.m_nCapo, CapoLine()));
+    CopyText(WithCapoLine(text, GetCapo(), CapoLine()));
 }
 void CQuorvelDlg::OnCopyHorizontally()
 {
-    CopyTextToClipboard(HorizontalFingeringText(ShapeView(m_Shape), IsCommandChecked(ID_MEN_NOTES),
-                                                m_Settings.m_bStripedNotes));
+    CopyTextToClipboard(HorizontalFingeringText(m_Document.View(), m_ViewState.Value().showNotes,
+                                                m_ViewState.Value().stripedNotes));
 }
 
 void CQuorvelDlg::OnCopyVertically()
 {
-    CopyTextToClipboard(VerticalFingeringText(ShapeView(m_Shape), IsCommandChecked(ID_MEN_NOTES),
-                                              m_Settings.m_bStripedNotes));
+    CopyTextToClipboard(VerticalFingeringText(m_Document.View(), m_ViewState.Value().showNotes,
+                                              m_ViewState.Value().stripedNotes));
 }
 
 void CQuorvelDlg::OnCopyAsTabChord()
 {
     // A scale has no single fret per string: the clipboard keeps what it had.
-    if (const auto text = TabChordText(ShapeView(m_Shape)))
+    if (const auto text = TabChordText(m_Document.View()))
         CopyTextToClipboard(*text);
 }

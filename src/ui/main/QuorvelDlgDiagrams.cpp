@@ -5,6 +5,7 @@
 #include "render/ChordSheet.h"
 #include "render/DiagramRenderer.h"
 #include "resources/CommandIds.h"
+#include "ui/controls/Utf8Text.h"
 #include "util/AtomicFileWriter.h"
 #include "ui/main/FretboardGrid.h"
 #include "ui/main/WindowPrompt.h"
@@ -18,10 +19,6 @@
 
 namespace {
 
-std::string ToUtf8(const QString& text)
-{
-    return text.toUtf8().toStdString();
-}
 
 // The suffix a file-dialog filter such as "PNG picture (*.png)" stands for.
 QString FilterSuffix(const QString& filter)
@@ -46,19 +43,17 @@ bool UsesLetterPaper()
 
 void CQuorvelDlg::OnLeftHanded()
 {
-    SetSettingFlag(&CProgramSettings::m_bLeftHanded, ID_MEN_LEFTHANDED, !m_Settings.m_bLeftHanded);
-    ApplyFretboardView();
+    ChangeView([](ViewStateValue& view) { view.leftHanded = !view.leftHanded; });
 }
 
 void CQuorvelDlg::OnFlipStrings()
 {
-    SetSettingFlag(&CProgramSettings::m_bFlippedStrings, ID_MEN_FLIPSTRINGS, !m_Settings.m_bFlippedStrings);
-    ApplyFretboardView();
+    ChangeView([](ViewStateValue& view) { view.flipped = !view.flipped; });
 }
 
 void CQuorvelDlg::ApplyFretboardView()
 {
-    m_pGrid->SetView(m_Settings.m_bLeftHanded, m_Settings.m_bFlippedStrings);
+    m_pGrid->SetView(m_ViewState.Value().leftHanded, m_ViewState.Value().flipped);
     update();
 }
 
@@ -77,7 +72,7 @@ DiagramOptions CQuorvelDlg::DiagramOptionsOfView() const
         options.labels = DiagramLabels::Fingers;
         break;
     }
-    options.leftHanded = m_Settings.m_bLeftHanded;
+    options.leftHanded = m_ViewState.Value().leftHanded;
     return options;
 }
 
@@ -86,12 +81,12 @@ QString CQuorvelDlg::DiagramName() const
     // What the marks sound is the name the user sees beside the grid; a shape that cannot be
     // named keeps the name it was stored under.
     const QString found = FoundNames().value(0);
-    return found.isEmpty() ? QString::fromUtf8(CDiagramWriter::ShapeName(m_Shape)) : found;
+    return found.isEmpty() ? QString::fromUtf8(CDiagramWriter::ShapeName(m_Document.Shape())) : found;
 }
 
 std::string CQuorvelDlg::DiagramOfShape() const
 {
-    return CDiagramWriter::Write(ShapeView(m_Shape), ToUtf8(DiagramName()), DiagramOptionsOfView());
+    return CDiagramWriter::Write(m_Document.View(), ToUtf8(DiagramName()), DiagramOptionsOfView());
 }
 
 QString CQuorvelDlg::AskExportFileName(const QStringList& filters, const QString& suggested)
@@ -147,7 +142,7 @@ QString CQuorvelDlg::ChordSheetTitle() const
 CChordSheet CQuorvelDlg::ChordSheetOfList() const
 {
     // Every entry the chord box lists, in its order, drawn as the grid shows shapes.
-    return CChordSheet(ChordListDiagrams(m_ChordListEntries, m_ChordListOrder, m_Settings.m_nCharset,
+    return CChordSheet(ChordListDiagrams(m_ChordList.Entries(), m_ChordList.Order(), m_Settings.m_nCharset,
                                          DiagramOptionsOfView()),
                        ToUtf8(ChordSheetTitle()));
 }

@@ -4,7 +4,7 @@
 #include "resources/CommandIds.h"
 #include "settings/StorageFolders.h"
 #include "ui/controls/ColorStatic.h"
-#include "ui/controls/ColorStatic.h"
+#include "ui/controls/Utf8Text.h"
 #include "ui/main/WindowPrompt.h"
 #include "model/SongFile.h"
 #include "util/FileHelpers.h"
@@ -27,11 +27,6 @@ namespace {
 constexpr const char* kRecentPathProperty = "recentPath";
 // The width of a recent-file entry, in average characters.
 constexpr int kRecentMenuChars = 60;
-
-std::string ToUtf8(const QString& text)
-{
-    return text.toUtf8().toStdString();
-}
 
 bool PathExists(const QString& path)
 {
@@ -56,7 +51,7 @@ QString QtFilter(const QString& filterName)
 
 bool CQuorvelDlg::QuerySave()
 {
-    if (!m_bModified)
+    if (!m_Document.IsModified())
         return true;
     switch (Prompt().AskYesNoCancel(this, QString(), m_sTQuitWithoutSaving)) {
     case CWindowPrompt::Answer::Cancel:
@@ -65,13 +60,13 @@ bool CQuorvelDlg::QuerySave()
         OnFileSave();
         // A save that failed or whose file dialog was cancelled leaves the changes unsaved: the
         // caller must not go on and discard them.
-        if (m_bModified)
+        if (m_Document.IsModified())
             return false;
         break;
     case CWindowPrompt::Answer::No:
+        m_Document.DiscardChanges();
         break;
     }
-    m_bModified = false;
     return true;
 }
 
@@ -80,37 +75,11 @@ void CQuorvelDlg::OnFileNew()
     if (!QuerySave())
         return;
     // A new shape is made to be edited.
-    if (!m_bEditMode)
+    if (!IsEditMode())
         OnEditMode();
-    m_bUpdating = true;
-    for (int s = 0; s < kStringCount; ++s) {
-        for (int c = 0; c < kMaxVisibleTabs; ++c)
-            m_Shape.SetMark(s, c, std::string());
-    }
-    m_bUpdating = false;
-    m_Shape.ClearMarks();
-    m_Shape.SetBaseNote(-1);
-    m_Shape.SetMoveable(false);
-    m_CHKMoveable->setChecked(false);
-    m_Shape.SetTabPosStart(0);
-    SetTabPos(0);
-    m_LBLContainedNotesList->clear();
-    m_EDTChordName->clear();
-    m_Shape.SetIsScale(false);
-    m_CHKIsScale->setChecked(false);
-    m_Shape.SetStoredBaseNoteName("C");
-    m_Shape.SetBaseNote(-1);
-    m_EDTBaseNote->setText(QStringLiteral("C"));
-    m_Shape.SetDifficulty(0);
-    m_CBBDifficulty->setCurrentIndex(0);
-    m_Shape.Table().SetCharset(ResolveCharset(m_Settings.m_nCharset));
-    m_strFileName.clear();
-    UpdateCaption();
-    ShowShapeLabels();
-    Refresh();
+    m_Document.New();
     ShowChordBoxEntry(-1);
     m_nEntryBeforeEditing = -1;
-    m_bModified = false;
     update();
 }
 
@@ -123,7 +92,7 @@ void CQuorvelDlg::OnFileOpen()
         OpenFile(path);
 }
 
-bool CQuorvelDlg::OpenFile(const QString& given)
+bool CQuorvelDlg::OpenFile(const QString& given, int baseNote)
 {
     // A song opens beside the window and leaves the shape on view as it is.
     if (IsSongFileExtension(GetExtensionLower(ToUtf8(given))))
@@ -133,22 +102,10 @@ bool CQuorvelDlg::OpenFile(const QString& given)
     // A relative path (from the command line) would name another file once the program runs in
     // another folder: the recent list, the caption and Save keep the absolute one.
     const QString path = AbsolutePath(given);
-    const std::string file = ToUtf8(path);
-    // Read into a copy: a file that neither form accepts must not replace the shape on screen,
-    // and must not become the current file that the next Save would overwrite.
-    CChordShape loaded;
-    loaded.Table().SetCharset(ResolveCharset(m_Settings.m_nCharset));
-    if (loaded.LoadChordFile(file) == ChordFileForm::None) {
+    if (!m_Document.Open(path, baseNote)) {
         Prompt().ShowError(this, m_sTError, QStringLiteral("%1\n\n%2").arg(path, m_sTFileNotRead));
         return false;
     }
-    m_Shape = loaded;
-    m_bUpdating = true;
-    ShowShapeAttributes();
-    m_bUpdating = false;
-    Refresh();
-    m_strFileName = path;
-    UpdateCaption();
     AddRecentFile(path, true);
     // Whatever the box showed, it no longer shows what is on view (choosing from the box selects
     // its entry again once the file is open).
@@ -159,26 +116,26 @@ bool CQuorvelDlg::OpenFile(const QString& given)
 
 void CQuorvelDlg::OnFileReload()
 {
-    if (PathExists(m_strFileName))
-        OpenFile(m_strFileName);
+    if (PathExists(m_Document.FilePath()))
+        OpenFile(m_Document.FilePath());
 }
 
 void CQuorvelDlg::OnFileSave()
 {
     // Saving is part of editing: outside edit mode the command only switches it on.
-    if (!m_bEditMode) {
+    if (!IsEditMode()) {
         OnEditMode();
         return;
     }
-    if (m_strFileName.isEmpty())
+    if (m_Document.FilePath().isEmpty())
         OnFileSaveAs();
     else
-        SaveFile(m_strFileName);
+        SaveFile(m_Document.FilePath());
 }
 
 void CQuorvelDlg::OnFileSaveAs()
 {
-    if (!m_bEditMode) {
+    if (!IsEditMode()) {
         OnEditMode();
         return;
     }
@@ -190,27 +147,13 @@ void CQuorvelDlg::OnFileSaveAs()
 bool CQuorvelDlg::SaveFile(const QString& given)
 {
     const QString path = AbsolutePath(given);
-    m_strFileName = path;
-    UpdateCaption();
-    m_Shape.SetTabPosStart(GetTabPos());
-    m_Shape.SetStoredBaseNoteName(ToUtf8(m_EDTBaseNote->text()));
-    m_Shape.SetChordName(ToUtf8(m_EDTChordName->text()));
-    m_Shape.SetDifficulty(m_CBBDifficulty->currentIndex());
-    m_Shape.SetMoveable(m_CHKMoveable->isChecked());
-    m_Shape.SetIsScale(m_CHKIsScale->isChecked());
-    // The saved shape is shown at the base note it was saved with.
-    m_Shape.SetBaseNote(-1);
-    ShowShapeLabels();
     // A file saved for the first time enters the recent list at its next save or open.
     AddRecentFile(path, true);
-    const std::string file = ToUtf8(path);
-    const bool saved = m_Settings.m_bSaveBinary ? m_Shape.SaveBinaryFile(file) : m_Shape.SaveXmlFile(file);
-    if (!saved) {
+    if (!m_Document.Save(path, GetTabPos())) {
         // The changes are still only in the window; saying so keeps the user from closing it.
         Prompt().ShowError(this, m_sTError, QStringLiteral("%1\n\n%2").arg(path, m_sTFileNotSaved));
         return false;
     }
-    m_bModified = false;
     m_nEntryBeforeEditing = -1;
     return true;
 }
@@ -218,10 +161,11 @@ bool CQuorvelDlg::SaveFile(const QString& given)
 void CQuorvelDlg::UpdateCaption()
 {
     const QString caption = QStringLiteral("Vantory Quorvel");
-    if (m_strFileName.isEmpty())
+    const QString& path = m_Document.FilePath();
+    if (path.isEmpty())
         setWindowTitle(caption);
     else
-        setWindowTitle(caption + QStringLiteral(" - ") + QString::fromUtf8(GetFileNamePart(ToUtf8(m_strFileName))));
+        setWindowTitle(caption + QStringLiteral(" - ") + FromUtf8(GetFileNamePart(ToUtf8(path))));
 }
 
 QList<QAction*> CQuorvelDlg::RecentEntries() const
@@ -362,10 +306,11 @@ QString CQuorvelDlg::AskChordFileName(bool save)
 
 QString CQuorvelDlg::ProposedFileName() const
 {
-    QString name = m_EDTChordName->text().trimmed();
+    const ShapeAttributes attributes = m_Document.Attributes();
+    QString name = FromUtf8(attributes.chordName).trimmed();
     // A moveable shape stores its chord type alone ("maj7"); the list shows it after its note.
-    if (m_CHKMoveable->isChecked() && !name.isEmpty())
-        name = m_EDTBaseNote->text().trimmed() + name;
+    if (attributes.moveable && !name.isEmpty())
+        name = FromUtf8(attributes.baseNote) + name;
     if (name.isEmpty())
         return {};
     for (const QChar reserved : QStringLiteral("/\\:*?\"<>|"))

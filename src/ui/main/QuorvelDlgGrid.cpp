@@ -1,7 +1,7 @@
 #include "ui/main/QuorvelDlg.h"
 
 #include "model/NoteSpelling.h"
-#include "ui/main/ChordBoxModel.h"
+#include "ui/views/ChordBrowserView.h"
 
 #include "model/ShapeView.h"
 #include "resources/CommandIds.h"
@@ -11,6 +11,7 @@
 #include <QComboBox>
 #include "ui/controls/ColorStatic.h"
 #include "ui/controls/ShadeButtonST.h"
+#include "ui/controls/Utf8Text.h"
 #include "ui/main/FretboardGrid.h"
 #include <QLabel>
 #include <QLineEdit>
@@ -20,16 +21,6 @@
 #include <string>
 
 namespace {
-
-std::string ToUtf8(const QString& text)
-{
-    return text.toUtf8().toStdString();
-}
-
-QString FromUtf8(const std::string& text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 // The tab position edit is read as the C library reads numbers: "7 " and "7x" are 7.
 int ReadInt(const QLineEdit* edit)
@@ -43,31 +34,109 @@ void CQuorvelDlg::ConnectGrid()
 {
     connect(m_pGrid, &CFretboardGrid::markEdited, this, &CQuorvelDlg::OnMarkEdited);
     connect(m_pGrid, &CFretboardGrid::tuningEdited, this, &CQuorvelDlg::OnTuningEdited);
-    connect(m_pGrid, &CFretboardGrid::tabPosChanged, this, [this](int pos) { SetTabPosText(QString::number(pos)); });
+    connect(m_pGrid, &CFretboardGrid::tabPosChanged, this, [this](int pos) { m_ViewState.SetTabPos(pos); });
     connect(m_EDTTabPos, &QLineEdit::textChanged, this, [this] { OnEnChangeTabPos(); });
-    connect(m_CHKMoveable, &QCheckBox::clicked, this, [this] { OnClickMoveable(); });
-    // The shape's attributes are part of the shape: a change of them is asked about before it
-    // would be lost. Only the user's own edits count, not the window filling the fields.
-    connect(m_EDTChordName, &QLineEdit::textEdited, this, [this] { m_bModified = true; });
-    connect(m_EDTBaseNote, &QLineEdit::textEdited, this, [this] { m_bModified = true; });
-    connect(m_CBBDifficulty, &QComboBox::activated, this, [this] { m_bModified = true; });
-    connect(m_CHKIsScale, &QCheckBox::clicked, this, [this] { m_bModified = true; });
+    // The shape's attributes are part of the shape: each edit goes to the document at once, so
+    // that a change is asked about before it would be lost and Save writes what the fields show.
+    // Only the user's own edits count, not the window filling the fields.
+    connect(m_CHKMoveable, &QCheckBox::clicked, this, [this] { OnAttributesEdited(); });
+    connect(m_EDTChordName, &QLineEdit::textEdited, this, [this] { OnAttributesEdited(); });
+    connect(m_EDTBaseNote, &QLineEdit::textEdited, this, [this] { OnAttributesEdited(); });
+    connect(m_CBBDifficulty, &QComboBox::activated, this, [this] { OnAttributesEdited(); });
+    connect(m_CHKIsScale, &QCheckBox::clicked, this, [this] { OnAttributesEdited(); });
     connect(m_BTNOptions, &QPushButton::clicked, this, [this] { OnCommand(ID_MEN_OPTIONS); });
+}
+
+void CQuorvelDlg::ConnectDocument()
+{
+    connect(&m_ViewState, &CViewState::changed, this, &CQuorvelDlg::OnViewChanged);
+    connect(&m_Document, &CShapeDocument::shapeChanged, this, &CQuorvelDlg::OnShapeChanged);
+    connect(&m_Document, &CShapeDocument::fileChanged, this, [this] { UpdateCaption(); });
+}
+
+void CQuorvelDlg::OnShapeChanged(CShapeDocument::Change change)
+{
+    switch (change) {
+    case CShapeDocument::Change::Replaced:
+        m_bUpdating = true;
+        ShowShapeAttributes();
+        m_bUpdating = false;
+        ShowShapeLabels();
+        Refresh();
+        break;
+    case CShapeDocument::Change::Cells:
+        // The grid shows the typed cell already; the contained notes and the name follow it.
+        ShowContainedNotes();
+        FollowShapeTuning();
+        break;
+    case CShapeDocument::Change::Attributes:
+        // The fields show the edit already; the base-note cells and the labels follow it.
+        ShowShapeLabels();
+        Refresh();
+        break;
+    }
+}
+
+void CQuorvelDlg::OnAttributesEdited()
+{
+    if (m_bUpdating)
+        return;
+    m_Document.SetAttributes({.chordName = ToUtf8(m_EDTChordName->text()),
+                              .baseNote = ToUtf8(m_EDTBaseNote->text().trimmed()),
+                              .difficulty = m_CBBDifficulty->currentIndex(),
+                              .moveable = m_CHKMoveable->isChecked(),
+                              .isScale = m_CHKIsScale->isChecked()});
 }
 
 ShapeView::NoteLabel CQuorvelDlg::GridNoteLabel() const
 {
-    // Intervals take the place of the note names; where nothing is named the notes stay.
-    if (m_Settings.m_bShowIntervals)
-        return ShapeView::NoteLabel::Interval;
-    if (!IsCommandChecked(ID_MEN_NOTES))
-        return ShapeView::NoteLabel::None;
-    return m_Settings.m_bStripedNotes ? ShapeView::NoteLabel::Pitch : ShapeView::NoteLabel::Note;
+    return m_ViewState.Value().NoteLabel();
+}
+
+void CQuorvelDlg::ChangeView(const std::function<void(ViewStateValue&)>& change)
+{
+    ViewStateValue value = m_ViewState.Value();
+    change(value);
+    m_ViewState.Set(value);
+}
+
+void CQuorvelDlg::OnViewChanged(const ViewStateValue& before)
+{
+    const ViewStateValue& now = m_ViewState.Value();
+    m_ViewState.StoreSettings(m_Settings);
+    ShowSettingsInMenu();
+    ShowTabPosText();
+    const bool mirrored = now.leftHanded != before.leftHanded || now.flipped != before.flipped;
+    if (mirrored)
+        ApplyFretboardView();
+    // A shape being put on view fills every view itself once it is in place.
+    if (m_bUpdating)
+        return;
+    // Other columns re-lay the fret numbers, lines and arrows; other labels only refill the cells.
+    if (mirrored || now.tabPos != before.tabPos || now.visibleFrets != before.visibleFrets)
+        LayoutFretArea();
+    else
+        UpdateGrid();
+    ShowContainedNotes();
+    if (now.spelling != before.spelling) {
+        ShowShapeLabels();
+        // The name label of a listed entry is the box's own name, spelled anew.
+        if (!IsEditMode() && m_pBrowser->ShownEntry() >= 0)
+            m_LBLChordNameView->setText(m_pBrowser->ShownName());
+    }
+}
+
+void CQuorvelDlg::ShowTabPosText()
+{
+    // What the user typed stays while it reads as the position on view ("7 " is 7).
+    const int pos = m_ViewState.Value().tabPos;
+    if (ParseLeadingInt(ToUtf8(m_EDTTabPos->text())) != pos)
+        m_EDTTabPos->setText(QString::number(pos));
 }
 
 void CQuorvelDlg::ShowGrid()
 {
-    const ShapeView view(m_Shape);
+    const ShapeView& view = m_Document.View();
     const int tabPos = GetTabPos();
     const SoundingNames names = NamesOfWhatSounds(view);
     m_pGrid->Show(view, tabPos, VisibleTabs(), GridNoteLabel(), DisplayOfNotes(&names));
@@ -93,8 +162,8 @@ void CQuorvelDlg::UpdateGrid()
 
 void CQuorvelDlg::ShowContainedNotes()
 {
-    const bool striped = m_Settings.m_bStripedNotes;
-    const ShapeView view(m_Shape);
+    const bool striped = m_ViewState.Value().stripedNotes;
+    const ShapeView& view = m_Document.View();
     const NoteDisplay display = DisplayOfNotes(nullptr);
     m_LBLContainedNotesList->setText(
         FromUtf8(striped ? view.ContainedPitchesText(display) : view.ContainedNotesText(display)));
@@ -107,81 +176,59 @@ void CQuorvelDlg::ShowShapeLabels()
     // screen, whether it was opened, chosen from the list, made new or just saved.
     // Every note shown follows the spelling (the fields being edited keep what a file stores).
     const NoteSpelling spelling = GetNoteSpelling();
-    m_LBLChordNameView->setText(FromUtf8(RespelledLeadingNote(ToUtf8(m_EDTChordName->text()), spelling)));
-    const std::string base = SpelledNoteName(m_Shape.GetBaseNote(), spelling);
-    m_LBLBaseNoteView->setText(base.empty() ? m_EDTBaseNote->text() : FromUtf8(base));
-    m_pChordBoxModel->SetSpelling(spelling);
-    for (int note = 0; note < kNoteCount; ++note) {
-        const QString name = FromUtf8(SpelledNoteName(note, spelling));
-        CShadeButtonST* button = m_BTNBaseNote[static_cast<size_t>(note)];
-        if (button->text() == name)
-            continue;
-        button->setText(name);
-        button->SetTipText(QStringLiteral("%1 %2").arg(m_LBLBaseNoteFilter->text(), name));
-    }
+    const CChordShape& shape = m_Document.Shape();
+    m_LBLChordNameView->setText(FromUtf8(RespelledLeadingNote(shape.GetChordName(), spelling)));
+    m_LBLBaseNoteView->setText(FromUtf8(SpelledNoteName(shape.GetBaseNote(), spelling)));
+    m_pBrowser->SetSpelling(spelling);
 }
 
 void CQuorvelDlg::ShowShapeAttributes()
 {
-    const QString baseNote = FromUtf8(m_Shape.GetStoredBaseNoteName());
-    m_EDTBaseNote->setText(baseNote);
-    m_LBLBaseNoteView->setText(baseNote);
-    ShowContainedNotes();
-    const QString name = FromUtf8(m_Shape.GetChordName());
-    m_EDTChordName->setText(name);
-    m_LBLChordNameView->setText(name);
-    SetTabPos(m_Shape.GetTabPosStart());
-    int difficulty = m_Shape.GetDifficulty();
-    if (difficulty < 0 || difficulty > 2)
-        difficulty = 0;
-    m_CHKMoveable->setChecked(m_Shape.IsMoveable());
-    m_CHKIsScale->setChecked(m_Shape.IsScale());
-    m_CBBDifficulty->setCurrentIndex(difficulty);
+    const CChordShape& shape = m_Document.Shape();
+    const ShapeAttributes attributes = m_Document.Attributes();
+    // A shape shown moved to another base note names that note; editing starts from the stored
+    // shape, opened again, which names its own.
+    const int shown = shape.GetBaseNote();
+    const bool moved = shown >= 0 && shown != NoteFromName(attributes.baseNote);
+    m_EDTBaseNote->setText(FromUtf8(moved ? NoteName(shown) : attributes.baseNote));
+    m_EDTChordName->setText(FromUtf8(attributes.chordName));
+    SetTabPos(shape.GetTabPosStart());
+    m_CHKMoveable->setChecked(attributes.moveable);
+    m_CHKIsScale->setChecked(attributes.isScale);
+    m_CBBDifficulty->setCurrentIndex(attributes.difficulty);
 }
 
 void CQuorvelDlg::OnMarkEdited(int string, int fret, const QString& text)
 {
     if (m_bUpdating)
         return;
-    m_Shape.SetMark(string, fret, ToUtf8(text));
-    m_bModified = true;
-    // The contained notes and the name follow every mark as it is typed.
-    ShowContainedNotes();
+    m_Document.SetMark(string, fret, ToUtf8(text));
 }
 
 void CQuorvelDlg::OnTuningEdited(int string, const QString& text)
 {
     if (m_bUpdating)
         return;
-    m_Shape.SetTuning(string, ToUtf8(text));
-    m_bModified = true;
-    ShowContainedNotes();
-    FollowShapeTuning();
-}
-
-void CQuorvelDlg::OnClickMoveable()
-{
-    m_Shape.SetMoveable(m_CHKMoveable->isChecked());
-    m_bModified = true;
+    m_Document.SetTuning(string, ToUtf8(text));
 }
 
 void CQuorvelDlg::OnClearString()
 {
-    if (!m_bEditMode)
+    if (!IsEditMode())
         return;
     // Clearing cells that were already empty is still an edit of the grid.
     bool changed = false;
     if (m_pGrid->ClearFocusedString(changed) && !changed)
-        m_bModified = true;
+        m_Document.NoteEdit();
 }
 
 void CQuorvelDlg::OnClearTab()
 {
-    if (!m_bEditMode)
+    if (!IsEditMode())
         return;
     bool changed = false;
     if (m_pGrid->ClearFocusedColumn(changed) && !changed)
-        m_bModified = true;
+        m_Document.NoteEdit();
 }
 
 void CQuorvelDlg::Refresh()
@@ -191,66 +238,42 @@ void CQuorvelDlg::Refresh()
     FollowShapeTuning();
 }
 
-int CQuorvelDlg::VisibleTabs() const
-{
-    // The grid has controls for 3..12 columns; any other count is read as the nearest one.
-    return std::clamp(m_Settings.m_nVisibleTabs, kMinVisibleTabs, kMaxVisibleTabs);
-}
-
-int CQuorvelDlg::LastTabPos() const
-{
-    return kFretCount - VisibleTabs();
-}
-
 int CQuorvelDlg::GetTabPos() const
 {
-    const int pos = ReadInt(m_EDTTabPos);
-    return pos < 0 || pos > LastTabPos() ? 0 : pos;
-}
-
-void CQuorvelDlg::SetTabPosText(const QString& text)
-{
-    // Every write counts as a change, even of the same number: it re-lays and redraws the grid.
-    if (m_EDTTabPos->text() == text)
-        OnEnChangeTabPos();
-    else
-        m_EDTTabPos->setText(text);
+    return m_ViewState.Value().tabPos;
 }
 
 void CQuorvelDlg::SetTabPos(int pos)
 {
-    SetTabPosText(QString::number(pos >= 0 && pos <= LastTabPos() ? pos : 0));
+    m_ViewState.SetTabPos(pos);
 }
 
 void CQuorvelDlg::OnTabBack()
 {
     const int pos = GetTabPos();
     if (pos > 0)
-        SetTabPosText(QString::number(pos - 1));
+        SetTabPos(pos - 1);
 }
 
 void CQuorvelDlg::OnTabForward()
 {
     const int pos = GetTabPos();
-    if (pos < LastTabPos())
-        SetTabPosText(QString::number(pos + 1));
+    if (pos < m_ViewState.Value().LastTabPos())
+        SetTabPos(pos + 1);
 }
 
 void CQuorvelDlg::OnEnChangeTabPos()
 {
-    if (m_bUpdating)
-        return;
-    LayoutFretArea();
-    ShowContainedNotes();
+    // A number off the neck is read as 0, and the box says so.
+    SetTabPos(ReadInt(m_EDTTabPos));
+    ShowTabPosText();
 }
 
 void CQuorvelDlg::LayoutFretArea()
 {
-    if (const int pos = ReadInt(m_EDTTabPos); pos < 0 || pos > LastTabPos())
-        m_EDTTabPos->setText(QStringLiteral("0"));
     // The fret numbers, the lines and the arrows follow the columns the grid shows.
     ShowGrid();
-    const int right = VisibleTabs() >= 8 ? m_pGrid->RightEdge() : m_BTNNone->geometry().right() + 1;
+    const int right = VisibleTabs() >= 8 ? m_pGrid->RightEdge() : m_pBrowser->ControlsRight();
     m_pClient->setFixedWidth(right + 15);
     // The client area is sized here and nowhere else, so its size handling follows at once,
     // whether or not the window is shown yet.

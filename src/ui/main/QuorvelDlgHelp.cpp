@@ -51,7 +51,7 @@ void CQuorvelDlg::OnProperties()
 {
     CPropertiesDlg dialog(this);
     dialog.SetLanguageFile(m_strLanguageFile);
-    dialog.RunModal(m_pFontSettings.get(), m_strFileName);
+    dialog.RunModal(m_pFontSettings.get(), m_Document.FilePath());
 }
 
 void CQuorvelDlg::OnLanguage()

@@ -4,6 +4,7 @@
 #include "resources/CommandIds.h"
 #include "resources/MainTemplate.h"
 #include "settings/ProgramSettings.h"
+#include "ui/controls/Utf8Text.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -18,11 +19,6 @@
 #include <vector>
 
 namespace {
-
-QString FromUtf8(const std::string& text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 // The names a reading gives, best first: a scale has one name, a chord its alternatives.
 QStringList NamesOf(const SoundingNames& names, NoteSpelling spelling)
@@ -63,19 +59,19 @@ void CQuorvelDlg::CreateNameControls()
 
 SoundingNames CQuorvelDlg::NamesOfWhatSounds(const ShapeView& view) const
 {
-    return NameSounding(SoundingNotesOf(view, m_Settings.m_nCapo));
+    return NameSounding(SoundingNotesOf(view, GetCapo()));
 }
 
 NoteDisplay CQuorvelDlg::DisplayOfNotes(const SoundingNames* names) const
 {
-    return {.spelling = GetNoteSpelling(), .capo = m_Settings.m_nCapo, .names = names};
+    return {.spelling = GetNoteSpelling(), .capo = GetCapo(), .names = names};
 }
 
 QStringList CQuorvelDlg::FoundNames() const
 {
     // The shape is named as fingered: that is the name its file keeps, whatever capo the player
     // uses today.
-    return NamesOf(NameSounding(SoundingNotesOf(ShapeView(m_Shape))), GetNoteSpelling());
+    return NamesOf(NameSounding(SoundingNotesOf(m_Document.View())), GetNoteSpelling());
 }
 
 void CQuorvelDlg::ShowFoundName()
@@ -84,8 +80,8 @@ void CQuorvelDlg::ShowFoundName()
         return;
     const QStringList names = FoundNames();
     QString shown = names.value(0);
-    if (m_Settings.m_nCapo > 0 && !names.isEmpty()) {
-        const QStringList sounding = NamesOf(NamesOfWhatSounds(ShapeView(m_Shape)), GetNoteSpelling());
+    if (GetCapo() > 0 && !names.isEmpty()) {
+        const QStringList sounding = NamesOf(NamesOfWhatSounds(m_Document.View()), GetNoteSpelling());
         shown = m_sTSoundsAs.arg(names.front(), sounding.value(0));
     }
     // A long name is cut with an ellipsis; the tooltip always holds it whole.
@@ -100,11 +96,11 @@ void CQuorvelDlg::ShowFoundName()
     for (const QString& name : names) {
         QAction* action = menu->addAction(name);
         // Choosing a name puts it into the chord-name field, which only edit mode shows.
-        action->setEnabled(m_bEditMode);
+        action->setEnabled(IsEditMode());
         connect(action, &QAction::triggered, this, [this, name] { UseFoundName(name); });
     }
     m_BTNFoundNames->setVisible(names.size() > 1);
-    SetCommandEnabled(ID_MEN_USENAME, m_bEditMode && !names.isEmpty());
+    SetCommandEnabled(ID_MEN_USENAME, IsEditMode() && !names.isEmpty());
 }
 
 void CQuorvelDlg::UseFoundName(const QString& label)
@@ -112,13 +108,11 @@ void CQuorvelDlg::UseFoundName(const QString& label)
     // A name that leaves a note unexplained says so after it ("C (+D#)"); the chord's name is
     // the part before.
     const QString name = label.section(QStringLiteral(" (+"), 0, 0);
-    if (!m_bEditMode || name.isEmpty() || m_EDTChordName->text() == name)
+    if (!IsEditMode() || name.isEmpty() || m_EDTChordName->text() == name)
         return;
-    // The same path as typing: the field holds the name until the shape is saved, and leaving
-    // it unsaved is asked about.
+    // The same path as typing: the shape takes the name, and leaving it unsaved is asked about.
     m_EDTChordName->setText(name);
-    m_LBLChordNameView->setText(name);
-    m_bModified = true;
+    OnAttributesEdited();
 }
 
 void CQuorvelDlg::OnUseFoundName()
@@ -128,33 +122,22 @@ void CQuorvelDlg::OnUseFoundName()
 
 void CQuorvelDlg::OnShowIntervals()
 {
-    SetSettingFlag(&CProgramSettings::m_bShowIntervals, ID_MEN_INTERVALS, !m_Settings.m_bShowIntervals);
-    UpdateGrid();
+    ChangeView([](ViewStateValue& view) { view.showIntervals = !view.showIntervals; });
 }
 
 void CQuorvelDlg::SetNoteSpelling(NoteSpelling spelling)
 {
-    m_Settings.m_nNoteSpelling = static_cast<int>(spelling);
-    ShowSettingsInMenu();
-    UpdateGrid();
-    ShowContainedNotes();
-    ShowShapeLabels();
-    // The name label of a listed entry is the box's own name, spelled anew.
-    if (!m_bEditMode && m_CBBAvailableChord->currentIndex() >= 0)
-        m_LBLChordNameView->setText(m_CBBAvailableChord->currentText());
+    ChangeView([spelling](ViewStateValue& view) { view.spelling = spelling; });
 }
 
 void CQuorvelDlg::SetCapo(int fret)
 {
-    m_Settings.m_nCapo = fret >= 0 && fret <= kMaxCapo ? fret : 0;
-    ShowSettingsInMenu();
-    UpdateGrid();
-    ShowContainedNotes();
+    ChangeView([fret](ViewStateValue& view) { view.capo = fret; });
 }
 
 std::string CQuorvelDlg::CapoLine() const
 {
-    if (m_Settings.m_nCapo <= 0)
+    if (GetCapo() <= 0)
         return {};
-    return m_sTCapoLine.arg(m_Settings.m_nCapo).toUtf8().toStdString();
+    return ToUtf8(m_sTCapoLine.arg(GetCapo()));
 }

@@ -1,9 +1,8 @@
 #include "ui/main/QuorvelDlg.h"
 
-#include "ui/main/ChordBoxModel.h"
+#include "ui/views/ChordBrowserView.h"
 
 #include "util/TextEncoding.h"
-#include "midi/MIDIOutDevice.h"
 #include "ui/controls/FontSettings.h"
 #include "ui/dialogs/OptionsDlg.h"
 #include "ui/main/FretboardGrid.h"
@@ -13,10 +12,7 @@
 // Options (F12 and the Options button): the dialog edits a copy of the settings, handed back on OK.
 void CQuorvelDlg::OnOptions()
 {
-    QStringList ports;
-    const int count = m_pPlayer ? m_pPlayer->GetDeviceCount() : 0;
-    for (int n = 0; n < count; ++n)
-        ports << QString::fromStdString(MIDIOut().GetDevName(n));
+    const QStringList ports = m_Playback.PortNames();
     CProgramSettings edited = m_Settings;
     COptionsDlg dialog(this);
     dialog.SetLanguageFile(m_strLanguageFile);
@@ -27,19 +23,13 @@ void CQuorvelDlg::OnOptions()
 
 void CQuorvelDlg::ApplyOptions(const CProgramSettings& settings)
 {
-    const int nPreviousDevice = m_Settings.m_nCurMIDIDevice;
     m_Settings = settings;
+    m_ViewState.TakeSettings(m_Settings);
     ShowSettingsInMenu();
 
-    // Reopening a port restarts a synthesizer or reconnects a device: only when the port changed.
-    if (m_Settings.m_nCurMIDIDevice != nPreviousDevice) {
-        if (OpenMIDIDevice(m_Settings.m_nCurMIDIDevice))
-            SendProgramChange(m_Settings.m_nMIDIInstrument);
-    } else {
-        SendProgramChange(m_Settings.m_nMIDIInstrument);
-    }
+    m_Playback.ApplyPort(m_Settings.m_nCurMIDIDevice, m_Settings.m_nMIDIInstrument);
 
-    UpdateChordList(m_pChordBoxModel->RawName(m_CBBAvailableChord->currentIndex()), false);
+    UpdateChordList(m_pBrowser->RawName(m_pBrowser->ShownEntry()), false);
 
     m_pFontSettings->ApplyToWindow(this, true);
     RelayoutControls();
@@ -48,7 +38,7 @@ void CQuorvelDlg::ApplyOptions(const CProgramSettings& settings)
     m_fontBold.setWeight(QFont::Bold);
     m_pGrid->SetFonts(m_fontNormal, m_fontBold);
 
-    m_Shape.Table().SetCharset(ResolveCharset(m_Settings.m_nCharset));
+    m_Document.SetFileOptions(m_Settings.m_nCharset, m_Settings.m_bSaveBinary);
 
     // The grid is laid out for the new fret count and font above; filled again, its cells take
     // the new fonts.

@@ -1,5 +1,6 @@
 #include "ui/main/QuorvelDlg.h"
 
+#include "ui/controls/Utf8Text.h"
 #include "ui/controls/ScreenPlacement.h"
 
 #include "i18n/LanguageCatalog.h"
@@ -16,20 +17,6 @@
 #include <QScreen>
 
 #include <algorithm>
-
-namespace {
-
-std::string ToUtf8(const QString& text)
-{
-    return text.toUtf8().toStdString();
-}
-
-QString FromUtf8(const std::string& text)
-{
-    return QString::fromUtf8(text);
-}
-
-} // namespace
 
 QString CQuorvelDlg::SettingsFilePath() const
 {
@@ -55,6 +42,7 @@ void CQuorvelDlg::LoadSettings()
     }
 
     m_Settings = settings;
+    m_ViewState.TakeSettings(m_Settings);
     // Edit mode is run once here, as a user would; start-up switches it off again after New.
     OnEditMode();
     ShowSettingsInMenu();
@@ -88,17 +76,19 @@ void CQuorvelDlg::LoadSettings()
 
 void CQuorvelDlg::ShowSettingsInMenu()
 {
-    for (const auto& [flag, command] : {std::pair{&CProgramSettings::m_bStripedNotes, int(ID_MEN_NOTESSTRIPED)},
-                                        std::pair{&CProgramSettings::m_bShowIntervals, int(ID_MEN_INTERVALS)},
-                                        std::pair{&CProgramSettings::m_bLeftHanded, int(ID_MEN_LEFTHANDED)},
-                                        std::pair{&CProgramSettings::m_bFlippedStrings, int(ID_MEN_FLIPSTRINGS)},
-                                        std::pair{&CProgramSettings::m_bDeactivate, int(ID_MEN_DEACTIVATE)}})
-        SetCommandChecked(command, m_Settings.*flag);
-    const int spelling = ID_MEN_SPELLSHARPS + m_Settings.m_nNoteSpelling;
+    const ViewStateValue& view = m_ViewState.Value();
+    for (const auto& [on, command] : {std::pair{view.showNotes, int(ID_MEN_NOTES)},
+                                      std::pair{view.stripedNotes, int(ID_MEN_NOTESSTRIPED)},
+                                      std::pair{view.showIntervals, int(ID_MEN_INTERVALS)},
+                                      std::pair{view.leftHanded, int(ID_MEN_LEFTHANDED)},
+                                      std::pair{view.flipped, int(ID_MEN_FLIPSTRINGS)},
+                                      std::pair{m_Settings.m_bDeactivate, int(ID_MEN_DEACTIVATE)}})
+        SetCommandChecked(command, on);
+    const int spelling = ID_MEN_SPELLSHARPS + static_cast<int>(view.spelling);
     for (int id = ID_MEN_SPELLSHARPS; id <= ID_MEN_SPELLGERMAN; ++id)
         SetCommandChecked(id, id == spelling);
     for (int id = ID_MEN_CAPONONE; id <= ID_MEN_CAPOLAST; ++id)
-        SetCommandChecked(id, id == ID_MEN_CAPONONE + m_Settings.m_nCapo);
+        SetCommandChecked(id, id == ID_MEN_CAPONONE + view.capo);
 }
 
 void CQuorvelDlg::SetSettingFlag(bool CProgramSettings::*flag, int command, bool on)

@@ -2,6 +2,7 @@
 
 #include "model/Notes.h"
 #include "model/SongFile.h"
+#include "ui/controls/Utf8Text.h"
 #include "util/FileHelpers.h"
 
 #include "library/ChordFolderIndex.h"
@@ -14,6 +15,7 @@
 #include "settings/StorageFolders.h"
 #include "ui/controls/ShadeButtonST.h"
 #include "ui/main/FretboardGrid.h"
+#include "ui/views/ChordBrowserView.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -24,15 +26,7 @@
 
 namespace {
 
-std::string ToUtf8(const QString& text)
-{
-    return text.toUtf8().toStdString();
-}
 
-QString FromUtf8(const std::string& text)
-{
-    return QString::fromUtf8(text);
-}
 
 // Every shaded button of the window has the same soft face.
 void Shade(CShadeButtonST* button)
@@ -52,11 +46,11 @@ void CQuorvelDlg::OnInitDialog()
     m_strProgramDir = FromUtf8(folders.m_strProgramDir);
     m_strStorageDir = FromUtf8(folders.m_strStorageDir);
 
-    for (CShadeButtonST* button : m_pBaseNoteButtons)
-        Shade(button);
+    for (int i = 0; i < kBaseNoteButtonCount; ++i)
+        Shade(m_pBrowser->BaseNoteButton(i));
     m_strDefaultChordDir = m_strProgramDir + QStringLiteral("Chords/");
     // The chord folder's index in the user's cache folder spares reading every file at each start.
-    m_Library.SetIndexFolder(CChordFolderIndex::DefaultIndexDir());
+    m_ChordList.Library().SetIndexFolder(CChordFolderIndex::DefaultIndexDir());
 
     // The help menu offers the licence and the change list only when they were installed.
     m_strLicenseFile = m_strProgramDir + QStringLiteral("Quorvel_License.txt");
@@ -77,7 +71,6 @@ void CQuorvelDlg::OnInitDialog()
     m_bUpdating = true;
     m_EDTTabPos->setText(QStringLiteral("0"));
     m_bUpdating = false;
-    m_bModified = false;
 
     if (!m_GetFileName)
         m_GetFileName = [this](bool save) { return AskChordFileName(save); };
@@ -88,6 +81,7 @@ void CQuorvelDlg::OnInitDialog()
     if (!m_RunPrintDialog)
         m_RunPrintDialog = [this](QPrinter& printer) { return RunPrintDialog(printer); };
     ConnectChordList();
+    ConnectDocument();
     setAcceptDrops(true);
 
     LoadSettings();
@@ -97,7 +91,7 @@ void CQuorvelDlg::OnInitDialog()
     // window may have grown since; both are only known once the window has its size.
     adjustSize();
     KeepOnScreen();
-    m_Shape.Table().SetCharset(ResolveCharset(m_Settings.m_nCharset));
+    m_Document.SetFileOptions(m_Settings.m_nCharset, m_Settings.m_bSaveBinary);
 
     OnFileNew();
 
@@ -113,10 +107,8 @@ void CQuorvelDlg::OnInitDialog()
     m_fontBold.setWeight(QFont::Bold);
     m_pGrid->SetFonts(m_fontNormal, m_fontBold);
 
-    // Counting the ports and opening one (starting the synthesizer) happen on a worker after the
-    // window is up, so the window never waits for the sound system.
     ConnectPlayback();
-    m_pPlayer->StartDeviceOpening(m_Settings.m_nCurMIDIDevice, m_Settings.m_nMIDIInstrument);
+    m_Playback.Start(m_Settings.m_nCurMIDIDevice, m_Settings.m_nMIDIInstrument);
 
     // A chord file named on the command line is shown instead of the chord list; a song opens
     // beside the window, which browses the list as it does without one.
@@ -133,7 +125,7 @@ void CQuorvelDlg::OnInitDialog()
                 break;
             }
         }
-        m_pBaseNoteButtons[static_cast<size_t>(chosen)]->setFocus();
+        m_pBrowser->BaseNoteButton(chosen)->setFocus();
         StartChordListInBackground(chosen);
         if (song)
             OpenFile(m_Arguments.front());
@@ -149,7 +141,7 @@ bool CQuorvelDlg::RunClosingSteps()
         return true;
     if (!QuerySave())
         return false;
-    CloseMIDIDevice();
+    m_Playback.Close();
     SaveSettings();
     m_bClosed = true;
     return true;
@@ -164,14 +156,14 @@ void CQuorvelDlg::ApplyButtonPictures()
         button->SetPictures(CResourcePictures::LoadPicture(picture, size), QColor(Qt::white), QImage(), QColor(),
                             true);
     };
-    give(m_BTNChordBack, ResourceIds::kBitmapArrowLeft);
-    give(m_BTNChordForward, ResourceIds::kBitmapArrowRight);
+    m_pBrowser->SetArrowPictures(CResourcePictures::LoadPicture(ResourceIds::kBitmapArrowLeft, size),
+                                 CResourcePictures::LoadPicture(ResourceIds::kBitmapArrowRight, size));
     // The grid gives its arrows the picture that points the way each one moves in its view.
     m_pGrid->SetArrowPictures(CResourcePictures::LoadPicture(ResourceIds::kBitmapArrowLeft, size),
                               CResourcePictures::LoadPicture(ResourceIds::kBitmapArrowRight, size));
     give(m_BTNPlayNotes, ResourceIds::kBitmapPlay);
     give(m_BTNPlayChord, ResourceIds::kBitmapPlay);
     for (CShadeButtonST* button :
-         {m_BTNChordBack, m_pGrid->TabBack(), m_BTNChordForward, m_pGrid->TabForward(), m_BTNPlayNotes, m_BTNPlayChord, m_BTNOptions})
+         {m_pGrid->TabBack(), m_pGrid->TabForward(), m_BTNPlayNotes, m_BTNPlayChord, m_BTNOptions})
         Shade(button);
 }

@@ -1,5 +1,7 @@
 #include "ui/main/QuorvelDlg.h"
 
+#include "ui/views/ChordBrowserView.h"
+
 #include "i18n/LanguageKeys.h"
 #include "resources/MainMenu.h"
 #include "i18n/LanguageText.h"
@@ -34,15 +36,10 @@ void CQuorvelDlg::ApplyLanguageTexts(const QString& languageFile)
     const auto text = [&language](ELanguageText id) { return Text(language, id); };
 
     m_LBLContainedNotes->setText(text(FrmMain_m_LBLContainedNotes));
-    m_BTNNone->setText(text(FrmMain_m_BTNNone));
     const QString baseNote = text(FrmMain_m_LBLBaseNote);
     m_LBLBaseNote->setText(baseNote);
-    m_LBLBaseNoteFilter->setText(baseNote);
-    for (CShadeButtonST* button : m_pBaseNoteButtons) {
-        button->UseBalloonTips();
-        button->SetTipText(QStringLiteral("%1 %2").arg(baseNote, button->text()));
-    }
-    m_LBLAvailableChord->setText(text(FrmMain_m_LBLAvailableChord));
+    m_pBrowser->ApplyTexts(baseNote, text(FrmMain_m_BTNNone), text(FrmMain_m_LBLAvailableChord),
+                           text(FrmMain_m_BTNChordBack), text(FrmMain_m_BTNChordForward));
     m_LBLTabPos->setText(text(FrmMain_m_LBLTabPos));
     m_LBLChordName->setText(text(FrmMain_m_LBLChordName));
     m_LBLDifficulty->setText(text(FrmMain_m_LBLDifficulty));
@@ -54,10 +51,6 @@ void CQuorvelDlg::ApplyLanguageTexts(const QString& languageFile)
     m_CBBDifficulty->setCurrentIndex(-1);
     m_CHKMoveable->setText(text(FrmMain_m_CHKMoveable));
     m_CHKIsScale->setText(text(FrmMain_m_CHKIsScale));
-    m_BTNChordForward->UseBalloonTips();
-    m_BTNChordForward->SetTipText(text(FrmMain_m_BTNChordForward));
-    m_BTNChordBack->UseBalloonTips();
-    m_BTNChordBack->SetTipText(text(FrmMain_m_BTNChordBack));
     m_pGrid->TabForward()->UseBalloonTips();
     m_pGrid->TabForward()->SetTipText(text(FrmMain_m_BTNTabForward));
     m_pGrid->TabBack()->UseBalloonTips();

@@ -39,7 +39,7 @@ std::array<int, kStringCount> CQuorvelDlg::ShapeTuningNotes() const
     std::array<int, kStringCount> tuning = kStandardTuning;
     for (int s = 0; s < kStringCount; ++s) {
         // A string whose tuning cell names no note is searched as standard tuning has it.
-        if (const int note = m_Shape.NoteAt(s, 0); note >= 0)
+        if (const int note = m_Document.Shape().NoteAt(s, 0); note >= 0)
             tuning[static_cast<size_t>(s)] = note;
     }
     return tuning;
@@ -86,18 +86,9 @@ bool CQuorvelDlg::ShowVoicing(const Voicing& voicing, const ChordName& chord)
     if (!QuerySave())
         return false;
     // Shown like a chord picked from the list, but with no file behind it: Save asks for one.
-    CChordShape shape = VoicingChordShape(voicing, chord, m_Shape, VisibleTabs());
-    shape.Table().SetCharset(ResolveCharset(m_Settings.m_nCharset));
-    m_Shape = shape;
-    m_bUpdating = true;
-    ShowShapeAttributes();
-    m_bUpdating = false;
-    Refresh();
-    m_strFileName.clear();
-    UpdateCaption();
+    m_Document.ShowUnsaved(VoicingChordShape(voicing, chord, m_Document.Shape(), VisibleTabs()));
     ShowChordBoxEntry(-1);
     m_nEntryBeforeEditing = -1;
-    m_bModified = false;
     return true;
 }
 
@@ -105,9 +96,10 @@ void CQuorvelDlg::OnPlayVoicing(bool chord)
 {
     if (!ShowChosenVoicing())
         return;
-    // The window's own buttons play it, so the dialog sounds exactly as they do and not while
-    // they are greyed by a playback still running.
-    OnCommand(chord ? IDC_BTNPlayChord : IDC_BTNPlayNotes);
+    // It sounds as the window's buttons play it, and not while they are greyed by a playing
+    // still running or a port that failed to open.
+    if (m_Playback.IsReady())
+        m_Playback.Play(m_Document.View(), m_Settings, chord);
 }
 
 QString CQuorvelDlg::OnKeepVoicing()
@@ -116,17 +108,15 @@ QString CQuorvelDlg::OnKeepVoicing()
     if (!voicing || !m_pVoicingsDlg->Chord())
         return {};
     const ChordName& chord = *m_pVoicingsDlg->Chord();
-    CChordShape shape = VoicingChordShape(*voicing, chord, m_Shape, VisibleTabs());
+    CChordShape shape = VoicingChordShape(*voicing, chord, m_Document.Shape(), VisibleTabs());
     shape.Table().SetCharset(ResolveCharset(m_Settings.m_nCharset));
 
     const std::string folder = UserChordDir();
     KeptChord kept;
     if (!folder.empty() && CreateUserChordDir()) {
         // The new name must differ from every name the chord list shows, at any base note.
-        FinishChordList();
-        ChordListFilter everything;
-        everything.nCharset = m_Settings.m_nCharset;
-        const auto listed = BuildChordListWithUserFolder(m_Library, ChordFolder(), m_UserLibrary, folder, everything);
+        ApplyChordListSettings();
+        const auto listed = m_ChordList.ListEverything();
         kept = KeepChordShape(folder, chord.Text(), chord.root, shape, listed, m_Settings.m_bSaveBinary);
     }
     if (kept.outcome == KeptChord::Outcome::Failed) {
@@ -142,12 +132,10 @@ QString CQuorvelDlg::OnKeepVoicing()
         // The voicing still on view, unchanged and where it was found, is now that file: the
         // caption names it and Save writes there. A moveable one is stored lower on the neck and
         // opens there at its own root, so it stays an unsaved shape here.
-        if (!m_bModified && m_strFileName.isEmpty() && !shape.IsMoveable() && SameMarksAndTuning(m_Shape, shape)) {
-            m_Shape.SetChordName(kept.strName);
+        if (!m_Document.IsModified() && m_Document.FilePath().isEmpty() && !shape.IsMoveable()
+            && SameMarksAndTuning(m_Document.Shape(), shape)) {
+            m_Document.AdoptFile(path, kept.strName);
             m_EDTChordName->setText(QString::fromUtf8(kept.strName));
-            ShowShapeLabels();
-            m_strFileName = path;
-            UpdateCaption();
         }
     }
     // The list is made again with the new entry in it, showing the entry that holds the voicing;
