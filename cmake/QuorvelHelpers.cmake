@@ -37,14 +37,23 @@ function(quorvel_layer name)
   cmake_parse_arguments(LAYER "" "" "FOLDERS;USES" ${ARGN})
   quorvel_collect_sources(sources ${LAYER_FOLDERS})
   add_library(${name} STATIC ${sources})
-  set(root ${CMAKE_BINARY_DIR}/layers/${name})
-  file(MAKE_DIRECTORY ${root})
-  foreach(folder IN LISTS LAYER_FOLDERS)
-    file(CREATE_LINK ${PROJECT_SOURCE_DIR}/src/${folder} ${root}/${folder} SYMBOLIC)
-  endforeach()
-  target_include_directories(${name} PUBLIC ${root})
+  quorvel_include_root(${name} ${LAYER_FOLDERS})
   target_link_libraries(${name} PUBLIC ${LAYER_USES})
   quorvel_warnings(${name})
+endfunction()
+
+# The include root of a layer's library: links to the layer's own source folders, and nothing
+# else, under build/layers/<target>. The layers above the core (midi, render, ui) get theirs
+# here too, so that none of them can include a header of a layer above it.
+function(quorvel_include_root target)
+  set(root ${CMAKE_BINARY_DIR}/layers/${target})
+  file(MAKE_DIRECTORY ${root})
+  foreach(folder IN LISTS ARGN)
+    get_filename_component(parent ${root}/${folder} DIRECTORY)
+    file(MAKE_DIRECTORY ${parent})
+    file(CREATE_LINK ${PROJECT_SOURCE_DIR}/src/${folder} ${root}/${folder} SYMBOLIC)
+  endforeach()
+  target_include_directories(${target} PUBLIC ${root})
 endfunction()
 
 # Installs a link <prefix>/bin/NAME to the program NAME in the installed program folder, so that

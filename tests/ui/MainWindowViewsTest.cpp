@@ -6,6 +6,7 @@
 #include "model/ShapeView.h"
 #include "render/DiagramRenderer.h"
 #include "settings/ProgramSettings.h"
+#include "ui/dialogs/VoicingsDlg.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -310,6 +311,12 @@ TEST_F(MainWindowViewsTest, ScreenshotsOfTheViews)
         }
         AnswerExportWith(std::string(dir) + "/diagram.png");
         Dlg().OnCommand(ID_MEN_EXPORTDIAGRAM);
+        // The voicing finder beside the window, as it first opens.
+        Dlg().OnCommand(ID_MEN_FINDVOICINGS);
+        QCoreApplication::processEvents();
+        Dlg().VoicingsDialog()->grab().save(QStringLiteral("%1/voicings-%2%3.png")
+                                               .arg(QString::fromUtf8(dir), QString::fromUtf8(language).left(2),
+                                                    scale.isEmpty() ? QString() : "-" + scale));
         m_pDlg.reset();
     }
 }

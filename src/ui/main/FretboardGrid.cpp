@@ -5,6 +5,7 @@
 #include "resources/MainTemplate.h"
 #include "ui/controls/Utf8Text.h"
 #include "ui/controls/ColorStatic.h"
+#include "ui/controls/ControlPlacer.h"
 #include "ui/controls/ShadeButtonST.h"
 #include "ui/main/EtchedLine.h"
 
@@ -39,18 +40,9 @@ CFretboardGrid::CFretboardGrid(QWidget* client, const ToPixels& toPixels, const 
         place(result, rect, id);
         return result;
     };
-    const auto edit = [&](const DluRect& rect, int id, Qt::Alignment alignment) {
-        auto* result = new QLineEdit(this);
-        result->setAlignment(alignment | Qt::AlignVCenter);
-        place(result, rect, id);
-        return result;
-    };
-    const auto button = [&](const DluRect& rect, int id) {
-        auto* result = new CShadeButtonST(this);
-        result->setAutoDefault(false);
-        place(result, rect, id);
-        return result;
-    };
+    const CControlPlacer placer(this, place);
+    const auto edit = [&](const DluRect& rect, int id, Qt::Alignment alignment) { return placer.Edit(rect, id, alignment); };
+    const auto button = [&](const DluRect& rect, int id) { return placer.Button(rect, id); };
 
     for (int i = 0; i < kFretLabelCount; ++i)
         m_LBLFret[static_cast<size_t>(i)] = label(MainTemplate::FretLabel(i), IDC_LBLFretFirst + i);

@@ -4,6 +4,7 @@
 #include "resources/ResourceIds.h"
 #include "resources/ResourcePictures.h"
 #include "ui/controls/ColorStatic.h"
+#include "ui/controls/ControlPlacer.h"
 #include "ui/controls/DialogUnits.h"
 #include "ui/controls/ElidedLabel.h"
 #include "ui/controls/FontSettings.h"
@@ -60,7 +61,7 @@ CQuorvelDlg::CQuorvelDlg(QStringList arguments, QWidget* parent)
     CreateControls();
     CreateMenu();
     CreateAccelerators();
-    ConnectGrid();
+    Wire();
 
     for (QWidget* child : m_pClient->findChildren<QWidget*>())
         child->installEventFilter(this);
@@ -104,27 +105,21 @@ void CQuorvelDlg::CreateControls()
 {
     using namespace MainTemplate;
     QWidget* client = m_pClient;
-    const auto place = [this](QWidget* control, const DluRect& rect, int id) {
+    // Every control of the window and of its views is placed here, and registered under its
+    // number where it has one.
+    const auto placeAndRegister = [this](QWidget* control, const DluRect& rect, int id) {
         PlaceControl(control, rect);
-        Register(control, id);
+        if (id != 0)
+            Register(control, id);
     };
+    const CControlPlacer placer(client, placeAndRegister);
+    const auto place = [&](QWidget* control, const DluRect& rect, int id) { placer.Put(control, rect, id); };
     const auto label = [&](const DluRect& rect, int id, Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop) {
-        auto* result = new CElidedLabel(client);
-        result->setAlignment(alignment);
-        place(result, rect, id);
-        return result;
+        return placer.Label(rect, id, alignment);
     };
-    const auto button = [&](const DluRect& rect, int id) {
-        auto* result = new CShadeButtonST(client);
-        result->setAutoDefault(false);
-        place(result, rect, id);
-        return result;
-    };
+    const auto button = [&](const DluRect& rect, int id) { return placer.Button(rect, id); };
     const auto edit = [&](const DluRect& rect, int id, Qt::Alignment alignment = Qt::AlignLeft) {
-        auto* result = new QLineEdit(client);
-        result->setAlignment(alignment | Qt::AlignVCenter);
-        place(result, rect, id);
-        return result;
+        return placer.Edit(rect, id, alignment);
     };
 
     // The white area under the grid comes first, so that everything else stands on it.
@@ -140,11 +135,7 @@ void CQuorvelDlg::CreateControls()
         [this](QWidget* control, int id) { Register(control, id); });
 
     // The chord browser comes next, in the order its controls take the keyboard focus.
-    m_pBrowser = new CChordBrowserView(client, [this](QWidget* control, const DluRect& rect, int id) {
-        PlaceControl(control, rect);
-        if (id != 0)
-            Register(control, id);
-    });
+    m_pBrowser = new CChordBrowserView(client, placeAndRegister);
 
     m_LBLChordName = label(kChordNameCaption, IDC_LBLChordName);
     m_EDTChordName = edit(kChordNameEdit, IDC_EDTChordName);

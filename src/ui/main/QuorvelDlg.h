@@ -8,7 +8,6 @@
 #include "model/ShapeView.h"
 #include "settings/ProgramSettings.h"
 #include "resources/ControlIds.h"
-#include "table/ClassTable.h"
 #include "ui/controllers/ChordListController.h"
 #include "ui/controllers/PlaybackController.h"
 #include "ui/document/ShapeDocument.h"
@@ -25,7 +24,6 @@
 
 #include <array>
 #include <functional>
-#include <thread>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -56,10 +54,6 @@ class CChordSheet;
 class CChordBrowserView;
 class QPrinter;
 struct DiagramOptions;
-namespace midi {
-class CMIDIPortSource;
-}
-
 // The program's one window: the fretboard grid with its tuning, fret numbers and tab position, the
 // base-note buttons and chord list above it, the shape's attributes below it, and the menu.
 //
@@ -68,6 +62,7 @@ class CMIDIPortSource;
 // area. The class is split over several source files by concern:
 //   QuorvelDlg.cpp          construction of the controls, sizing, keyboard, closing
 //   QuorvelDlgMenu.cpp      menu 129, accelerators 131, command dispatch
+//   QuorvelDlgWiring.cpp    every connection between the window's parts
 //   QuorvelDlgCommands.cpp  edit mode, show notes, show notes striped
 //   QuorvelDlgGrid.cpp      filling the grid from the shape, editing it, the tab position
 //   QuorvelDlgTexts.cpp     the language texts of the window
@@ -76,7 +71,7 @@ class CMIDIPortSource;
 //   QuorvelDlgStartup.cpp   the start-up sequence
 //   QuorvelDlgFile.cpp      the save prompt, the file commands, the recent list, dropped files
 //   QuorvelDlgChordList.cpp the base-note buttons and the chord list
-//   QuorvelDlgPlayback.cpp  the MIDI device and the Play buttons
+//   QuorvelDlgPlayback.cpp  the Play buttons, through the playback controller
 //   QuorvelDlgSettings.cpp  the settings record, its file, and the language of the window
 //   QuorvelDlgOptions.cpp   the options dialog and taking over what it edited
 //   QuorvelDlgVoicings.cpp  the voicing finder: showing, playing and keeping a found voicing
@@ -389,11 +384,11 @@ private:
     void CreateMenu();
     void CreateAccelerators();
     bool IsAccelerator(const QKeyEvent* event) const;
+    // QuorvelDlgWiring.cpp: every connection between the parts.
+    void Wire();
     // QuorvelDlgGrid.cpp
-    void ConnectGrid();
     // Every view follows the document: a replaced shape fills them all, an edit only what
     // derives from it.
-    void ConnectDocument();
     void OnShapeChanged(CShapeDocument::Change change);
     int VisibleTabs() const { return m_ViewState.Value().visibleFrets; }
     // Every view follows the view state; the settings keep the choices that outlast the run.
@@ -435,7 +430,6 @@ private:
     static QString AbsolutePath(const QString& path);
     QList<QAction*> RecentEntries() const;
     // QuorvelDlgChordList.cpp
-    void ConnectChordList();
     QString ChooseBaseNoteButton(int index);
     // The folders and the filter of the settings, for the next build of the list.
     void ApplyChordListSettings();
@@ -447,8 +441,6 @@ private:
     void ShowChordBoxEntry(int index);
     // Opens the box's entry at index as choosing it does: its file, moved to its base note.
     void OpenBoxEntry(int index);
-    // QuorvelDlgPlayback.cpp
-    void ConnectPlayback();
     // QuorvelDlgVoicings.cpp
     void UpdateVoicingsTexts();
     // The open voicing finder searches the strings as the shape on view is tuned.

@@ -12,13 +12,6 @@
 #include <QPushButton>
 
 
-void CQuorvelDlg::ConnectChordList()
-{
-    connect(m_pBrowser, &CChordBrowserView::baseNoteChosen, this, &CQuorvelDlg::OnBaseNoteButton);
-    connect(m_pBrowser, &CChordBrowserView::rowChosen, this, &CQuorvelDlg::OpenBoxEntry);
-    connect(&m_ChordList, &CChordListController::listReady, this, &CQuorvelDlg::ShowChordList);
-}
-
 void CQuorvelDlg::ApplyChordListSettings()
 {
     ChordListFilter filter;

@@ -30,30 +30,6 @@ int ReadInt(const QLineEdit* edit)
 
 } // namespace
 
-void CQuorvelDlg::ConnectGrid()
-{
-    connect(m_pGrid, &CFretboardGrid::markEdited, this, &CQuorvelDlg::OnMarkEdited);
-    connect(m_pGrid, &CFretboardGrid::tuningEdited, this, &CQuorvelDlg::OnTuningEdited);
-    connect(m_pGrid, &CFretboardGrid::tabPosChanged, this, [this](int pos) { m_ViewState.SetTabPos(pos); });
-    connect(m_EDTTabPos, &QLineEdit::textChanged, this, [this] { OnEnChangeTabPos(); });
-    // The shape's attributes are part of the shape: each edit goes to the document at once, so
-    // that a change is asked about before it would be lost and Save writes what the fields show.
-    // Only the user's own edits count, not the window filling the fields.
-    connect(m_CHKMoveable, &QCheckBox::clicked, this, [this] { OnAttributesEdited(); });
-    connect(m_EDTChordName, &QLineEdit::textEdited, this, [this] { OnAttributesEdited(); });
-    connect(m_EDTBaseNote, &QLineEdit::textEdited, this, [this] { OnAttributesEdited(); });
-    connect(m_CBBDifficulty, &QComboBox::activated, this, [this] { OnAttributesEdited(); });
-    connect(m_CHKIsScale, &QCheckBox::clicked, this, [this] { OnAttributesEdited(); });
-    connect(m_BTNOptions, &QPushButton::clicked, this, [this] { OnCommand(ID_MEN_OPTIONS); });
-}
-
-void CQuorvelDlg::ConnectDocument()
-{
-    connect(&m_ViewState, &CViewState::changed, this, &CQuorvelDlg::OnViewChanged);
-    connect(&m_Document, &CShapeDocument::shapeChanged, this, &CQuorvelDlg::OnShapeChanged);
-    connect(&m_Document, &CShapeDocument::fileChanged, this, [this] { UpdateCaption(); });
-}
-
 void CQuorvelDlg::OnShapeChanged(CShapeDocument::Change change)
 {
     switch (change) {

@@ -80,8 +80,6 @@ void CQuorvelDlg::OnInitDialog()
         };
     if (!m_RunPrintDialog)
         m_RunPrintDialog = [this](QPrinter& printer) { return RunPrintDialog(printer); };
-    ConnectChordList();
-    ConnectDocument();
     setAcceptDrops(true);
 
     LoadSettings();
@@ -107,7 +105,6 @@ void CQuorvelDlg::OnInitDialog()
     m_fontBold.setWeight(QFont::Bold);
     m_pGrid->SetFonts(m_fontNormal, m_fontBold);
 
-    ConnectPlayback();
     m_Playback.Start(m_Settings.m_nCurMIDIDevice, m_Settings.m_nMIDIInstrument);
 
     // A chord file named on the command line is shown instead of the chord list; a song opens

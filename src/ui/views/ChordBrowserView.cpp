@@ -2,6 +2,7 @@
 
 #include "model/Notes.h"
 #include "resources/MainTemplate.h"
+#include "ui/controls/ControlPlacer.h"
 #include "ui/controls/DropDownListStyle.h"
 #include "ui/controls/ElidedLabel.h"
 #include "ui/controls/ShadeButtonST.h"
@@ -24,18 +25,9 @@ CChordBrowserView::CChordBrowserView(QWidget* client, const Placer& place)
 {
     using namespace MainTemplate;
     place(this, kChordBrowser, 0);
-    const auto label = [&](const DluRect& rect, int id) {
-        auto* result = new CElidedLabel(this);
-        result->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-        place(result, rect, id);
-        return result;
-    };
-    const auto button = [&](const DluRect& rect, int id) {
-        auto* result = new CShadeButtonST(this);
-        result->setAutoDefault(false);
-        place(result, rect, id);
-        return result;
-    };
+    const CControlPlacer placer(this, place);
+    const auto label = [&](const DluRect& rect, int id) { return placer.Label(rect, id, Qt::AlignLeft | Qt::AlignVCenter); };
+    const auto button = [&](const DluRect& rect, int id) { return placer.Button(rect, id); };
 
     m_LBLBaseNoteFilter = label(kBaseNoteFilterCaption, IDC_LBLBaseNoteFilter);
     for (int i = 0; i < kNoteCount; ++i) {

@@ -2,6 +2,7 @@
 
 #include "model/NoteSpelling.h"
 #include "resources/ControlIds.h"
+#include "ui/controls/ControlPlacer.h"
 
 #include <QImage>
 #include <QString>
@@ -31,7 +32,7 @@ class CChordBrowserView : public QWidget {
 
 public:
     // Places a control at its drawn rectangle and registers it under its number.
-    using Placer = std::function<void(QWidget* control, const DluRect& rect, int id)>;
+    using Placer = CControlPlacer::Place;
 
     CChordBrowserView(QWidget* client, const Placer& place);
 
