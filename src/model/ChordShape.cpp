@@ -100,9 +100,13 @@ std::string CChordShape::GetStoredBaseNoteName() const
     return NoteName(m_Table.GetInt(kBaseNoteColumn, kAttributeRow));
 }
 
-void CChordShape::SetStoredBaseNoteName(std::string_view name)
+bool CChordShape::SetStoredBaseNoteName(std::string_view name, NoteSpelling spelling)
 {
-    m_Table.SetInt(kBaseNoteColumn, kAttributeRow, NoteFromName(name));
+    const int note = ReadTypedNote(name, spelling);
+    if (note < 0)
+        return false;
+    m_Table.SetInt(kBaseNoteColumn, kAttributeRow, note);
+    return true;
 }
 
 std::string CChordShape::GetChordName() const

@@ -81,7 +81,10 @@ public:
     int GetTabPosStart() const;
     void SetTabPosStart(int fret);
     std::string GetStoredBaseNoteName() const;
-    void SetStoredBaseNoteName(std::string_view name);
+    // Stores the note a text names in any spelling ReadTypedNote reads ("Bb" and "A#" alike), as
+    // its sharp-named index; a text that names no note is refused (false) and nothing changes, so
+    // a shape never goes to a file without a base note because of a typing slip.
+    bool SetStoredBaseNoteName(std::string_view name, NoteSpelling spelling = NoteSpelling::Sharps);
     int GetBaseNote() const { return m_nBaseNote; }
     std::string GetChordName() const;
     void SetChordName(const std::string& name);

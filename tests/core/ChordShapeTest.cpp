@@ -48,9 +48,17 @@ TEST(ChordShapeRecord, AttributesLandInTheirCells)
     EXPECT_EQ(table.GetText(5, 0), "1");
     EXPECT_EQ(shape.GetStoredBaseNoteName(), "A");
 
-    shape.SetStoredBaseNoteName("Bb");
-    EXPECT_EQ(table.GetText(1, 0), "-1");
-    EXPECT_EQ(shape.GetStoredBaseNoteName(), "");
+    // Any spelling of a note is stored as its index (named with sharps); a text that is no note is
+    // refused and leaves the base note as it was, never empty.
+    EXPECT_TRUE(shape.SetStoredBaseNoteName("Bb"));
+    EXPECT_EQ(table.GetText(1, 0), "10");
+    EXPECT_EQ(shape.GetStoredBaseNoteName(), "A#");
+    EXPECT_TRUE(shape.SetStoredBaseNoteName("H", NoteSpelling::German));
+    EXPECT_EQ(shape.GetStoredBaseNoteName(), "B");
+    for (const char* bad : {"", "Hb", "X", "Bbm"}) {
+        EXPECT_FALSE(shape.SetStoredBaseNoteName(bad)) << bad;
+        EXPECT_EQ(shape.GetStoredBaseNoteName(), "B") << bad;
+    }
 }
 
 TEST(ChordShapeRecord, MarksLiveInRowsTwoToSeven)

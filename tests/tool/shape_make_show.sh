@@ -72,4 +72,14 @@ sys.exit(0 if d["name"] == want else "name %r, expected %r" % (d["name"], want))
 # The human-readable form names the essentials.
 out=$("$tool" show "$work/c.vquor")
 grep -q 'contained notes: *C - E - G' <<<"$out" || fail "text output lacks the contained notes: $out"
+grep -q 'tuning: *E2 A2 D3 G3 B3 E4 (Standard)' <<<"$out" || fail "text output lacks the tuning: $out"
+
+# Drop B: the low B sounds below the F# string, in the file read back, its JSON and its MIDI notes;
+# the file is a plain guitar file (its note names give every octave).
+"$tool" make "$work/drop-b.vquor" --form binary --tuning B,F#,B,E,G#,C# --frets 0,0,0,x,x,x
+"$tool" show "$work/drop-b.vquor" --json | check_json "d['instrument'] == 'guitar' and d['tuning_pitches'] == ['B1','F#2','B2','E3','G#3','C#4'] and d['tuning_midi'] == [35,42,47,52,56,61] and d['contained_pitches'] == 'B, - F# - B' and sorted(m['midi'] for m in d['marks']) == [35,42,47] and d['names'][0] == 'B5'"
+grep -q "drop B" <<<"$("$tool" show "$work/drop-b.vquor")" || grep -q "Drop B" <<<"$("$tool" show "$work/drop-b.vquor")" || fail "drop B is not named as the tuning"
+# A seven-string guitar's file keeps its instrument and pitches.
+"$tool" make "$work/seven.vquor" --instrument guitar-7 --frets 0,2,2,x,x,x,x
+"$tool" show "$work/seven.vquor" --json | check_json "d['instrument'] == 'guitar-7' and d['tuning_midi'] == [35,40,45,50,55,59,64] and sorted(m['midi'] for m in d['marks']) == [35,42,47]"
 echo "ok"

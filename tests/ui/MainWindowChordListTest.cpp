@@ -48,14 +48,14 @@ TEST_F(WiredWindowTest, BaseNoteButtonsListTheShapesOfTheirNote)
         EXPECT_EQ(ChordBox()->currentIndex(), 0);
         EXPECT_EQ(ChordCount()->text(), "(1/2)");
         EXPECT_EQ(ChordNameEdit()->text(), "Am");
-        EXPECT_FALSE(Dlg().IsEditMode());
+        EXPECT_FALSE(Dlg().Document().IsEditing());
     }
 
     // No shape sounds on C: the window starts a new shape to be drawn.
     Dlg().OnBaseNoteButton(kC);
     EXPECT_TRUE(ComboItems().isEmpty());
     EXPECT_EQ(ChordCount()->text(), "0/0");
-    EXPECT_TRUE(Dlg().IsEditMode());
+    EXPECT_TRUE(Dlg().Document().IsEditing());
     EXPECT_TRUE(Dlg().Document().FilePath().isEmpty());
 }
 
@@ -258,10 +258,10 @@ TEST_F(WiredWindowTest, LeavingEditModeUnchangedReturnsToTheEntryOnView)
     const ShapeView before(Dlg().Document().Shape());
 
     Dlg().OnCommand(ID_MEN_EDITMODE);
-    ASSERT_TRUE(Dlg().IsEditMode());
+    ASSERT_TRUE(Dlg().Document().IsEditing());
     EXPECT_EQ(Item<QLineEdit>(Dlg(), IDC_EDTBaseNote)->text(), "E");   // the stored shape
     Dlg().OnCommand(ID_MEN_EDITMODE);
-    ASSERT_FALSE(Dlg().IsEditMode());
+    ASSERT_FALSE(Dlg().Document().IsEditing());
 
     EXPECT_EQ(ChordBox()->currentText(), "Cm");
     EXPECT_EQ(ChordCount()->text(), counter);

@@ -28,7 +28,7 @@ bool BrowsingEnabled(CQuorvelDlg& dlg)
 
 TEST_F(MainWindowTest, StartsBrowsingWithReadOnlyLabels)
 {
-    EXPECT_FALSE(Dlg().IsEditMode());
+    EXPECT_FALSE(Dlg().Document().IsEditing());
     EXPECT_FALSE(Dlg().IsCommandChecked(ID_MEN_EDITMODE));
     EXPECT_TRUE(BrowsingEnabled(Dlg()));
     EXPECT_TRUE(Cell(0, 0)->isHidden());
@@ -44,7 +44,7 @@ TEST_F(MainWindowTest, EditModeSwitchesControlsBackAndForth)
     for (int round = 0; round < 2; ++round) {
         SCOPED_TRACE(round);
         Dlg().OnCommand(ID_MEN_EDITMODE);
-        EXPECT_TRUE(Dlg().IsEditMode());
+        EXPECT_TRUE(Dlg().Document().IsEditing());
         EXPECT_TRUE(Dlg().IsCommandChecked(ID_MEN_EDITMODE));
         EXPECT_TRUE(Dlg().GetCommand(ID_MEN_CLEARROW)->isEnabled());
         EXPECT_TRUE(Dlg().GetCommand(ID_MEN_CLEARTAB)->isEnabled());
@@ -60,7 +60,7 @@ TEST_F(MainWindowTest, EditModeSwitchesControlsBackAndForth)
         EXPECT_FALSE(ChordBox()->isEnabled());
 
         Dlg().OnCommand(ID_MEN_EDITMODE);
-        EXPECT_FALSE(Dlg().IsEditMode());
+        EXPECT_FALSE(Dlg().Document().IsEditing());
         EXPECT_FALSE(Dlg().IsCommandChecked(ID_MEN_EDITMODE));
         EXPECT_FALSE(Dlg().GetCommand(ID_MEN_CLEARROW)->isEnabled());
         EXPECT_TRUE(Cell(2, 5)->isHidden());
@@ -88,7 +88,7 @@ TEST_F(MainWindowTest, CancelledSavePromptKeepsTheMode)
     QTest::keyClicks(Cell(0, 0), "1");
     m_pPrompt->m_Answers = {CWindowPrompt::Answer::Cancel};
     Dlg().OnCommand(ID_MEN_EDITMODE);
-    EXPECT_TRUE(Dlg().IsEditMode());
+    EXPECT_TRUE(Dlg().Document().IsEditing());
     EXPECT_TRUE(Dlg().IsCommandChecked(ID_MEN_EDITMODE));
     EXPECT_TRUE(Dlg().Document().IsModified());
     ASSERT_EQ(m_pPrompt->m_Asked.size(), 1);
@@ -96,7 +96,7 @@ TEST_F(MainWindowTest, CancelledSavePromptKeepsTheMode)
 
     m_pPrompt->m_Answers = {CWindowPrompt::Answer::No};
     Dlg().OnCommand(ID_MEN_EDITMODE);
-    EXPECT_FALSE(Dlg().IsEditMode());
+    EXPECT_FALSE(Dlg().Document().IsEditing());
     EXPECT_FALSE(Dlg().Document().IsModified());
 }
 
@@ -188,7 +188,7 @@ protected:
 TEST_F(MainWindowKeysTest, ViewKeys)
 {
     Press(&Dlg(), Qt::Key_E);
-    EXPECT_TRUE(Dlg().IsEditMode());
+    EXPECT_TRUE(Dlg().Document().IsEditing());
     Press(Dlg().focusWidget() ? Dlg().focusWidget() : &Dlg(), Qt::Key_W);
     EXPECT_TRUE(Dlg().IsCommandChecked(ID_MEN_NOTES));
     Press(&Dlg(), Qt::Key_D);
@@ -205,13 +205,13 @@ TEST_F(MainWindowKeysTest, ViewKeys)
     EXPECT_EQ(Cell(0, 0)->text(), "5 E''");
     m_pPrompt->m_Answers = {CWindowPrompt::Answer::No};
     Press(&Dlg(), Qt::Key_E);
-    EXPECT_FALSE(Dlg().IsEditMode());
+    EXPECT_FALSE(Dlg().Document().IsEditing());
 }
 
 TEST_F(MainWindowKeysTest, GridKeysWinOverTheCellsOwnKeys)
 {
     Press(&Dlg(), Qt::Key_E);
-    ASSERT_TRUE(Dlg().IsEditMode());
+    ASSERT_TRUE(Dlg().Document().IsEditing());
     Cell(1, 2)->setText("x");
     Cell(1, 3)->setText("y");
     Cell(2, 2)->setText("z");

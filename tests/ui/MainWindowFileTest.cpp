@@ -30,7 +30,7 @@ protected:
     {
         WiredWindowTest::SetUp();
         Start();
-        ASSERT_TRUE(Dlg().IsEditMode());
+        ASSERT_TRUE(Dlg().Document().IsEditing());
     }
 
     // Types a mark as the user does, which marks the shape modified.

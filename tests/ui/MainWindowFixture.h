@@ -115,9 +115,9 @@ protected:
     QLabel* ContainedNotes() { return Item<QLabel>(Dlg(), IDC_LBLContainedNotesList); }
     void EnterEditMode()
     {
-        if (!Dlg().IsEditMode())
+        if (!Dlg().Document().IsEditing())
             Dlg().OnEditMode();
-        ASSERT_TRUE(Dlg().IsEditMode());
+        ASSERT_TRUE(Dlg().Document().IsEditing());
     }
 
     // Opens a shape as the user opens a chord file; it is written into the test's own folder first.

@@ -253,7 +253,7 @@ TEST_F(MainWindowTest, FretNumbersFollowTheTabPositionOfAnOpenedShape)
     const QString path = folder.filePath("barre.vquor");
     ASSERT_TRUE(barre.SaveXmlFile(path.toStdString()));
     for (const bool editMode : {false, true}) {
-        if (Dlg().IsEditMode() != editMode)
+        if (Dlg().Document().IsEditing() != editMode)
             Dlg().OnCommand(ID_MEN_EDITMODE);
         ASSERT_TRUE(Dlg().OpenFile(path));
         EXPECT_EQ(Dlg().GetTabPos(), 4);

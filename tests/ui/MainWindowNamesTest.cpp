@@ -39,9 +39,9 @@ protected:
     }
     void EnterEditMode()
     {
-        if (!Dlg().IsEditMode())
+        if (!Dlg().Document().IsEditing())
             Dlg().OnEditMode();
-        ASSERT_TRUE(Dlg().IsEditMode());
+        ASSERT_TRUE(Dlg().Document().IsEditing());
     }
     void Type(int string, int column, const QString& text) { Dlg().Grid().CellEdit(string, column)->setText(text); }
     QString FoundName() { return Item<QLabel>(Dlg(), IDC_LBLFoundName)->text(); }
@@ -100,7 +100,7 @@ TEST_F(NamesTest, ShownShapeIsNamedWithItsOtherNamesInTooltipAndMenu)
 {
     // x02010: A C E G, Am7 or C6 over A.
     StartOn("Am7", {{4, 0, "0"}, {3, 2, "2"}, {2, 0, "0"}, {1, 1, "1"}, {0, 0, "0"}}, "A");
-    ASSERT_FALSE(Dlg().IsEditMode());
+    ASSERT_FALSE(Dlg().Document().IsEditing());
     EXPECT_EQ(FoundName(), "Am7");
     const QStringList others = MenuTexts(Item<QToolButton>(Dlg(), IDC_BTNFoundNames));
     ASSERT_GE(others.size(), 2);
@@ -154,7 +154,7 @@ TEST_F(NamesTest, UseThisNameFillsTheChordNameFieldAsAnEdit)
     m_pPrompt->m_Answers = {CWindowPrompt::Answer::Cancel};
     Dlg().OnEditMode();
     EXPECT_EQ(m_pPrompt->m_Asked.size(), 1);
-    EXPECT_TRUE(Dlg().IsEditMode());
+    EXPECT_TRUE(Dlg().Document().IsEditing());
 }
 
 TEST_F(NamesTest, IntervalLabelsReplaceNoteNamesAndMarkTheRoot)
@@ -196,7 +196,7 @@ TEST_F(NamesTest, SpellingChangesWhatIsShownButNotTheFile)
                           Case{ID_MEN_SPELLGERMAN, NoteSpelling::German, "B", "B - D - F", "1 B"},
                           Case{ID_MEN_SPELLSHARPS, NoteSpelling::Sharps, "A#", "A# - D - F", "1 A#"}}) {
         Dlg().OnCommand(c.command);
-        EXPECT_EQ(Dlg().GetNoteSpelling(), c.spelling);
+        EXPECT_EQ(Dlg().ViewState().Value().spelling, c.spelling);
         for (int id : {ID_MEN_SPELLSHARPS, ID_MEN_SPELLFLATS, ID_MEN_SPELLGERMAN})
             EXPECT_EQ(Dlg().IsCommandChecked(id), id == c.command) << c.name;
         EXPECT_EQ(FoundName(), c.name);
@@ -224,7 +224,7 @@ TEST_F(NamesTest, CapoRaisesWhatSoundsButNotWhatIsFingered)
     StartOn("C", {{4, 3, "3"}, {3, 2, "2"}, {2, 0, "0"}, {1, 1, "1"}, {0, 0, "0"}});
     Dlg().OnCommand(ID_MEN_NOTES);
     Dlg().OnCommand(ID_MEN_CAPONONE + 2);
-    EXPECT_EQ(Dlg().GetCapo(), 2);
+    EXPECT_EQ(Dlg().ViewState().Value().capo, 2);
     EXPECT_TRUE(Dlg().IsCommandChecked(ID_MEN_CAPONONE + 2));
     EXPECT_FALSE(Dlg().IsCommandChecked(ID_MEN_CAPONONE));
     EXPECT_EQ(FoundName(), QString::fromUtf8("C \u2014 sounds D"));
@@ -283,8 +283,8 @@ TEST_F(NamesTest, ViewChoicesSurviveARestart)
     EXPECT_TRUE(Dlg().IsCommandChecked(ID_MEN_INTERVALS));
     EXPECT_TRUE(Dlg().IsCommandChecked(ID_MEN_SPELLFLATS));
     EXPECT_FALSE(Dlg().IsCommandChecked(ID_MEN_SPELLSHARPS));
-    EXPECT_EQ(Dlg().GetNoteSpelling(), NoteSpelling::Flats);
-    EXPECT_EQ(Dlg().GetCapo(), 5);
+    EXPECT_EQ(Dlg().ViewState().Value().spelling, NoteSpelling::Flats);
+    EXPECT_EQ(Dlg().ViewState().Value().capo, 5);
     EXPECT_TRUE(Dlg().IsCommandChecked(ID_MEN_CAPONONE + 5));
     EXPECT_EQ(CellLabel(4, 3)->text(), "3 R");
 

@@ -30,7 +30,7 @@ TEST_F(WiredWindowTest, FirstStartShowsTheFirstChordOfAll)
     EXPECT_EQ(ChordCount()->text(), "(1/2)");
     EXPECT_EQ(Dlg().Document().FilePath(), QString::fromStdString(m_Folders.ChordDir() + "a.vquor"));
     EXPECT_EQ(Dlg().windowTitle(), "Vantory Quorvel - a.vquor");
-    EXPECT_FALSE(Dlg().IsEditMode());
+    EXPECT_FALSE(Dlg().Document().IsEditing());
     EXPECT_FALSE(Dlg().IsCommandChecked(ID_MEN_EDITMODE));
     EXPECT_EQ(Dlg().Settings().m_nVisibleTabs, 6);
     EXPECT_EQ(Dlg().Settings().m_nMIDIInstrument, 25);
@@ -81,7 +81,7 @@ TEST_F(WiredWindowTest, CommandLineFileOpensInsteadOfTheList)
     EXPECT_EQ(Dlg().Document().FilePath(), QString::fromStdString(file));
     EXPECT_EQ(ChordNameEdit()->text(), "Mine");
     EXPECT_TRUE(ComboItems().isEmpty());
-    EXPECT_FALSE(Dlg().IsEditMode());
+    EXPECT_FALSE(Dlg().Document().IsEditing());
 }
 
 TEST_F(WiredWindowTest, ChoicesComeBackAtTheNextStart)
@@ -156,7 +156,7 @@ TEST_F(WiredWindowTest, WiderWindowStaysOnTheScreen)
 TEST_F(WiredWindowTest, CancelledCloseKeepsTheWindowAndWritesNothing)
 {
     Start();
-    ASSERT_TRUE(Dlg().IsEditMode());
+    ASSERT_TRUE(Dlg().Document().IsEditing());
     Dlg().Grid().CellEdit(1, 1)->setText("1");
     Dlg().Playback().Player()->Join();
     m_pPrompt->m_Answers = {CWindowPrompt::Answer::Cancel};

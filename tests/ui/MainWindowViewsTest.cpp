@@ -76,7 +76,7 @@ TEST_F(MainWindowViewsTest, ViewsMoveCellsButNotWhatTheyEdit)
     const QString copied = QGuiApplication::clipboard()->text();
     Dlg().show();
     Dlg().OnEditMode();
-    ASSERT_TRUE(Dlg().IsEditMode());
+    ASSERT_TRUE(Dlg().Document().IsEditing());
     Dlg().SetTabPos(2);
     ASSERT_EQ(Dlg().GetTabPos(), 2);
     const CFretboardGrid& grid = Dlg().Grid();
@@ -297,7 +297,7 @@ TEST_F(MainWindowViewsTest, ScreenshotsOfTheViews)
         // area needs), browsing and editing.
         SetView(false, false);
         for (const bool editing : {false, true}) {
-            if (Dlg().IsEditMode() != editing)
+            if (Dlg().Document().IsEditing() != editing)
                 Dlg().OnCommand(ID_MEN_EDITMODE);
             for (const int columns : {kMinVisibleTabs, 7, kMaxVisibleTabs}) {
                 SetVisibleTabs(columns);

@@ -147,10 +147,8 @@ public:
     void OnUseFoundName();
     void OnShowIntervals();
     void SetNoteSpelling(NoteSpelling spelling);
-    NoteSpelling GetNoteSpelling() const { return m_ViewState.Value().spelling; }
     // 0 for no capo, else the fret (1..11); anything else is read as no capo.
     void SetCapo(int fret);
-    int GetCapo() const { return m_ViewState.Value().capo; }
     // The first line of the copy texts with a capo on ("Capo 2"); empty without one.
     std::string CapoLine() const;
 
@@ -264,7 +262,6 @@ public:
     // --- what the window shows and keeps, read-only
     // The shape on view, its file and its modified and editing flags.
     const CShapeDocument& Document() const { return m_Document; }
-    bool IsEditMode() const { return m_Document.IsEditing(); }
     // How the shape is shown: labels, spelling, capo, mirrored views, frets on view.
     const CViewState& ViewState() const { return m_ViewState; }
     // The language file whose texts are shown; empty for the built-in English.
@@ -284,6 +281,11 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Short forms of what the parts hold, for the window's own files.
+    bool IsEditMode() const { return m_Document.IsEditing(); }
+    NoteSpelling GetNoteSpelling() const { return m_ViewState.Value().spelling; }
+    int GetCapo() const { return m_ViewState.Value().capo; }
+
     // --- the window's state, shared by its source files
     // The user's choices; the settings file is read into it at start-up and written from it on
     // closing. The menu's check marks show its flags.
