@@ -50,6 +50,13 @@ enum ControlId : int {
     IDC_STCFretLineLast = 1492,
     IDC_LBLFoundName = 1500,
     IDC_BTNFoundNames = 1501,
+    // Strings 6 and 7 of instruments with more than six strings, past the numbers of the six
+    // rows the formulas above cover.
+    IDC_EDTTuningExtraFirst = 1600, // 1600 + (s - 6)
+    IDC_LBLStringExtraFirst = 1602, // 1602 + (s - 6)
+    IDC_STCStringLineExtraFirst = 1604, // 1604 + (k - 6)
+    IDC_EDTCellExtraFirst = 1610,   // 1610 + 2 c + (s - 6)
+    IDC_LBLCellExtraFirst = 1640,   // 1640 + 2 c + (s - 6)
 };
 
 inline constexpr int kMaxVisibleTabs = 12;
@@ -58,8 +65,29 @@ inline constexpr int kFretLabelCount = 11;
 inline constexpr int kFretLineCount = 13;
 inline constexpr int kBaseNoteButtonCount = 13; // C .. B, then "All"
 
-constexpr int CellEditId(int string, int column) { return IDC_EDTCellFirst + 6 * column + string; }
-constexpr int CellLabelId(int string, int column) { return IDC_LBLCellFirst + 6 * column + string; }
+constexpr int CellEditId(int string, int column)
+{
+    return string < kStringCount ? IDC_EDTCellFirst + kStringCount * column + string
+                                 : IDC_EDTCellExtraFirst + 2 * column + string - kStringCount;
+}
+constexpr int CellLabelId(int string, int column)
+{
+    return string < kStringCount ? IDC_LBLCellFirst + kStringCount * column + string
+                                 : IDC_LBLCellExtraFirst + 2 * column + string - kStringCount;
+}
+constexpr int TuningEditId(int string)
+{
+    return string < kStringCount ? IDC_EDTTuningFirst + string : IDC_EDTTuningExtraFirst + string - kStringCount;
+}
+constexpr int StringLabelId(int string)
+{
+    return string < kStringCount ? IDC_LBLStringFirst + string : IDC_LBLStringExtraFirst + string - kStringCount;
+}
+constexpr int StringLineId(int string)
+{
+    return string < kStringCount ? IDC_STCStringLineFirst + 2 * string
+                                 : IDC_STCStringLineExtraFirst + string - kStringCount;
+}
 
 // Controls in this range stand on the white grid area and show no background of their own.
 constexpr bool IsOnWhiteArea(int id) { return id >= 1300 && id <= 1350; }

@@ -17,13 +17,6 @@
 #include <algorithm>
 #include <vector>
 
-namespace {
-
-constexpr const char* kStringNames[kStringCount] = {"e", "h", "g", "D", "A", "E"};
-
-
-} // namespace
-
 CFretboardGrid::CFretboardGrid(QWidget* client, const ToPixels& toPixels, const Registrar& registrar)
     : QWidget(client), m_ToPixels(toPixels)
 {
@@ -48,17 +41,22 @@ CFretboardGrid::CFretboardGrid(QWidget* client, const ToPixels& toPixels, const 
         m_LBLFret[static_cast<size_t>(i)] = label(MainTemplate::FretLabel(i), IDC_LBLFretFirst + i);
     m_BTNTabBack = button(kTabBack, IDC_BTNTabBack);
     m_BTNTabForward = button(kTabForward, IDC_BTNTabForward);
-    for (int k = 0; k < kStringCount; ++k)
+    // Every row an instrument can have is made once; SetStringCount shows the rows in use.
+    for (int k = 0; k < kMaxStringCount; ++k) {
         place(m_STCStringLine[static_cast<size_t>(k)] = new CEtchedLine(Qt::Horizontal, this),
-              MainTemplate::StringLine(k), IDC_STCStringLineFirst + 2 * k);
+              MainTemplate::StringLine(k), StringLineId(k));
+        m_RowOf.insert(m_STCStringLine[static_cast<size_t>(k)], k);
+    }
     for (int k = 0; k < kFretLineCount; ++k)
         place(m_STCFretLine[static_cast<size_t>(k)] = new CEtchedLine(Qt::Vertical, this), MainTemplate::FretLine(k),
               IDC_STCFretLineFirst + k);
-    for (int s = 0; s < kStringCount; ++s) {
+    for (int s = 0; s < kMaxStringCount; ++s) {
         const auto si = static_cast<size_t>(s);
-        m_LBLString[si] = label(MainTemplate::StringName(s), IDC_LBLStringFirst + s);
-        m_LBLString[si]->setText(QString::fromLatin1(kStringNames[s]));
-        m_EDTTuning[si] = edit(MainTemplate::TuningEdit(s), IDC_EDTTuningFirst + s, Qt::AlignLeft);
+        // The captions are the open strings' notes, filled in by Show.
+        m_LBLString[si] = label(MainTemplate::StringName(s), StringLabelId(s));
+        m_EDTTuning[si] = edit(MainTemplate::TuningEdit(s), TuningEditId(s), Qt::AlignLeft);
+        m_RowOf.insert(m_LBLString[si], s);
+        m_RowOf.insert(m_EDTTuning[si], s);
         connect(m_EDTTuning[si], &QLineEdit::textChanged, this, [this, s](const QString& text) {
             if (!m_bFilling)
                 emit tuningEdited(s, text);
@@ -70,6 +68,8 @@ CFretboardGrid::CFretboardGrid(QWidget* client, const ToPixels& toPixels, const 
             m_LBLCell[si][ci] = new CColorStatic(this);
             m_LBLCell[si][ci]->setAlignment(Qt::AlignCenter);
             place(m_LBLCell[si][ci], MainTemplate::CellLabel(s, c), CellLabelId(s, c));
+            m_RowOf.insert(m_EDTCell[si][ci], s);
+            m_RowOf.insert(m_LBLCell[si][ci], s);
         }
     }
     connect(m_BTNTabBack, &QPushButton::clicked, this, [this] {
@@ -83,6 +83,8 @@ CFretboardGrid::CFretboardGrid(QWidget* client, const ToPixels& toPixels, const 
 
     Relayout();
     SetCellColours(m_crCellBack, m_crCellText, m_crCellPlaying);
+    // A guitar until a shape says otherwise.
+    SetStringCount(kStringCount);
 }
 
 void CFretboardGrid::Relayout()
@@ -90,17 +92,42 @@ void CFretboardGrid::Relayout()
     using namespace MainTemplate;
     // The grid starts at the top of the tab arrows, its highest controls.
     const int top = m_ToPixels(kTabBack).top();
-    QRect bounds;
     for (auto it = m_DrawnUnits.cbegin(); it != m_DrawnUnits.cend(); ++it) {
         const QRect& units = it.value();
         const QRect drawn = m_ToPixels(DluRect{units.x(), units.y(), units.width(), units.height()}).translated(0, -top);
         m_DrawnRect.insert(it.key(), drawn);
-        bounds |= drawn;
     }
     for (QWidget* control : m_FretAreaControls)
         m_DrawnRect.insert(control, control->geometry());
-    setGeometry(0, top, m_ToPixels(kDialog).width(), bounds.bottom() + 1);
+    setGeometry(0, top, m_ToPixels(kDialog).width(), height());
+    FitHeight();
+}
+
+void CFretboardGrid::FitHeight()
+{
+    // The grid reaches down to the lowest control of the rows in use.
+    QRect bounds;
+    for (auto it = m_DrawnUnits.cbegin(); it != m_DrawnUnits.cend(); ++it) {
+        if (RowOf(it.key()) < m_nStringCount)
+            bounds |= Drawn(it.key());
+    }
+    resize(width(), bounds.bottom() + 1);
     Arrange();
+}
+
+void CFretboardGrid::SetStringCount(int strings)
+{
+    m_nStringCount = std::clamp(strings, kMinStringCount, kMaxStringCount);
+    FitHeight();
+    OrderTabs();
+    SetEditMode(m_bEditMode);
+}
+
+int CFretboardGrid::ExtraHeight() const
+{
+    const auto lastRow = static_cast<size_t>(m_nStringCount - 1);
+    const int below = Drawn(m_STCStringLine[lastRow]).top() - Drawn(m_STCStringLine[kStringCount - 1]).top();
+    return std::max(0, below);
 }
 
 QLineEdit* CFretboardGrid::CellEdit(int string, int column) const
@@ -119,8 +146,12 @@ void CFretboardGrid::Show(const ShapeView& view, int tabPos, int visibleFrets, S
     m_nVisibleFrets = std::clamp(visibleFrets, kMinVisibleTabs, kMaxVisibleTabs);
     m_nTabPos = std::clamp(tabPos, 0, kFretCount - m_nVisibleFrets);
     m_bFilling = true;
-    for (int s = 0; s < kStringCount; ++s) {
+    for (int s = 0; s < kMaxStringCount; ++s) {
         const auto si = static_cast<size_t>(s);
+        if (s >= m_nStringCount) {
+            m_bRootShown[si].fill(false);
+            continue;
+        }
         const QString tuning = FromUtf8(view.TuningName(s));
         // The caption is spelled as every other note on screen; the edit field keeps the name a
         // file stores.
@@ -190,9 +221,12 @@ void CFretboardGrid::Arrange()
             rect.moveTop(Drawn(rowOf).top());
         control->setGeometry(InView(rect));
     };
-    for (int s = 0; s < kStringCount; ++s) {
+    for (int s = 0; s < kMaxStringCount; ++s) {
         const auto si = static_cast<size_t>(s);
-        const auto row = static_cast<size_t>(m_bFlipped ? kStringCount - 1 - s : s);
+        m_STCStringLine[si]->setVisible(s < m_nStringCount);
+        if (s >= m_nStringCount)
+            continue;
+        const auto row = static_cast<size_t>(m_bFlipped ? m_nStringCount - 1 - s : s);
         QRect line = Drawn(m_STCStringLine[si]);
         line.setWidth(last.left() - line.left() + 30);
         put(m_STCStringLine[si], line, m_STCStringLine[row]);
@@ -210,9 +244,13 @@ void CFretboardGrid::Arrange()
     // The frets start on the top string's line rather than just below it: the drawn gap is one
     // dialog unit, which at 1.5x leaves a visible step between the frets and the top string.
     const int topString = Drawn(m_STCStringLine[0]).top();
+    // The frets end on the last string's line, wherever the instrument's last row stands.
+    const int lastString = Drawn(m_STCStringLine[static_cast<size_t>(m_nStringCount - 1)]).top()
+                           - Drawn(m_STCStringLine[kStringCount - 1]).top();
     for (CEtchedLine* line : m_STCFretLine) {
         QRect rect = Drawn(line);
         rect.setTop(std::min(rect.top(), topString));
+        rect.setBottom(rect.bottom() + lastString);
         put(line, rect);
     }
     put(m_BTNTabBack, back);
@@ -247,10 +285,16 @@ void CFretboardGrid::SetView(bool leftHanded, bool flipped)
     m_bFlipped = flipped;
     ApplyArrowPictures();
     Arrange();
+    OrderTabs();
+    update();
+}
+
+void CFretboardGrid::OrderTabs()
+{
     // Tab walks a string from its name along its frets, then the string shown below it.
     QWidget* previous = nullptr;
-    for (int row = 0; row < kStringCount; ++row) {
-        const auto si = static_cast<size_t>(m_bFlipped ? kStringCount - 1 - row : row);
+    for (int row = 0; row < m_nStringCount; ++row) {
+        const auto si = static_cast<size_t>(m_bFlipped ? m_nStringCount - 1 - row : row);
         std::vector<QWidget*> line {m_EDTTuning[si]};
         line.insert(line.end(), m_EDTCell[si].begin(), m_EDTCell[si].end());
         for (QWidget* control : line) {
@@ -259,7 +303,6 @@ void CFretboardGrid::SetView(bool leftHanded, bool flipped)
             previous = control;
         }
     }
-    update();
 }
 
 void CFretboardGrid::SetArrowPictures(const QImage& pointingLeft, const QImage& pointingRight)
@@ -283,7 +326,7 @@ void CFretboardGrid::ApplyArrowPictures()
 
 bool CFretboardGrid::IsRootShown(int string, int column) const
 {
-    if (string < 0 || string >= kStringCount || column < 0 || column >= m_nVisibleFrets)
+    if (string < 0 || string >= m_nStringCount || column < 0 || column >= m_nVisibleFrets)
         return false;
     return m_bRootShown[static_cast<size_t>(string)][static_cast<size_t>(column)];
 }
@@ -291,13 +334,14 @@ bool CFretboardGrid::IsRootShown(int string, int column) const
 void CFretboardGrid::SetEditMode(bool on)
 {
     m_bEditMode = on;
-    for (int s = 0; s < kStringCount; ++s) {
+    for (int s = 0; s < kMaxStringCount; ++s) {
         const auto si = static_cast<size_t>(s);
-        m_EDTTuning[si]->setVisible(on);
-        m_LBLString[si]->setVisible(!on);
+        const bool visibleRow = s < m_nStringCount;
+        m_EDTTuning[si]->setVisible(visibleRow && on);
+        m_LBLString[si]->setVisible(visibleRow && !on);
         for (int c = 0; c < kMaxVisibleTabs; ++c) {
             const auto ci = static_cast<size_t>(c);
-            const bool visibleColumn = c < m_nVisibleFrets;
+            const bool visibleColumn = visibleRow && c < m_nVisibleFrets;
             m_EDTCell[si][ci]->setVisible(visibleColumn && on);
             m_LBLCell[si][ci]->setVisible(visibleColumn && !on);
         }
@@ -326,7 +370,7 @@ void CFretboardGrid::SetCellColours(QColor background, QColor text, QColor playi
 void CFretboardGrid::ColourCell(int string, int fret, bool sounding)
 {
     const int column = fret - m_nTabPos;
-    if (string < 0 || string >= kStringCount || column < 0 || column >= m_nVisibleFrets)
+    if (string < 0 || string >= m_nStringCount || column < 0 || column >= m_nVisibleFrets)
         return;
     CellLabel(string, column)->SetBackgroundColor(sounding ? m_crCellPlaying : m_crCellBack);
 }
@@ -364,7 +408,9 @@ bool CFretboardGrid::ClearCells(const std::vector<QLineEdit*>& cells, bool& chan
 bool CFretboardGrid::ClearFocusedString(bool& changed)
 {
     const QWidget* focused = window()->focusWidget();
-    for (const auto& row : m_EDTCell) {
+    // Only the rows in use: the hidden rows are no strings of the shape.
+    for (int s = 0; s < m_nStringCount; ++s) {
+        const auto& row = m_EDTCell[static_cast<size_t>(s)];
         if (std::find(row.begin(), row.begin() + m_nVisibleFrets, focused) != row.begin() + m_nVisibleFrets)
             return ClearCells({row.begin(), row.begin() + m_nVisibleFrets}, changed);
     }
@@ -377,7 +423,8 @@ bool CFretboardGrid::ClearFocusedColumn(bool& changed)
     for (int c = 0; c < m_nVisibleFrets; ++c) {
         std::vector<QLineEdit*> column;
         bool found = false;
-        for (const auto& row : m_EDTCell) {
+        for (int s = 0; s < m_nStringCount; ++s) {
+            const auto& row = m_EDTCell[static_cast<size_t>(s)];
             column.push_back(row[static_cast<size_t>(c)]);
             found = found || column.back() == focused;
         }

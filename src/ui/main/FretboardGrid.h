@@ -67,7 +67,15 @@ public:
     // The tab arrows' pictures. The arrow pointing towards the nut moves the tab position
     // towards it, so the left-handed view swaps the pictures along with the buttons' places.
     void SetArrowPictures(const QImage& pointingLeft, const QImage& pointingRight);
-    // Left-handed: the fret area mirrored; flipped: the low E string on top.
+    // The instrument's strings (4..8) take the first rows; the controls of the rows past them are
+    // hidden. Rows past the sixth stand below the six-string drawing, so that the guitar keeps
+    // its place.
+    void SetStringCount(int strings);
+    int StringCount() const { return m_nStringCount; }
+    // How far the rows past the sixth reach below the six-string drawing, in pixels (0 up to six
+    // strings): the window moves what stands below the grid down by as much.
+    int ExtraHeight() const;
+    // Left-handed: the fret area mirrored; flipped: the last string on top.
     void SetView(bool leftHanded, bool flipped);
     bool IsLeftHanded() const { return m_bLeftHanded; }
     bool IsFlipped() const { return m_bFlipped; }
@@ -114,6 +122,10 @@ signals:
 
 private:
     void Arrange();
+    void FitHeight();
+    void OrderTabs();
+    // The row a control of the grid belongs to; -1 for the fret numbers, fret lines and arrows.
+    int RowOf(const QWidget* control) const { return m_RowOf.value(control, -1); }
     void ApplyArrowPictures();
     // Where a rectangle of the right-handed drawing stands in the view shown.
     QRect InView(const QRect& drawn) const;
@@ -123,19 +135,21 @@ private:
     QString MarkFromCellText(const QString& text, int string, int column) const;
     bool ClearCells(const std::vector<QLineEdit*>& cells, bool& changed);
 
-    std::array<QLabel*, kStringCount> m_LBLString {};
-    std::array<QLineEdit*, kStringCount> m_EDTTuning {};
-    std::array<std::array<QLineEdit*, kMaxVisibleTabs>, kStringCount> m_EDTCell {};
-    std::array<std::array<CColorStatic*, kMaxVisibleTabs>, kStringCount> m_LBLCell {};
+    std::array<QLabel*, kMaxStringCount> m_LBLString {};
+    std::array<QLineEdit*, kMaxStringCount> m_EDTTuning {};
+    std::array<std::array<QLineEdit*, kMaxVisibleTabs>, kMaxStringCount> m_EDTCell {};
+    std::array<std::array<CColorStatic*, kMaxVisibleTabs>, kMaxStringCount> m_LBLCell {};
     std::array<QLabel*, kFretLabelCount> m_LBLFret {};
     std::array<CEtchedLine*, kFretLineCount> m_STCFretLine {};
-    std::array<CEtchedLine*, kStringCount> m_STCStringLine {};
+    std::array<CEtchedLine*, kMaxStringCount> m_STCStringLine {};
     CShadeButtonST* m_BTNTabBack = nullptr;
     CShadeButtonST* m_BTNTabForward = nullptr;
     // The note name the grid appended to each cell's mark (" D"), empty when it appended none.
-    std::array<std::array<QString, kMaxVisibleTabs>, kStringCount> m_strAppendedNote;
+    std::array<std::array<QString, kMaxVisibleTabs>, kMaxStringCount> m_strAppendedNote;
 
     QHash<const QWidget*, QRect> m_DrawnRect;
+    QHash<const QWidget*, int> m_RowOf;
+    int m_nStringCount = kStringCount;
     // The grid's own controls' drawn rectangles in dialog units (x, y, width, height).
     QHash<QWidget*, QRect> m_DrawnUnits;
     ToPixels m_ToPixels;
@@ -155,5 +169,5 @@ private:
     QColor m_crCellText {0, 0, 80};
     QColor m_crCellPlaying {255, 230, 210};
     QColor m_crRootText {190, 0, 0};
-    std::array<std::array<bool, kMaxVisibleTabs>, kStringCount> m_bRootShown {};
+    std::array<std::array<bool, kMaxVisibleTabs>, kMaxStringCount> m_bRootShown {};
 };

@@ -191,7 +191,32 @@ void CQuorvelDlg::RelayoutControls()
     }
     FitDrawnSizes();
     m_pGrid->Relayout();
+    FitToStringRows();
     LayoutFretArea();
+}
+
+void CQuorvelDlg::FitToStringRows()
+{
+    using namespace MainTemplate;
+    // Rows past the sixth stand below the six-string drawing: the white frame and the window grow
+    // by as much, and what stands below the grid moves down, so that a guitar keeps every place.
+    const int extra = m_pGrid->ExtraHeight();
+    const int gridBottom = CellEdit(kStringCount - 1, 0).y + CellEdit(kStringCount - 1, 0).cy;
+    for (auto it = m_DrawnUnits.cbegin(); it != m_DrawnUnits.cend(); ++it) {
+        const QRect& units = it.value();
+        if (units.y() < gridBottom)
+            continue;
+        QWidget* control = it.key();
+        control->move(control->x(), ToPixels(DluRect{units.x(), units.y(), units.width(), units.height()}).y() + extra);
+    }
+    QRect frame = m_STCFrame->geometry();
+    frame.setHeight(ToPixels(kFrame).height() + extra);
+    m_STCFrame->setGeometry(frame);
+    m_pClient->setFixedHeight(ToPixels(kDialog).height() + extra);
+    if (isVisible()) {
+        adjustSize();
+        KeepOnScreen();
+    }
 }
 
 void CQuorvelDlg::OnSize(int cx, int cy)

@@ -380,6 +380,8 @@ private:
     void Register(QWidget* control, int id);
     // Puts a control at its drawn rectangle and remembers it for RelayoutControls.
     void PlaceControl(QWidget* control, const struct DluRect& rect);
+    // Makes room below the grid for the rows of an instrument of more than six strings.
+    void FitToStringRows();
     // The sizes that follow the font once every control has its place.
     void FitDrawnSizes();
     // QuorvelDlgMenu.cpp

@@ -115,9 +115,13 @@ void CQuorvelDlg::ShowGrid()
     const ShapeView& view = m_Document.View();
     const int tabPos = GetTabPos();
     const SoundingNames names = NamesOfWhatSounds(view);
+    if (m_pGrid->StringCount() != view.StringCount()) {
+        m_pGrid->SetStringCount(view.StringCount());
+        FitToStringRows();
+    }
     m_pGrid->Show(view, tabPos, VisibleTabs(), GridNoteLabel(), DisplayOfNotes(&names));
     // A visible cell that sounds the selected base note names it beside the chord name.
-    for (int s = 0; s < kStringCount; ++s) {
+    for (int s = 0; s < view.StringCount(); ++s) {
         for (int c = 0; c < VisibleTabs(); ++c) {
             if (view.At(s, tabPos + c).baseNote) {
                 m_LBLBaseNoteView->setText(FromUtf8(SpelledNoteName(view.BaseNote(), GetNoteSpelling())));
