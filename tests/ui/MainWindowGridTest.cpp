@@ -1,8 +1,11 @@
 #include "MainWindowFixture.h"
 #include "ui/main/FretboardGrid.h"
 
+#include "model/Instrument.h"
+#include "ui/main/EtchedLine.h"
 #include "resources/CommandIds.h"
 
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -263,4 +266,59 @@ TEST_F(MainWindowTest, FretNumbersFollowTheTabPositionOfAnOpenedShape)
     }
     Dlg().OnCommand(ID_MEN_RELOAD);
     EXPECT_EQ(Dlg().Grid().FretLabel(0)->text(), "5");
+}
+
+TEST_F(MainWindowTest, GridShowsOneRowPerStringOfTheShapesInstrument)
+{
+    struct Case {
+        const char* instrument;
+        int rows;
+        std::vector<QString> captions;
+        QString notes;
+    };
+    const std::vector<Case> cases = {
+        {"ukulele", 4, {"A", "E", "C", "G"}, "C - E"},
+        {"guitar-7", 7, {"E", "B", "G", "D", "A", "E", "B"}, "G - B"},
+        {"bass", 4, {"G", "D", "A", "E"}, "D - A#"},
+        {"guitar", 6, {"E", "B", "G", "D", "A", "E"}, "G - B"},
+    };
+    OpenShape(CMajor(), "guitar.vquor");
+    std::vector<QRect> guitarRows;
+    for (int s = 0; s < kStringCount; ++s)
+        guitarRows.push_back(CellLabel(s, 0)->geometry());
+    const QRect playNotes = Item<QPushButton>(Dlg(), IDC_BTNPlayNotes)->geometry();
+
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.instrument);
+        const Instrument* instrument = Instrument::Find(c.instrument);
+        ASSERT_NE(instrument, nullptr);
+        CChordShape shape;
+        shape.SetInstrument(*instrument);
+        // Fret 3 on the first string and the open second string.
+        shape.SetMark(0, 3, "3");
+        shape.SetMark(1, 0, "0");
+        OpenShape(shape, std::string(c.instrument) + ".vquor");
+        for (int s = 0; s < kMaxStringCount; ++s) {
+            const bool inUse = s < c.rows;
+            EXPECT_EQ(!Dlg().Grid().StringLabel(s)->isHidden(), inUse) << "string " << s;
+            EXPECT_EQ(!Dlg().Grid().StringLine(s)->isHidden(), inUse) << "string " << s;
+            if (inUse)
+                EXPECT_EQ(Dlg().Grid().StringLabel(s)->text(), c.captions[static_cast<size_t>(s)]) << "string " << s;
+        }
+        EXPECT_FALSE(CellLabel(0, 3)->isHidden());
+        EXPECT_EQ(CellLabel(0, 3)->text(), "3");
+        EXPECT_EQ(ContainedNotes()->text(), c.notes);
+        // Each row stands below the one before, the rows past the sixth too.
+        for (int s = 1; s < c.rows; ++s)
+            EXPECT_GT(CellLabel(s, 0)->y(), CellLabel(s - 1, 0)->y()) << "string " << s;
+        // What stands below the grid makes room for rows past the sixth, and only for them.
+        const QRect play = Item<QPushButton>(Dlg(), IDC_BTNPlayNotes)->geometry();
+        if (c.rows > kStringCount)
+            EXPECT_GT(play.top(), CellLabel(c.rows - 1, 0)->geometry().bottom() + Dlg().Grid().y());
+        else
+            EXPECT_EQ(play, playNotes);
+    }
+    // Back on a guitar, its rows stand where they stood.
+    for (int s = 0; s < kStringCount; ++s)
+        EXPECT_EQ(CellLabel(s, 0)->geometry(), guitarRows[static_cast<size_t>(s)]) << "string " << s;
 }
