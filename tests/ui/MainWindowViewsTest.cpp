@@ -3,6 +3,7 @@
 
 #include "model/DiagramWriter.h"
 #include "model/FingeringText.h"
+#include "model/Instrument.h"
 #include "model/ShapeView.h"
 #include "render/DiagramRenderer.h"
 #include "settings/ProgramSettings.h"
@@ -308,6 +309,23 @@ TEST_F(MainWindowViewsTest, ScreenshotsOfTheViews)
                                       .arg(columns)
                                       .arg(scale.isEmpty() ? QString() : "-" + scale));
             }
+        }
+        // Instruments of fewer and of more strings than the guitar, browsing.
+        if (Dlg().Document().IsEditing())
+            Dlg().OnCommand(ID_MEN_EDITMODE);
+        SetVisibleTabs(6);
+        for (const char* id : {"ukulele", "guitar-7"}) {
+            CChordShape shape;
+            shape.SetInstrument(*Instrument::Find(id));
+            shape.SetMark(0, 3, "3");
+            shape.SetMark(1, 0, "0");
+            const std::string path = m_Folders.Files().Path(std::string(id) + ".vquor");
+            ASSERT_TRUE(shape.SaveXmlFile(path));
+            ASSERT_TRUE(Dlg().OpenFile(QString::fromStdString(path)));
+            QCoreApplication::processEvents();
+            Dlg().grab().save(QStringLiteral("%1/instrument-%2-%3%4.png")
+                                  .arg(QString::fromUtf8(dir), QString::fromUtf8(language).left(2), QString::fromUtf8(id),
+                                       scale.isEmpty() ? QString() : "-" + scale));
         }
         AnswerExportWith(std::string(dir) + "/diagram.png");
         Dlg().OnCommand(ID_MEN_EXPORTDIAGRAM);
