@@ -5,6 +5,7 @@
 #include "MainWindowFixture.h"
 
 #include "model/ChordName.h"
+#include "model/Instrument.h"
 #include "model/Notes.h"
 #include "model/VoicingShape.h"
 #include "resources/DialogControlIds.h"
@@ -250,10 +251,32 @@ TEST_F(VoicingsDlgTest, VoicingsLieOnTheTuningOfTheShapeOnView)
     // D5 can use it open.
     CVoicingsDlg& dialog = *Dlg().VoicingsDialog();
     Dlg().OnTuningEdited(5, "D");
-    EXPECT_EQ(dialog.Filter().tuning[5], 2);
+    EXPECT_EQ(dialog.Filter().OpenPitch(5), 38) << "D2";
     EXPECT_TRUE(lowStringOpen());
     QTest::keyClick(Find<QLineEdit>(kEDTChordName), Qt::Key_Return);
     EXPECT_EQ(Dlg().Document().Shape().TuningName(5), "D");
+}
+
+TEST_F(VoicingsDlgTest, VoicingsLieOnTheInstrumentOfTheShapeOnView)
+{
+    Start();
+    CChordShape ukulele;
+    ukulele.SetInstrument(*Instrument::Find("ukulele"));
+    const std::string path = m_Folders.Files().Path("ukulele.vquor");
+    ASSERT_TRUE(ukulele.SaveXmlFile(path));
+    ASSERT_TRUE(Dlg().OpenFile(QString::fromStdString(path)));
+    Open();
+    Type("C");
+    const std::vector<Voicing>& voicings = Dlg().VoicingsDialog()->Voicings();
+    ASSERT_FALSE(voicings.empty());
+    bool openC = false;
+    for (const Voicing& voicing : voicings) {
+        for (int s = 4; s < kMaxStringCount; ++s)
+            EXPECT_EQ(voicing.frets[static_cast<size_t>(s)], kNoString) << "string " << s;
+        openC = openC || (voicing.frets[0] == 3 && voicing.frets[1] == 0 && voicing.frets[2] == 0 && voicing.frets[3] == 0);
+    }
+    EXPECT_TRUE(openC) << "the ukulele's open C, 0003 from the G string";
+    EXPECT_EQ(Find<QSpinBox>(kSPNMostStrings)->maximum(), 4);
 }
 
 TEST_F(VoicingsDlgTest, PlayAndPlayChordSoundTheChosenVoicing)

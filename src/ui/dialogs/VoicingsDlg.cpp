@@ -202,18 +202,21 @@ void CVoicingsDlg::ApplyTexts(const QString& strLanguageFile, CFontSettings* pFo
     }
 }
 
-void CVoicingsDlg::SetTuning(const std::array<int, kStringCount>& tuning)
+void CVoicingsDlg::SetInstrument(const Instrument& instrument, const StringPitches& pitches)
 {
-    if (tuning == m_Tuning)
+    if (&instrument == m_pInstrument && pitches == m_Pitches)
         return;
-    m_Tuning = tuning;
+    m_pInstrument = &instrument;
+    m_Pitches = pitches;
+    // No more strings can sound than the instrument has.
+    m_SPNFewestStrings->setMaximum(instrument.StringCount());
+    m_SPNMostStrings->setMaximum(instrument.StringCount());
     FindVoicings();
 }
 
 VoicingFilter CVoicingsDlg::Filter() const
 {
-    VoicingFilter filter;
-    filter.tuning = m_Tuning;
+    VoicingFilter filter = InstrumentVoicingFilter(*m_pInstrument, m_Pitches);
     filter.lowestFret = m_SPNLowestFret->value();
     filter.highestFret = m_SPNHighestFret->value();
     filter.stretch = m_SPNStretch->value();
@@ -324,8 +327,8 @@ void CVoicingsDlg::UpdatePreview()
         return;
     }
     CChordShape tuning;
-    for (int s = 0; s < kStringCount; ++s)
-        tuning.SetTuning(s, NoteName(m_Tuning[static_cast<size_t>(s)]));
+    tuning.SetInstrument(*m_pInstrument);
+    tuning.SetTuningPitches(m_Pitches);
     // The diagram picks the frets it shows itself; the tab position does not matter here.
     const CChordShape shape = VoicingChordShape(*voicing, *m_Chord, tuning, kMaxVisibleTabs);
     const std::string svg = CDiagramWriter::Write(ShapeView(shape), m_Chord->Text(), DiagramOptions {});

@@ -33,7 +33,8 @@ public:
     void ApplyTexts(const QString& strLanguageFile, CFontSettings* pFontSettings);
     // The open strings the voicings are searched on, note indexes by string row (0 = high e); the
     // list is made again when they changed.
-    void SetTuning(const std::array<int, kStringCount>& tuning);
+    // The instrument searched and its strings' open pitches (the shape on view's).
+    void SetInstrument(const Instrument& instrument, const StringPitches& pitches);
 
     // The chord read from the name field; empty while the name cannot be read.
     const std::optional<ChordName>& Chord() const { return m_Chord; }
@@ -66,7 +67,8 @@ private:
     void UpdatePreview();
     QString ReasonText() const;
 
-    std::array<int, kStringCount> m_Tuning = kStandardTuning;
+    const Instrument* m_pInstrument = &Instrument::Guitar();
+    StringPitches m_Pitches = Instrument::Guitar().StandardPitches();
     std::optional<ChordName> m_Chord;
     std::optional<ChordNameError> m_NameError;
     std::vector<Voicing> m_Voicings;

@@ -63,8 +63,17 @@ void CQuorvelDlg::OnFindVoicings()
 
 void CQuorvelDlg::FollowShapeTuning()
 {
-    if (m_pVoicingsDlg)
-        m_pVoicingsDlg->SetTuning(ShapeTuningNotes());
+    if (!m_pVoicingsDlg)
+        return;
+    const CChordShape& shape = m_Document.Shape();
+    const Instrument& instrument = shape.GetInstrument();
+    StringPitches pitches = shape.TuningPitches();
+    // A string whose tuning cell names no note is searched as the standard tuning has it.
+    for (int s = 0; s < instrument.StringCount(); ++s) {
+        if (pitches[static_cast<size_t>(s)] < 0)
+            pitches[static_cast<size_t>(s)] = instrument.StandardPitch(s);
+    }
+    m_pVoicingsDlg->SetInstrument(instrument, pitches);
 }
 
 void CQuorvelDlg::UpdateVoicingsTexts()
