@@ -14,7 +14,7 @@ struct DiagramOptions {
     // A capo on this fret (0 for none) is drawn over the strings and named under the drawing with
     // `capoText` ("Capo 2", in the reader's language); the shape is drawn as fingered.
     int capo = 0;
-    std::string capoText;
+    std::string capoText {};
 };
 
 // Draws a shape as chord books do, as plain SVG 1.1 text: a chord as a vertical box of the
