@@ -86,7 +86,8 @@ protected:
         m_pPrompt = std::make_shared<CScriptedPrompt>();
         m_pDlg->SetPrompt(m_pPrompt);
         m_pDlg->SetProgramDir(m_Folders.ProgramDir());
-        m_pDlg->Playback().SetPortSource(m_pPorts, clock ? clock : std::make_shared<midi::CVirtualPlaybackClock>());
+        m_pDlg->Playback().SetPortSource(m_pSystemPorts ? m_pSystemPorts : m_pPorts,
+                                         clock ? clock : std::make_shared<midi::CVirtualPlaybackClock>());
         m_pDlg->SetFileNameAsker([this](bool save) {
             m_FileDialogs.push_back(save);
             return m_strNextFileName;
@@ -173,6 +174,8 @@ protected:
 
     CWindowTestFolders m_Folders;
     std::shared_ptr<midi::CRecordingPortSource> m_pPorts = std::make_shared<midi::CRecordingPortSource>(2);
+    // Where set before Start, the ports the window plays through instead of m_pPorts.
+    std::shared_ptr<midi::CMIDIPortSource> m_pSystemPorts;
     std::unique_ptr<CQuorvelDlg> m_pDlg;
     std::shared_ptr<CScriptedPrompt> m_pPrompt;
     QString m_strNextFileName;

@@ -1,6 +1,9 @@
 #include "MainWindowFixture.h"
 #include "ui/main/FretboardGrid.h"
 
+#include "midi/FluidSynth.h"
+#include "midi/FluidSynthPort.h"
+#include "midi/MIDIOutException.h"
 #include "midi/SteadyPlaybackClock.h"
 #include "ui/controls/ColorStatic.h"
 
@@ -21,6 +24,31 @@ std::vector<uint32_t> ProgramChanges(int program)
             messages.push_back(Short(0xC0 | channel, program, 0));
     }
     return messages;
+}
+
+// One port: the built-in synthesizer in real time, through whatever output this machine has (the
+// silent sink on a build machine), closing its output after a short silence.
+class RealTimeSynthesizerPorts : public midi::CMIDIPortSource {
+public:
+    int Count() override { return 1; }
+    std::string Name(int) override { return "Built-in synthesizer"; }
+    std::unique_ptr<midi::CMIDIOutPort> Open(uint32_t nPort) override
+    {
+        if (nPort != 0)
+            throw midi::CMIDIOutException(midi::BadPortNumberText(nPort));
+        return std::make_unique<midi::CFluidSynthPort>(m_pSynth);
+    }
+    const midi::CFluidSynth& Synth() const { return *m_pSynth; }
+
+private:
+    std::shared_ptr<midi::CFluidSynth> m_pSynth = std::make_shared<midi::CFluidSynth>(
+        midi::CFluidSynth::EMode::RealTime, std::string(), std::chrono::milliseconds(150));
+};
+
+// Lets the window run for a while, as a user who looks at it without touching anything.
+void LeaveIdle(std::chrono::milliseconds duration)
+{
+    QTest::qWait(static_cast<int>(duration.count()));
 }
 
 } // namespace
@@ -215,4 +243,32 @@ TEST_F(PlaybackTest, ClosingWhilePlayingStopsTheWorker)
     EXPECT_FALSE(Dlg().Playback().Device().IsOpen());
     EXPECT_EQ(m_pPorts->OpenPorts(), 0);
     ProcessEvents();
+}
+
+TEST_F(PlaybackTest, AnIdleWindowRendersNoSound)
+{
+    auto ports = std::make_shared<RealTimeSynthesizerPorts>();
+    m_pSystemPorts = ports;
+    const midi::CFluidSynth& synth = ports->Synth();
+    m_Folders.WriteChord("e5.vquor", "E5", "E", false, {{5, 0, "0"}, {4, 2, "2"}});
+    Start({}, std::make_shared<midi::CSteadyPlaybackClock>());
+    Dlg().Playback().Player()->Join();
+    ProcessEvents();
+    ASSERT_TRUE(Dlg().Playback().Device().IsOpen());
+
+    // Open since start-up, and silent: the output closes and the synthesizer is asked for nothing.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !synth.AudioOpen(); }, 10000));
+    uint64_t idle = synth.RenderCalls();
+    LeaveIdle(std::chrono::milliseconds(400));
+    EXPECT_EQ(synth.RenderCalls(), idle);
+
+    // Play sounds through it; once the notes have rung out, the window is idle again.
+    Item<CShadeButtonST>(Dlg(), IDC_BTNPlayChord)->click();
+    WaitForPlayingToEnd();
+    EXPECT_GT(synth.RenderCalls(), idle);
+    EXPECT_TRUE(m_pPrompt->m_Errors.isEmpty());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !synth.AudioOpen(); }, 10000));
+    idle = synth.RenderCalls();
+    LeaveIdle(std::chrono::milliseconds(400));
+    EXPECT_EQ(synth.RenderCalls(), idle);
 }
