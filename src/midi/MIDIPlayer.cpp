@@ -171,7 +171,13 @@ bool CMIDIPlayer::StartPlayChord(const CPlaySnapshot& snapshot)
     return StartWorker(snapshot, false);
 }
 
-bool CMIDIPlayer::StartWorker(const CPlaySnapshot& snapshot, bool bSingleNotes, std::optional<PortChoice> choice)
+bool CMIDIPlayer::StartPlayChord(const CPlaySnapshot& snapshot, int nPort, int nProgram)
+{
+    return StartWorker(snapshot, false, PortChoice{nPort, nProgram}, false);
+}
+
+bool CMIDIPlayer::StartWorker(const CPlaySnapshot& snapshot, bool bSingleNotes, std::optional<PortChoice> choice,
+                              bool bReopenOutsidePorts)
 {
     // Test and set here, on the starting thread, so that a Stop issued right after a start can
     // never be cleared by a worker that has not got going yet.
@@ -182,9 +188,9 @@ bool CMIDIPlayer::StartWorker(const CPlaySnapshot& snapshot, bool bSingleNotes, 
     m_bStop.store(false);
     m_pClock->ClearInterrupt();
     try {
-        m_worker = std::thread([this, snapshot, bSingleNotes, choice] {
+        m_worker = std::thread([this, snapshot, bSingleNotes, choice, bReopenOutsidePorts] {
             if (choice)
-                PreparePort(*choice, true);
+                PreparePort(*choice, bReopenOutsidePorts);
             SetReady(false);
             PlayShape(snapshot, bSingleNotes);
             m_bPlaying.store(false);

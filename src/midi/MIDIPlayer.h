@@ -84,6 +84,10 @@ public:
     // it was reconnected.
     bool StartPlayNotes(const CPlaySnapshot& snapshot, int nPort, int nProgram);
     bool StartPlayChord(const CPlaySnapshot& snapshot);
+    // Play chord: on the worker, waits for a port being opened meanwhile (at start-up) and opens
+    // nPort with nProgram when it is not open yet; an open port is played as it is, never opened
+    // again, so a chord played in the first moments after start sounds instead of finding no device.
+    bool StartPlayChord(const CPlaySnapshot& snapshot, int nPort, int nProgram);
     bool IsPlaying() const { return m_bPlaying.load(); }
     void Stop();
     void Join();
@@ -96,7 +100,8 @@ private:
         int nPort = 0;
         int nProgram = 0;
     };
-    bool StartWorker(const CPlaySnapshot& snapshot, bool bSingleNotes, std::optional<PortChoice> choice = {});
+    bool StartWorker(const CPlaySnapshot& snapshot, bool bSingleNotes, std::optional<PortChoice> choice = {},
+                     bool bReopenOutsidePorts = true);
     // Opens and chooses unless they are already; bReopenOutsidePorts: any port but the built-in
     // synthesizer is opened again all the same.
     void PreparePort(const PortChoice& choice, bool bReopenOutsidePorts);

@@ -402,6 +402,25 @@ TEST(MIDIPlayer, StopEndsARunningPlaybackAtOnce)
     EXPECT_FALSE(player.IsPlaying());
 }
 
+// A chord played while the start-up worker is still to open the port sounds on that port, which
+// is opened and given its instrument once, not reported as missing.
+TEST(MIDIPlayer, AChordPlayedBeforeTheStartUpOpeningSounds)
+{
+    auto ports = std::make_shared<CRecordingPortSource>(1);
+    CMIDIOutDevice device(ports);
+    CMIDIPlayer player(device);
+    player.StartDeviceOpening(0, 25);
+    ASSERT_TRUE(player.StartPlayChord(Snapshot(OpenStrings()), 0, 25));
+    player.Join();
+    EXPECT_TRUE(device.IsOpen());
+    const auto messages = ports->ShortMessages();
+    const auto count = [&messages](std::uint32_t status) {
+        return std::count_if(messages.begin(), messages.end(), [status](std::uint32_t m) { return (m & 0xF0u) == status; });
+    };
+    EXPECT_EQ(count(0xC0u), 15);   // one program change per melodic channel, once
+    EXPECT_GT(count(0x90u), 0);    // the chord's notes
+}
+
 TEST(MIDIPlayer, StartUpOpensThePortAndSetsTheInstrument)
 {
     auto ports = std::make_shared<CRecordingPortSource>(1);

@@ -63,7 +63,7 @@ bool CPlaybackController::Play(const ShapeView& view, const CProgramSettings& se
     const midi::CPlaySnapshot snapshot = midi::MakePlaySnapshot(view, settings.m_nMIDIInterval, settings.m_nMIDITone,
                                                                 settings.m_nMIDIBaseTone, capo);
     if (chordOnly)
-        return m_pPlayer->StartPlayChord(snapshot);
+        return m_pPlayer->StartPlayChord(snapshot, settings.m_nCurMIDIDevice, settings.m_nMIDIInstrument);
     // The player's worker opens the chosen port and sends the instrument where they changed (an
     // outside port every time, in case it was reconnected), so a synthesizer still loading its
     // sound font never holds up the window.
