@@ -91,7 +91,8 @@ CChordShape AtLowestPosition(const CChordShape& found, int nRoot)
 
 std::string MoveableShapeDescription(const CChordShape& shape, int nRoot)
 {
-    // String rows run from the high e (0) to the low E (5): the lowest string holding the root.
+    // String rows run from the first string (a guitar's high e) to the last: the lowest string holding
+    // the root.
     const ShapeView view(shape);
     // The guitar's shapes are called after the open chords they move ("E shape").
     const bool guitar = &view.GetInstrument() == &Instrument::Guitar();

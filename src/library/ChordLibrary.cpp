@@ -358,9 +358,15 @@ std::vector<ChordListEntry> CChordLibrary::BuildList(const std::string& strFolde
 
     std::vector<int> firstRows;
     std::vector<ChordListEntry> entries = ListEntries(m_Cache, strFolder, filter, nFrom, nTo, firstRows);
-    if (pOrder != nullptr)
-        *pOrder = ListOrder(entries, firstRows, IsFullList(filter, nFrom, nTo) && OfOneInstrument(m_Cache, filter), nFrom,
-                            nTo);
+    if (pOrder != nullptr) {
+        const bool bFullList = IsFullList(filter, nFrom, nTo);
+        const bool bOneInstrument = OfOneInstrument(m_Cache, filter);
+        // A folder of several instruments: the full list's order, sorted once, serves this list, the
+        // lists of every other filter and the index.
+        if (bFullList && !bOneInstrument && m_FullOrder.empty())
+            m_FullOrder = SortFullList(m_Cache, strFolder);
+        *pOrder = ListOrder(entries, firstRows, bFullList && bOneInstrument, nFrom, nTo);
+    }
 
     // A folder that cannot be listed gets no index.
     if (bListed && !m_strIndexDir.empty() && (bChanged || m_bIndexStale || m_nIndexCharset != nCharset))

@@ -134,7 +134,7 @@ bool CChordSourceTable::ParseLine(int nLine, std::string_view line, ChordSourceS
         shape.fingers[s].clear();
         if (fretWords[i] == "x" || fingerWords[i] == "x") {
             if (fretWords[i] != fingerWords[i]) {
-                strError = "string " + std::to_string(i + 1) + " (low E = 1): 'x' in only one of frets and fingers";
+                strError = "string " + std::to_string(i + 1) + " (1 = the leftmost string of a diagram): 'x' in only one of frets and fingers";
                 return false;
             }
             continue;
@@ -142,7 +142,7 @@ bool CChordSourceTable::ParseLine(int nLine, std::string_view line, ChordSourceS
         auto frets = Split(fretWords[i], ',');
         auto marks = Split(fingerWords[i], ',');
         if (frets.size() != marks.size()) {
-            strError = "string " + std::to_string(i + 1) + " (low E = 1): " + std::to_string(frets.size())
+            strError = "string " + std::to_string(i + 1) + " (1 = the leftmost string of a diagram): " + std::to_string(frets.size())
                      + " frets but " + std::to_string(marks.size()) + " fingers";
             return false;
         }

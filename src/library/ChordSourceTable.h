@@ -49,7 +49,6 @@ public:
     // the finger marks (open strings marked "0"), shown from the first fret or the nut.
     static void WriteToShape(const ChordSourceShape& source, CChordShape& shape);
 
-    static constexpr int kStrings = kMaxStringCount;
     static constexpr int kHighestFret = 24;
     // The mark written for an open string.
     static constexpr const char* kOpenMark = "0";

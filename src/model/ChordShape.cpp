@@ -175,11 +175,7 @@ void CChordShape::SetTuning(int string, std::string_view name, NoteSpelling spel
 {
     if (!ValidString(string))
         return;
-    const TypedPitch typed = ReadTypedPitch(name, spelling);
-    int pitch = typed.pitch;
-    if (!typed.hasOctave)
-        pitch = NearestPitch(typed.note, m_pInstrument->StandardPitch(string));
-    SetTuningPitch(string, pitch);
+    SetTuningPitch(string, m_pInstrument->StringPitchFromText(string, name, spelling));
 }
 
 void CChordShape::SetTuningPitch(int string, int pitch)

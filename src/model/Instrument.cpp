@@ -158,11 +158,11 @@ std::string Instrument::StringName(int string) const
     return NoteName(NoteOfPitch(StandardPitch(string)));
 }
 
-int Instrument::StringPitchFromText(int string, std::string_view text) const
+int Instrument::StringPitchFromText(int string, std::string_view text, NoteSpelling spelling) const
 {
     if (!HasString(string))
         return -1;
-    const TypedPitch typed = ReadTypedPitch(text);
+    const TypedPitch typed = ReadTypedPitch(text, spelling);
     if (typed.note < 0)
         return -1;
     if (typed.pitch >= 0)
@@ -205,7 +205,8 @@ std::string Instrument::TuningText(const StringPitches& pitches, std::string_vie
     for (int string = m_nStringCount - 1; string >= 0; --string) {
         if (!text.empty())
             text += separator;
-        text += ScientificPitchName(pitches[static_cast<size_t>(string)]);
+        const std::string name = ScientificPitchName(pitches[static_cast<size_t>(string)]);
+        text += name.empty() ? std::string("?") : name;
     }
     return text;
 }

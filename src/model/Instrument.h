@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/NoteSpelling.h"
 #include "model/Notes.h"
 
 #include <array>
@@ -67,13 +68,13 @@ public:
     // The pitch a string is tuned to by a text: a pitch with its octave ("B1", "Bb1") as it stands,
     // a note name alone ("B", "Bb") at the octave nearest the string's standard pitch; -1 for a text
     // that names no note. Note names are read in every spelling ReadTypedNote reads.
-    int StringPitchFromText(int string, std::string_view text) const;
+    int StringPitchFromText(int string, std::string_view text, NoteSpelling spelling = NoteSpelling::Sharps) const;
 
     // Tuning texts as a diagram lists the strings, from the last string to the first (low E first
     // on a guitar), separated by spaces or commas: a tuning preset's id, or one note per string.
     // False, with `error` saying why, for a text that is neither.
     bool ParseTuning(std::string_view text, StringPitches& pitches, std::string& error) const;
-    // Pitches as a diagram lists them, "E2 A2 D3 G3 B3 E4".
+    // Pitches as a diagram lists them, "E2 A2 D3 G3 B3 E4", "?" for a string without a note.
     std::string TuningText(const StringPitches& pitches, std::string_view separator = " ") const;
 
 private:

@@ -30,7 +30,7 @@ struct NoteDisplay {
 class ShapeView {
 public:
     // One cell: the displayed mark ("" when the cell is not marked), the note index 0..11 and the
-    // pitch index 0..59 the string sounds at that fret (-1 when its tuning names no note), and
+    // MIDI pitch 0..127 the string sounds at that fret (-1 when its tuning names no note), and
     // whether it sounds the selected base note.
     struct Cell {
         std::string mark;

@@ -94,7 +94,7 @@ PackedRank PackedRankOf(const Voicing& v, std::size_t index)
     return {features, frets, index};
 }
 
-// The search over the strings, from the low E string (row 5) up, pruned as soon as the fretted
+// The search over the strings, from the last string (the lowest on a guitar) up, pruned as soon as the fretted
 // notes spread beyond the stretch or the strings left cannot bring in the missing tones.
 class Search {
 public:
@@ -526,8 +526,6 @@ VoicingFilter InstrumentVoicingFilter(const Instrument& instrument, const String
     VoicingFilter filter;
     filter.stringCount = instrument.StringCount();
     filter.pitches = pitches;
-    for (int s = 0; s < kStringCount && s < instrument.StringCount(); ++s)
-        filter.tuning[static_cast<size_t>(s)] = NoteOfPitch(pitches[static_cast<size_t>(s)]);
     filter.stretch = instrument.Reach().stretch;
     filter.fewestStrings = instrument.Reach().fewestStrings;
     filter.mostStrings = instrument.Reach().mostStrings;

@@ -19,11 +19,7 @@ constexpr const char* kUsage = "quorvel-tool show FILE [--base NOTE] [--charset 
 // note, and the preset's name when it is one ("drop B").
 std::string TuningText(const CChordShape& shape)
 {
-    std::string text;
-    for (int string = shape.StringCount() - 1; string >= 0; --string) {
-        const std::string name = ScientificPitchName(shape.TuningPitch(string));
-        text += (text.empty() ? "" : " ") + (name.empty() ? std::string("?") : name);
-    }
+    std::string text = shape.GetInstrument().TuningText(shape.TuningPitches());
     if (const TuningPreset* preset = shape.GetInstrument().TuningOf(shape.TuningPitches()))
         text += " (" + preset->name + ")";
     return text;

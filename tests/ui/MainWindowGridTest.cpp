@@ -302,8 +302,9 @@ TEST_F(MainWindowTest, GridShowsOneRowPerStringOfTheShapesInstrument)
             const bool inUse = s < c.rows;
             EXPECT_EQ(!Dlg().Grid().StringLabel(s)->isHidden(), inUse) << "string " << s;
             EXPECT_EQ(!Dlg().Grid().StringLine(s)->isHidden(), inUse) << "string " << s;
-            if (inUse)
+            if (inUse) {
                 EXPECT_EQ(Dlg().Grid().StringLabel(s)->text(), c.captions[static_cast<size_t>(s)]) << "string " << s;
+            }
         }
         EXPECT_FALSE(CellLabel(0, 3)->isHidden());
         EXPECT_EQ(CellLabel(0, 3)->text(), "3");
@@ -313,10 +314,12 @@ TEST_F(MainWindowTest, GridShowsOneRowPerStringOfTheShapesInstrument)
             EXPECT_GT(CellLabel(s, 0)->y(), CellLabel(s - 1, 0)->y()) << "string " << s;
         // What stands below the grid makes room for rows past the sixth, and only for them.
         const QRect play = Item<QPushButton>(Dlg(), IDC_BTNPlayNotes)->geometry();
-        if (c.rows > kStringCount)
+        if (c.rows > kStringCount) {
             EXPECT_GT(play.top(), CellLabel(c.rows - 1, 0)->geometry().bottom() + Dlg().Grid().y());
-        else
+        }
+        else {
             EXPECT_EQ(play, playNotes);
+        }
     }
     // Back on a guitar, its rows stand where they stood.
     for (int s = 0; s < kStringCount; ++s)

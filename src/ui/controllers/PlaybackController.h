@@ -54,7 +54,7 @@ public:
     midi::CMIDIPlayer* Player() { return m_pPlayer.get(); }
 
 signals:
-    // A marked cell starts or stops sounding (string 0 = e .. 5 = E, fret 0..24 of the shape).
+    // A marked cell starts or stops sounding (a string row of the shape, 0 = the first string, and its fret 0..24).
     void cellSounding(int string, int fret, bool sounding);
     void readyChanged(bool ready);
     void failed(midi::CMIDIPlayer::EMessage message);

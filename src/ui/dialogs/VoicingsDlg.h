@@ -31,9 +31,8 @@ public:
 
     // Texts and font; called again when the window's language or font changes.
     void ApplyTexts(const QString& strLanguageFile, CFontSettings* pFontSettings);
-    // The open strings the voicings are searched on, note indexes by string row (0 = high e); the
-    // list is made again when they changed.
-    // The instrument searched and its strings' open pitches (the shape on view's).
+    // The instrument searched and its strings' open pitches (the shape on view's); the list is made
+    // again when they changed.
     void SetInstrument(const Instrument& instrument, const StringPitches& pitches);
 
     // The chord read from the name field; empty while the name cannot be read.

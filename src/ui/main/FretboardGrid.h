@@ -38,7 +38,7 @@ struct DluRect;
 //
 // Two views change where the controls stand, never what they mean: left-handed mirrors the fret
 // area across the grid's width (nut and string names on the right, frets counting leftwards),
-// flipped puts the low E string on top. Every control keeps its string, fret and number, so
+// flipped puts the last string (a guitar's low E) on top. Every control keeps its string, fret and number, so
 // editing, colouring and everything the window reads from the grid work the same in each view.
 class CFretboardGrid : public QWidget {
     Q_OBJECT

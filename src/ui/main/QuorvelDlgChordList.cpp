@@ -32,7 +32,7 @@ void CQuorvelDlg::OnBaseNoteButton(int index)
         return;
     const QString caption = ChooseBaseNoteButton(index);
     // Keeps the same chord type when the base note changes: "Dm" then "G" selects "Gm".
-    UpdateChordList(caption + QString::fromUtf8(m_Document.Shape().GetChordName()), true);
+    UpdateChordList(caption + FromUtf8(m_Document.Shape().GetChordName()), true);
 }
 
 QString CQuorvelDlg::ChooseBaseNoteButton(int index)
@@ -40,10 +40,10 @@ QString CQuorvelDlg::ChooseBaseNoteButton(int index)
     // The buttons show the notes in the chosen spelling; the list, the settings and the names it
     // selects by keep the sharp names. The last button is "All".
     const std::string note = index < kNoteCount ? NoteName(index) : std::string();
+    // Every build takes the base note from the settings (ApplyChordListSettings).
     m_Settings.m_strBaseNote = note;
-    m_ChordList.ChooseBaseNote(note);
     m_pBrowser->ShadeBaseNote(index);
-    return QString::fromUtf8(note);
+    return FromUtf8(note);
 }
 
 void CQuorvelDlg::StartChordListInBackground(int index)

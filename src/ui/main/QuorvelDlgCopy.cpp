@@ -3,6 +3,7 @@
 #include "model/FingeringText.h"
 #include "model/ShapeView.h"
 #include "resources/CommandIds.h"
+#include "ui/controls/Utf8Text.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -14,7 +15,7 @@ namespace {
 void CopyText(const std::string& text)
 {
     if (QClipboard* clipboard = QGuiApplication::clipboard())
-        clipboard->setText(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+        clipboard->setText(FromUtf8(text));
 }
 
 } // namespace

@@ -81,7 +81,7 @@ QString CQuorvelDlg::DiagramName() const
     // What the marks sound is the name the user sees beside the grid; a shape that cannot be
     // named keeps the name it was stored under.
     const QString found = FoundNames().value(0);
-    return found.isEmpty() ? QString::fromUtf8(CDiagramWriter::ShapeName(m_Document.Shape())) : found;
+    return found.isEmpty() ? FromUtf8(CDiagramWriter::ShapeName(m_Document.Shape())) : found;
 }
 
 std::string CQuorvelDlg::DiagramOfShape() const
@@ -136,7 +136,7 @@ bool CQuorvelDlg::ExportDiagram(const QString& path)
 QString CQuorvelDlg::ChordSheetTitle() const
 {
     // The folder the list comes from, and the base note it is narrowed to, as on the command line.
-    return QString::fromUtf8(::ChordSheetTitle(ChordFolder(), m_Settings.m_strBaseNote));
+    return FromUtf8(::ChordSheetTitle(ChordFolder(), m_Settings.m_strBaseNote));
 }
 
 CChordSheet CQuorvelDlg::ChordSheetOfList() const

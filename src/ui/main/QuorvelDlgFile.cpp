@@ -292,11 +292,11 @@ QString CQuorvelDlg::AskChordFileName(bool save)
         dialog.setNameFilter(QtFilter(m_sTFileFilterName));
     else
         dialog.setNameFilters({QtFilter(m_sTFileFilterName),
-                               m_sTSongFilterName + QStringLiteral(" (%1)").arg(QString::fromStdString(SongFilePatterns()))});
+                               m_sTSongFilterName + QStringLiteral(" (%1)").arg(FromUtf8(SongFilePatterns()))});
     // New shapes go to the user's own chord folder, never into the bundled library, under the
     // name the shape already has.
     if (save && CreateUserChordDir())
-        dialog.setDirectory(QString::fromUtf8(UserChordDir()));
+        dialog.setDirectory(FromUtf8(UserChordDir()));
     if (save && !ProposedFileName().isEmpty())
         dialog.selectFile(ProposedFileName());
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())

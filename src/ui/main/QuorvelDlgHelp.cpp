@@ -1,6 +1,7 @@
 #include "ui/main/QuorvelDlg.h"
 
 #include "ui/controls/FontSettings.h"
+#include "ui/controls/Utf8Text.h"
 #include "ui/dialogs/HelpCommands.h"
 #include "ui/dialogs/LanguageDlg.h"
 #include "ui/dialogs/PropertiesDlg.h"
@@ -59,13 +60,13 @@ void CQuorvelDlg::OnLanguage()
     // Owned by the window so that it stays above it; the dialog changes nothing unless confirmed.
     CLanguageDlg dialog(this);
     QString resultFile = m_strLanguageFile;
-    QString resultName = QString::fromUtf8(m_Settings.m_strLanguageName);
+    QString resultName = FromUtf8(m_Settings.m_strLanguageName);
     dialog.SetLanguageInfo(resultFile, resultName, m_strProgramDir + QStringLiteral("Quorvel_Languages.ini"),
                            m_strProgramDir, &resultFile, &resultName);
     if (dialog.RunModal(m_pFontSettings.get()) == QDialog::Rejected)
         return;
     ApplyLanguageTexts(resultFile);
-    m_Settings.m_strLanguageName = resultName.toUtf8().toStdString();
+    m_Settings.m_strLanguageName = ToUtf8(resultName);
     m_Settings.m_bLanguageUnset = false;
     update();
     m_pMenuBar->update();

@@ -3,6 +3,7 @@
 #include "model/SongFile.h"
 #include "resources/ControlIds.h"
 #include "ui/controls/ScreenPlacement.h"
+#include "ui/controls/Utf8Text.h"
 #include "ui/dialogs/SongDlg.h"
 #include "ui/main/WindowPrompt.h"
 #include "util/FileHelpers.h"
@@ -14,10 +15,10 @@
 
 bool CQuorvelDlg::OpenSong(const QString& path)
 {
-    const SongFileRead read = ReadSongFile(path.toUtf8().toStdString());
+    const SongFileRead read = ReadSongFile(ToUtf8(path));
     if (!read.song) {
         Prompt().ShowError(this, m_sTError,
-                           QStringLiteral("%1\n\n%2\n%3").arg(m_sTSongNotRead, path, QString::fromUtf8(read.error.message)));
+                           QStringLiteral("%1\n\n%2\n%3").arg(m_sTSongNotRead, path, FromUtf8(read.error.message)));
         return false;
     }
     if (!m_pSongDlg) {
@@ -60,7 +61,7 @@ void CQuorvelDlg::OnExampleSongs()
 {
     QFileDialog dialog(this);
     dialog.setFileMode(QFileDialog::ExistingFile);
-    dialog.setNameFilter(m_sTSongFilterName + QStringLiteral(" (%1)").arg(QString::fromStdString(SongFilePatterns())));
+    dialog.setNameFilter(m_sTSongFilterName + QStringLiteral(" (%1)").arg(FromUtf8(SongFilePatterns())));
     dialog.setDirectory(m_strProgramDir + QStringLiteral("Songs"));
     if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
         OpenSong(dialog.selectedFiles().front());

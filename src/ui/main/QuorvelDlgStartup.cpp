@@ -110,7 +110,7 @@ void CQuorvelDlg::OnInitDialog()
     // A chord file named on the command line is shown instead of the chord list; a song opens
     // beside the window, which browses the list as it does without one.
     const bool song = !m_Arguments.isEmpty() &&
-                      IsSongFileExtension(GetExtensionLower(m_Arguments.front().toUtf8().toStdString()));
+                      IsSongFileExtension(GetExtensionLower(ToUtf8(m_Arguments.front())));
     if (!m_Arguments.isEmpty() && !song) {
         OpenFile(m_Arguments.front());
     } else {

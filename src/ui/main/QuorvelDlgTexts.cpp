@@ -1,5 +1,6 @@
 #include "ui/main/QuorvelDlg.h"
 
+#include "ui/controls/Utf8Text.h"
 #include "ui/views/ChordBrowserView.h"
 
 #include "i18n/LanguageKeys.h"
@@ -29,7 +30,7 @@ QString Text(CInitFile& language, ELanguageText id)
 void CQuorvelDlg::ApplyLanguageTexts(const QString& languageFile)
 {
     using enum ELanguageText;
-    const std::string path = languageFile.toUtf8().toStdString();
+    const std::string path = ToUtf8(languageFile);
     // Without the file every lookup answers its built-in English text.
     CInitFile language = OpenLanguageStore(FileExists(path) ? path : std::string());
     m_strLanguageFile = FileExists(path) ? languageFile : QString();

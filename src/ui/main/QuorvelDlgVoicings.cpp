@@ -6,6 +6,7 @@
 #include "settings/StorageFolders.h"
 #include "ui/controls/ScreenPlacement.h"
 #include "ui/controls/ShadeButtonST.h"
+#include "ui/controls/Utf8Text.h"
 #include "ui/dialogs/VoicingsDlg.h"
 #include "ui/main/WindowPrompt.h"
 #include "util/TextEncoding.h"
@@ -130,12 +131,12 @@ QString CQuorvelDlg::OnKeepVoicing()
     }
     if (kept.outcome == KeptChord::Outcome::Failed) {
         Prompt().ShowError(m_pVoicingsDlg, m_sTError,
-                           QStringLiteral("%1\n\n%2").arg(m_pVoicingsDlg->NotKeptText(), QString::fromUtf8(folder)));
+                           QStringLiteral("%1\n\n%2").arg(m_pVoicingsDlg->NotKeptText(), FromUtf8(folder)));
         return {};
     }
-    const QString path = QString::fromUtf8(kept.strPath);
+    const QString path = FromUtf8(kept.strPath);
     if (kept.outcome == KeptChord::Outcome::AlreadyListed) {
-        m_pVoicingsDlg->ShowAlreadyListed(QString::fromUtf8(kept.strDisplay));
+        m_pVoicingsDlg->ShowAlreadyListed(FromUtf8(kept.strDisplay));
     } else {
         m_pVoicingsDlg->ShowKept(path);
         // The voicing still on view, unchanged and where it was found, is now that file: the
@@ -144,11 +145,11 @@ QString CQuorvelDlg::OnKeepVoicing()
         if (!m_Document.IsModified() && m_Document.FilePath().isEmpty() && !shape.IsMoveable()
             && SameMarksAndTuning(m_Document.Shape(), shape)) {
             m_Document.AdoptFile(path, kept.strName);
-            m_EDTChordName->setText(QString::fromUtf8(kept.strName));
+            m_EDTChordName->setText(FromUtf8(kept.strName));
         }
     }
     // The list is made again with the new entry in it, showing the entry that holds the voicing;
     // the shape on view stays.
-    UpdateChordList(QString::fromUtf8(kept.strDisplay), false);
+    UpdateChordList(FromUtf8(kept.strDisplay), false);
     return path;
 }
