@@ -21,6 +21,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <iostream>
 #include <map>
 #include <random>
@@ -57,7 +58,13 @@ std::vector<std::string> WriteFolder(const fs::path& folder)
         char name[32];
         std::snprintf(name, sizeof name, "chord-%05d.vquor", i);
         const std::string path = (folder / name).string();
-        if (!shape.SaveXmlFile(path)) {
+        // Written plainly rather than through the program's careful save (a temporary file, two
+        // flushes to disk and a look for stale temporaries each time), which took minutes for
+        // ten thousand files and measures nothing this benchmark is about.
+        std::ofstream file(path, std::ios::binary);
+        file << shape.Table().BuildXmlText();
+        file.close();
+        if (!file) {
             std::cerr << "cannot write " << path << "\n";
             std::exit(1);
         }
