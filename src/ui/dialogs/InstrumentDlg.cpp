@@ -20,7 +20,7 @@ std::string IdOf(const QListWidgetItem* item)
 } // namespace
 
 CInstrumentDlg::CInstrumentDlg(QWidget* parent)
-    : CTemplateDialog(parent, 262, 150)
+    : CTemplateDialog(parent, 262, 190)
 {
     using namespace InstrumentControlIds;
     m_LBLInstrument = new QLabel(this);
@@ -28,26 +28,27 @@ CInstrumentDlg::CInstrumentDlg(QWidget* parent)
     Place(m_LBLInstrument, 7, 7, 116, 10);
     m_LSTInstrument = new QListWidget(this);
     SetControlId(m_LSTInstrument, kLSTInstrument);
-    Place(m_LSTInstrument, 7, 19, 116, 102);
+    // Tall enough for every instrument and for the guitar's fifteen tunings without scrolling.
+    Place(m_LSTInstrument, 7, 19, 116, 130);
     m_LBLTuning = new QLabel(this);
     SetControlId(m_LBLTuning, kLBLTuning);
     Place(m_LBLTuning, 130, 7, 125, 10);
     m_LSTTuning = new QListWidget(this);
     SetControlId(m_LSTTuning, kLSTTuning);
-    Place(m_LSTTuning, 130, 19, 125, 88);
+    Place(m_LSTTuning, 130, 19, 125, 130);
     // The pitches of the selected tuning, low string first, as a diagram lists the strings.
     m_LBLPitches = new QLabel(this);
     SetControlId(m_LBLPitches, kLBLPitches);
-    Place(m_LBLPitches, 130, 110, 125, 11);
+    Place(m_LBLPitches, 130, 152, 125, 11);
 
     m_BTNOk = new CShadeButtonST(QString(), this);
     SetControlId(m_BTNOk, kOk);
     m_BTNOk->setDefault(true);
-    Place(m_BTNOk, 68, 128, 58, 16);
+    Place(m_BTNOk, 68, 168, 58, 16);
     m_BTNCancel = new CShadeButtonST(QString(), this);
     SetControlId(m_BTNCancel, kCancel);
     m_BTNCancel->setAutoDefault(true);
-    Place(m_BTNCancel, 136, 128, 58, 16);
+    Place(m_BTNCancel, 136, 168, 58, 16);
 
     connect(m_BTNOk, &QPushButton::clicked, this, &CInstrumentDlg::accept);
     connect(m_BTNCancel, &QPushButton::clicked, this, &CInstrumentDlg::reject);
