@@ -6,7 +6,6 @@
 #include "resources/DialogControlIds.h"
 
 #include <QListWidget>
-#include <QToolTip>
 
 #include <filesystem>
 #include <fstream>
@@ -198,6 +197,12 @@ TEST_F(MainWindowInstrumentTest, HandEditedInstrumentsFallBackToAStandardTuning)
         std::filesystem::create_directories(std::filesystem::path(m_Folders.SettingsFile()).parent_path());
         ASSERT_TRUE(SaveProgramSettings(m_Folders.SettingsFile(), settings));
         Start();
+        // Start-up shows the instrument's first chord, or a new shape of it when its list is
+        // empty (the bass's, here).
+        EXPECT_EQ(ShownInstrument(), c.expectedInstrument);
+        if (std::string(c.expectedInstrument) == "bass") {
+            EXPECT_EQ(ShownTuning(), Tuning("bass", "drop-d"));
+        }
         Dlg().OnCommand(ID_MEN_NEW);
         EXPECT_EQ(ShownInstrument(), c.expectedInstrument);
         EXPECT_EQ(ShownTuning(), Tuning(c.expectedInstrument, c.expectedTuning));

@@ -116,7 +116,8 @@ void CQuorvelDlg::ShowBaseNoteRefusal(bool refused, const QString& typed)
     marked.setColor(QPalette::Base, QColor(255, 228, 225));
     marked.setColor(QPalette::Text, QColor(176, 0, 0));
     m_EDTBaseNote->setPalette(marked);
-    // Said at once where the user types, not only when the pointer rests on the field.
-    if (m_EDTBaseNote->isVisible())
+    // Said at once where the user types, not only when the pointer rests on the field (and not
+    // again while another field is typed in).
+    if (m_EDTBaseNote->hasFocus())
         QToolTip::showText(m_EDTBaseNote->mapToGlobal(QPoint(0, m_EDTBaseNote->height())), message, m_EDTBaseNote);
 }
