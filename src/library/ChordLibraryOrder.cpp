@@ -159,8 +159,10 @@ std::vector<std::uint32_t> CChordLibrary::FullListCodes(const Records& records, 
 std::vector<std::uint32_t> CChordLibrary::SortFullList(const Records& records, const std::string& strFolder)
 {
     std::vector<int> firstRows;
-    const std::vector<ChordListEntry> entries =
-        ListEntries(records, strFolder, ChordListFilter(), 0, kNoteCount - 1, firstRows);
+    // The full list holds every instrument's shapes: the list of one instrument is taken from it.
+    ChordListFilter everything;
+    everything.strInstrument.clear();
+    const std::vector<ChordListEntry> entries = ListEntries(records, strFolder, everything, 0, kNoteCount - 1, firstRows);
     const std::vector<std::uint32_t> codes = FullListCodes(records, firstRows, entries.size());
     std::vector<std::uint32_t> order;
     order.reserve(entries.size());

@@ -45,6 +45,8 @@ enum CommandId : int {
     ID_MEN_PRINTSHEET = 32873,
     ID_MEN_EXPORTSHEET = 32874,
     ID_MEN_EXAMPLESONGS = 32875,
+    // The instrument and tuning new shapes are made for and the chord list shows.
+    ID_MEN_INSTRUMENT = 32876,
     // The recent-file entries of File > Recent.
     ID_FILE_MRU_FIRST = 57617,
     ID_FILE_MRU_LAST = 57631,

@@ -88,6 +88,16 @@ constexpr int kLBLCurrentLanguage = 1501;
 constexpr int kCBBLanguage = 1502;
 } // namespace LanguageControlIds
 
+namespace InstrumentControlIds {
+constexpr int kOk = 1;
+constexpr int kCancel = 2;
+constexpr int kLBLInstrument = 1570;
+constexpr int kLSTInstrument = 1571;
+constexpr int kLBLTuning = 1572;
+constexpr int kLSTTuning = 1573;
+constexpr int kLBLPitches = 1574;
+} // namespace InstrumentControlIds
+
 namespace VoicingsControlIds {
 constexpr int kClose = 2;
 constexpr int kLBLChordName = 1520;

@@ -75,6 +75,7 @@ inline constexpr MenuEntry kMainMenu[] = {
     CapoEntry(9), CapoEntry(10), CapoEntry(11),
     {MenuEntryKind::EndPopup, 0, ELanguageText::Count, false},
     {MenuEntryKind::Separator, 0, ELanguageText::Count, false},
+    {MenuEntryKind::Command, ID_MEN_INSTRUMENT, ELanguageText::FrmMain_ID_MEN_INSTRUMENT, false},
     {MenuEntryKind::Command, ID_MEN_LEFTHANDED, ELanguageText::FrmMain_ID_MEN_LEFTHANDED, true},
     {MenuEntryKind::Command, ID_MEN_FLIPSTRINGS, ELanguageText::FrmMain_ID_MEN_FLIPSTRINGS, true},
     {MenuEntryKind::Separator, 0, ELanguageText::Count, false},

@@ -30,6 +30,10 @@ enum class Use {
     Language,        // empty while no language was chosen
     RecentList,      // one line per entry; entries whose file is gone are dropped on reading
     WriteOnly,       // where the program and its settings were, for the user's information
+    // Written only when it differs from its default: a key added to the file for a choice the user
+    // never made would change a settings file that earlier versions wrote and the user may keep
+    // under version control or compare.
+    WrittenWhenChosen,
 };
 
 struct Field {
@@ -94,6 +98,8 @@ const Field kFields[] = {
     {.key = kCapo, .member = &S::m_nCapo, .low = 0, .high = kMaxCapo, .outOfRange = OutOfRange::Default},
     {.key = kLeftHanded, .member = &S::m_bLeftHanded},
     {.key = kFlippedStrings, .member = &S::m_bFlippedStrings},
+    {.key = kInstrument, .member = &S::m_strInstrument, .defaultText = "guitar", .use = Use::WrittenWhenChosen},
+    {.key = kTuning, .member = &S::m_strTuning, .defaultText = "standard", .use = Use::WrittenWhenChosen},
     {.key = kFolderHomeBase, .member = &S::m_strFolderHomeBase, .use = Use::WriteOnly},
     {.key = kFolderAppDir, .member = &S::m_strFolderAppDir, .use = Use::WriteOnly},
 };
@@ -181,6 +187,8 @@ bool SaveProgramSettings(const std::string& strPath, const CProgramSettings& set
                     file.WriteBool(field.key, settings.*member);
                 } else if constexpr (std::is_same_v<T, std::string>) {
                     const bool unset = field.use == Use::Language && settings.m_bLanguageUnset;
+                    if (field.use == Use::WrittenWhenChosen && settings.*member == field.defaultText)
+                        return;
                     file.WriteString(field.key, unset ? std::string() : settings.*member);
                 } else {
                     for (const std::string& strEntry : settings.*member)

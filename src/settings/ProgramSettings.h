@@ -66,6 +66,11 @@ struct CProgramSettings {
     int m_nCapo = {};                       // Capo: the fret a capo sits on, 0 none .. 11
     bool m_bLeftHanded = {};                // LeftHanded: the fretboard mirrored, nut on the right
     bool m_bFlippedStrings = {};            // FlippedStrings: the low E string on top
+    // The instrument and tuning new shapes are made for and the chord list shows, by the
+    // preset ids of model/Instrument; the window reads an id it does not know as the guitar in
+    // standard tuning.
+    std::string m_strInstrument;            // Instrument: "guitar", "ukulele", ...
+    std::string m_strTuning;                // Tuning: "standard", "drop-d", ...
     std::string m_strFolderHomeBase;        // FolderHomeBase: program folder, written only
     std::string m_strFolderAppDir;          // FolderAppDir: storage folder, written only
 

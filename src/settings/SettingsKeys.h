@@ -35,6 +35,8 @@ inline constexpr const char* kNoteSpelling = "NoteSpelling";
 inline constexpr const char* kCapo = "Capo";
 inline constexpr const char* kLeftHanded = "LeftHanded";
 inline constexpr const char* kFlippedStrings = "FlippedStrings";
+inline constexpr const char* kInstrument = "Instrument";
+inline constexpr const char* kTuning = "Tuning";
 inline constexpr const char* kFolderHomeBase = "FolderHomeBase";
 inline constexpr const char* kFolderAppDir = "FolderAppDir";
 

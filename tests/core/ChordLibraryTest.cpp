@@ -187,6 +187,41 @@ TEST_F(ChordLibraryFolder, EqualNamesKeepTheirOwnRows)
     EXPECT_EQ(table.GetText(0, 3), "");
 }
 
+// A folder of guitar and ukulele shapes (as the bundled library is) lists each instrument's
+// shapes on their own, in the box's order, whichever instrument was listed first.
+TEST_F(ChordLibraryFolder, AFolderOfTwoInstrumentsListsEachInstrumentInOrder)
+{
+    Write("am.vquor", {.strName = "Am", .strBase = "A"});
+    Write("em.vquor", {.strName = "Em", .strBase = "E"});
+    for (const char* name : {"c.vquor", "a.vquor"}) {
+        CChordShape shape;
+        shape.SetInstrument(*Instrument::Find("ukulele"));
+        shape.SetChordName(name[0] == 'c' ? "C" : "A");
+        shape.SetStoredBaseNoteName(name[0] == 'c' ? "C" : "A");
+        shape.SetMark(0, 3, "3");
+        ASSERT_TRUE(shape.SaveXmlFile(PathOf(name)));
+    }
+    struct Case { const char* instrument; std::vector<std::string> names; };
+    const Case cases[] = {
+        {"guitar", {"Am", "Em"}},
+        {"ukulele", {"A", "C"}},
+        {"", {"A", "Am", "C", "Em"}},
+        {"guitar", {"Am", "Em"}},
+        {"mandolin", {}},
+    };
+    for (const Case& c : cases) {
+        ChordListFilter filter;
+        filter.strInstrument = c.instrument;
+        std::vector<int> order;
+        const std::vector<ChordListEntry> entries = m_Library.BuildList(m_Folder.string(), filter, &order);
+        std::vector<std::string> names;
+        for (const int row : order)
+            names.push_back(entries.at(static_cast<size_t>(row)).strDisplay);
+        EXPECT_EQ(names, c.names) << c.instrument;
+        EXPECT_EQ(order.size(), entries.size()) << c.instrument;
+    }
+}
+
 TEST(ChordLibraryOrder, FoldsOnlyAsciiLetters)
 {
     struct Case { const char* a; const char* b; int sign; };

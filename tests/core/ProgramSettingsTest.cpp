@@ -253,3 +253,36 @@ TEST(ProgramSettings, DamagedFileIsToldApartAndKept)
     }
     EXPECT_EQ(CTempFolder::Read(path + ".damaged"), cases[0].bytes);
 }
+
+// The instrument and tuning join the file only once chosen: a file written before they existed,
+// read and written again with no choice made, stays byte for byte as it was.
+TEST(ProgramSettings, InstrumentAndTuningAreWrittenOnlyWhenChosen)
+{
+    CTempFolder folder;
+    CProgramSettings read;
+    ASSERT_TRUE(LoadProgramSettings(kGolden, read));
+    EXPECT_EQ(read.m_strInstrument, "guitar");
+    EXPECT_EQ(read.m_strTuning, "standard");
+
+    struct Case { const char* instrument; const char* tuning; const char* written; };
+    const Case cases[] = {
+        {"guitar", "standard", ""},
+        {"ukulele", "standard", "  <Instrument>ukulele</Instrument>\r\n"},
+        {"guitar", "drop-d", "  <Tuning>drop-d</Tuning>\r\n"},
+        {"bass-5", "standard", "  <Instrument>bass-5</Instrument>\r\n"},
+        {"guitar-7", "drop-a", "  <Instrument>guitar-7</Instrument>\r\n  <Tuning>drop-a</Tuning>\r\n"},
+    };
+    const std::string before = "  <FlippedStrings>0</FlippedStrings>\r\n";
+    for (const Case& c : cases) {
+        CProgramSettings written;
+        written.m_strInstrument = c.instrument;
+        written.m_strTuning = c.tuning;
+        ASSERT_TRUE(SaveProgramSettings(folder.Path("Quorvel.ini"), written));
+        const std::string bytes = CTempFolder::Read(folder.Path("Quorvel.ini"));
+        EXPECT_NE(bytes.find(before + c.written + "  <FolderHomeBase>"), std::string::npos) << c.instrument;
+        CProgramSettings back;
+        ASSERT_TRUE(LoadProgramSettings(folder.Path("Quorvel.ini"), back));
+        EXPECT_EQ(back.m_strInstrument, c.instrument);
+        EXPECT_EQ(back.m_strTuning, c.tuning);
+    }
+}

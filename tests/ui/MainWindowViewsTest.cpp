@@ -1,3 +1,4 @@
+#include "DialogTestSupport.h"
 #include "MainWindowFixture.h"
 #include "ui/main/FretboardGrid.h"
 
@@ -159,7 +160,8 @@ TEST_F(MainWindowViewsTest, ViewsAreKeptForTheNextStart)
 }
 
 // The exported diagram is the writer's drawing of the shape as shown: the live name (the stored
-// one when the marks name nothing), the grid's labels and the left-handed view.
+// one when the marks name nothing), the grid's labels, the left-handed view and the capo on view
+// (drawn and named under the shape as fingered, as the command line's diagram --capo does).
 TEST_F(MainWindowViewsTest, ExportedDiagramShowsTheShapeAsDisplayed)
 {
     m_Folders.WriteChord("am.vquor", "A minor", "A", false, kMinorMarks);
@@ -170,12 +172,16 @@ TEST_F(MainWindowViewsTest, ExportedDiagramShowsTheShapeAsDisplayed)
         int labelCommand; // 0: fingers
         DiagramLabels labels;
         bool leftHanded;
+        int capo;
+        const char* capoText;
     };
     const Case cases[] = {
-        {"A minor", "Am", 0, DiagramLabels::Fingers, false},
-        {"A minor", "Am", ID_MEN_NOTES, DiagramLabels::Notes, true},
-        {"A minor", "Am", ID_MEN_INTERVALS, DiagramLabels::Intervals, false},
-        {"Mystery", "Mystery", 0, DiagramLabels::Fingers, true},
+        {"A minor", "Am", 0, DiagramLabels::Fingers, false, 0, ""},
+        {"A minor", "Am", ID_MEN_NOTES, DiagramLabels::Notes, true, 0, ""},
+        {"A minor", "Am", ID_MEN_INTERVALS, DiagramLabels::Intervals, false, 0, ""},
+        {"Mystery", "Mystery", 0, DiagramLabels::Fingers, true, 0, ""},
+        {"A minor", "Am", 0, DiagramLabels::Fingers, false, 2, "Capo 2"},
+        {"A minor", "Am", ID_MEN_NOTES, DiagramLabels::Notes, true, 11, "Capo 11"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.chord) + " " + std::to_string(c.labelCommand));
@@ -187,6 +193,7 @@ TEST_F(MainWindowViewsTest, ExportedDiagramShowsTheShapeAsDisplayed)
         if (c.labelCommand != 0)
             Dlg().OnCommand(c.labelCommand);
         SetView(c.leftHanded, false);
+        Dlg().OnCommand(ID_MEN_CAPONONE + c.capo);
         const std::string path = m_Folders.Files().Path("diagram.svg");
         AnswerExportWith(path);
         Dlg().OnCommand(ID_MEN_EXPORTDIAGRAM);
@@ -196,7 +203,9 @@ TEST_F(MainWindowViewsTest, ExportedDiagramShowsTheShapeAsDisplayed)
         EXPECT_NE(svg.find("<svg"), std::string::npos);
         EXPECT_NE(svg.find(std::string("<title>") + c.name + "</title>"), std::string::npos);
         EXPECT_EQ(svg, CDiagramWriter::Write(ShapeView(Dlg().Document().Shape()), c.name,
-                                             {.labels = c.labels, .leftHanded = c.leftHanded}));
+                                             {.labels = c.labels, .leftHanded = c.leftHanded, .capo = c.capo,
+                                              .capoText = c.capoText}));
+        EXPECT_EQ(svg.find("Capo") != std::string::npos, c.capo > 0);
         m_pDlg.reset();
     }
 }
@@ -326,7 +335,24 @@ TEST_F(MainWindowViewsTest, ScreenshotsOfTheViews)
             Dlg().grab().save(QStringLiteral("%1/instrument-%2-%3%4.png")
                                   .arg(QString::fromUtf8(dir), QString::fromUtf8(language).left(2), QString::fromUtf8(id),
                                        scale.isEmpty() ? QString() : "-" + scale));
+            // The ukulele left-handed, the seven strings flipped (the low B on top).
+            const bool ukulele = std::string(id) == "ukulele";
+            SetView(ukulele, !ukulele);
+            QCoreApplication::processEvents();
+            Dlg().grab().save(QStringLiteral("%1/instrument-%2-%3-%4%5.png")
+                                  .arg(QString::fromUtf8(dir), QString::fromUtf8(language).left(2), QString::fromUtf8(id),
+                                       ukulele ? QStringLiteral("left-handed") : QStringLiteral("flipped"),
+                                       scale.isEmpty() ? QString() : "-" + scale));
+            SetView(false, false);
         }
+        // View > Instrument, on the seven-string guitar just opened.
+        WhenModalShown([&](QDialog* dialog) {
+            dialog->grab().save(QStringLiteral("%1/instrument-dialog-%2%3.png")
+                                    .arg(QString::fromUtf8(dir), QString::fromUtf8(language).left(2),
+                                         scale.isEmpty() ? QString() : "-" + scale));
+            dialog->reject();
+        });
+        Dlg().OnCommand(ID_MEN_INSTRUMENT);
         AnswerExportWith(std::string(dir) + "/diagram.png");
         Dlg().OnCommand(ID_MEN_EXPORTDIAGRAM);
         // The voicing finder beside the window, as it first opens.

@@ -10,6 +10,7 @@
 #include "resources/ControlIds.h"
 #include "ui/controllers/ChordListController.h"
 #include "ui/controllers/PlaybackController.h"
+#include "ui/controls/InstrumentNames.h"
 #include "ui/document/ShapeDocument.h"
 #include "ui/document/ViewState.h"
 #include "ui/controls/DialogUnits.h"
@@ -77,6 +78,7 @@ struct DiagramOptions;
 //   QuorvelDlgVoicings.cpp  the voicing finder: showing, playing and keeping a found voicing
 //   QuorvelDlgNames.cpp     the name of what sounds, intervals, note spelling and the capo
 //   QuorvelDlgDiagrams.cpp  the left-handed and flipped views, the diagram, the chord sheet
+//   QuorvelDlgInstrument.cpp the instrument and tuning chosen, and the one on view
 class CQuorvelDlg : public QDialog {
     Q_OBJECT
 
@@ -174,6 +176,16 @@ public:
     // Runs the print dialog on the printer; false when the user cancels. Tests answer in its place.
     using PrintDialogRunner = std::function<bool(QPrinter& printer)>;
     void SetPrintDialogRunner(PrintDialogRunner runner) { m_RunPrintDialog = std::move(runner); }
+
+    // --- the instrument (QuorvelDlgInstrument.cpp)
+    // View > Instrument: the instrument and tuning dialog; what it chooses is kept in the
+    // settings, new shapes take it and the chord list shows that instrument's shapes.
+    void OnInstrument();
+    // The instrument and tuning chosen (the guitar in standard tuning for ids the presets lack).
+    const Instrument& CurrentInstrument() const;
+    StringPitches CurrentTuning() const;
+    // The names of the instruments and tunings in the window's language.
+    const CInstrumentNames& InstrumentNames() const { return m_InstrumentNames; }
 
     // --- texts
     void ApplyLanguageTexts(const QString& languageFile);
@@ -344,6 +356,9 @@ private:
     QString m_sTNotOpened;
     QString m_sTSongFilterName;
     QString m_sTSongNotRead;
+    QString m_sTInstrumentCaption;
+    QString m_sTNotANote;
+    CInstrumentNames m_InstrumentNames;
 
     // --- controls (ids in resources/ControlIds.h)
     CChordBrowserView* m_pBrowser = nullptr;
@@ -445,6 +460,20 @@ private:
     void ShowChordBoxEntry(int index);
     // Opens the box's entry at index as choosing it does: its file, moved to its base note.
     void OpenBoxEntry(int index);
+    // QuorvelDlgInstrument.cpp
+    // Makes instrumentId and tuningId the current choice (the settings keep it); the chord list
+    // is built again for that instrument and opens its entry of the name on view when browsing.
+    void ChooseInstrument(const std::string& instrumentId, const std::string& tuningId);
+    // A shape of another instrument was opened: it becomes the current instrument, so that New
+    // and the chord list go on with it.
+    void FollowOpenedInstrument();
+    // The caption's words for the instrument on view; empty for the six-string guitar in
+    // standard tuning, which the caption leaves unnamed as it always did.
+    QString InstrumentCaptionText() const;
+    // Tells in the base-note field whether its typed text was refused: a text that names no
+    // note leaves the stored base note as it was, and the field is marked with the reason (its
+    // tooltip, shown at once) until it names one again.
+    void ShowBaseNoteRefusal(bool refused, const QString& typed);
     // QuorvelDlgVoicings.cpp
     void UpdateVoicingsTexts();
     // The open voicing finder searches the strings as the shape on view is tuned.

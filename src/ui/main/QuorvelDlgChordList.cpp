@@ -20,6 +20,7 @@ void CQuorvelDlg::ApplyChordListSettings()
     filter.nFilterDifficulty = m_Settings.m_nFilterDifficulty;
     filter.strFilterString = m_Settings.m_strFilterString;
     filter.nCharset = m_Settings.m_nCharset;
+    filter.strInstrument = CurrentInstrument().Id();
     m_ChordList.SetFilter(filter);
     m_ChordList.SetFolders(ChordFolder(), UserChordDir());
     m_ChordList.SetOwnEntryText(m_sTOwnChord);

@@ -86,7 +86,12 @@ QString CQuorvelDlg::DiagramName() const
 
 std::string CQuorvelDlg::DiagramOfShape() const
 {
-    return CDiagramWriter::Write(m_Document.View(), ToUtf8(DiagramName()), DiagramOptionsOfView());
+    // The capo on view is drawn and named under the diagram, the shape as fingered, as the
+    // command line's diagram --capo does: G with a capo on 2 is not a plain G.
+    DiagramOptions options = DiagramOptionsOfView();
+    options.capo = GetCapo();
+    options.capoText = CapoLine();
+    return CDiagramWriter::Write(m_Document.View(), ToUtf8(DiagramName()), options);
 }
 
 QString CQuorvelDlg::AskExportFileName(const QStringList& filters, const QString& suggested)

@@ -77,7 +77,7 @@ void CQuorvelDlg::OnFileNew()
     // A new shape is made to be edited.
     if (!IsEditMode())
         OnEditMode();
-    m_Document.New();
+    m_Document.New(CurrentInstrument(), CurrentTuning());
     ShowChordBoxEntry(-1);
     m_nEntryBeforeEditing = -1;
     update();
@@ -107,6 +107,7 @@ bool CQuorvelDlg::OpenFile(const QString& given, int baseNote)
         return false;
     }
     AddRecentFile(path, true);
+    FollowOpenedInstrument();
     // Whatever the box showed, it no longer shows what is on view (choosing from the box selects
     // its entry again once the file is open).
     ShowChordBoxEntry(-1);
@@ -160,12 +161,16 @@ bool CQuorvelDlg::SaveFile(const QString& given)
 
 void CQuorvelDlg::UpdateCaption()
 {
-    const QString caption = QStringLiteral("Vantory Quorvel");
+    QString caption = QStringLiteral("Vantory Quorvel");
     const QString& path = m_Document.FilePath();
-    if (path.isEmpty())
-        setWindowTitle(caption);
-    else
-        setWindowTitle(caption + QStringLiteral(" - ") + FromUtf8(GetFileNamePart(ToUtf8(path))));
+    if (!path.isEmpty())
+        caption += QStringLiteral(" - ") + FromUtf8(GetFileNamePart(ToUtf8(path)));
+    // A shape of another instrument or tuning says so: the grid alone does not tell a ukulele
+    // from a guitar's top four strings, nor drop D from a D typed by mistake.
+    const QString instrument = InstrumentCaptionText();
+    if (!instrument.isEmpty())
+        caption += QStringLiteral(" - ") + instrument;
+    setWindowTitle(caption);
 }
 
 QList<QAction*> CQuorvelDlg::RecentEntries() const

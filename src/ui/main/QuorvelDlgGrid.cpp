@@ -39,11 +39,13 @@ void CQuorvelDlg::OnShapeChanged(CShapeDocument::Change change)
         m_bUpdating = false;
         ShowShapeLabels();
         Refresh();
+        UpdateCaption();
         break;
     case CShapeDocument::Change::Cells:
         // The grid shows the typed cell already; the contained notes and the name follow it.
         ShowContainedNotes();
         FollowShapeTuning();
+        UpdateCaption();
         break;
     case CShapeDocument::Change::Attributes:
         // The fields show the edit already; the base-note cells and the labels follow it.
@@ -57,11 +59,16 @@ void CQuorvelDlg::OnAttributesEdited()
 {
     if (m_bUpdating)
         return;
+    // The note is read in the spelling the user chose (German H) and handed on by its stored
+    // name; a text that is no note goes as typed, for the shape to refuse.
+    const QString typedBase = m_EDTBaseNote->text().trimmed();
+    const int baseNote = ReadTypedNote(ToUtf8(typedBase), GetNoteSpelling());
     m_Document.SetAttributes({.chordName = ToUtf8(m_EDTChordName->text()),
-                              .baseNote = ToUtf8(m_EDTBaseNote->text().trimmed()),
+                              .baseNote = baseNote >= 0 ? NoteName(baseNote) : ToUtf8(typedBase),
                               .difficulty = m_CBBDifficulty->currentIndex(),
                               .moveable = m_CHKMoveable->isChecked(),
                               .isScale = m_CHKIsScale->isChecked()});
+    ShowBaseNoteRefusal(baseNote < 0, typedBase);
 }
 
 ShapeView::NoteLabel CQuorvelDlg::GridNoteLabel() const
@@ -171,6 +178,8 @@ void CQuorvelDlg::ShowShapeAttributes()
     const int shown = shape.GetBaseNote();
     const bool moved = shown >= 0 && shown != NoteFromName(attributes.baseNote);
     m_EDTBaseNote->setText(FromUtf8(moved ? NoteName(shown) : attributes.baseNote));
+    // What the shape holds is never a refusal; a field marked before is cleared.
+    ShowBaseNoteRefusal(false, QString());
     m_EDTChordName->setText(FromUtf8(attributes.chordName));
     SetTabPos(shape.GetTabPosStart());
     m_CHKMoveable->setChecked(attributes.moveable);

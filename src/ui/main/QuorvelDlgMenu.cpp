@@ -218,6 +218,9 @@ void CQuorvelDlg::OnCommand(int id)
     case ID_MEN_FLIPSTRINGS:
         OnFlipStrings();
         break;
+    case ID_MEN_INSTRUMENT:
+        OnInstrument();
+        break;
     case ID_MEN_EXPORTDIAGRAM:
         OnExportDiagram();
         break;

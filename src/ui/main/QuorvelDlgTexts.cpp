@@ -110,6 +110,10 @@ void CQuorvelDlg::ApplyLanguageTexts(const QString& languageFile)
     m_sTNotOpened = text(FrmMain_m_sTNotOpened);
     m_sTSongFilterName = text(FrmMain_m_sTSongFilterName);
     m_sTSongNotRead = text(FrmMain_m_sTSongNotRead);
+    m_sTInstrumentCaption = text(FrmMain_m_sTInstrumentCaption);
+    m_sTNotANote = text(FrmMain_m_sTNotANote);
+    m_InstrumentNames.Load(language);
+    UpdateCaption();
     UpdateSongTexts();
     m_BTNFoundNames->setToolTip(text(FrmMain_m_sTOtherNames));
     // The name label's "sounds" text is in the language just applied.

@@ -1,0 +1,123 @@
+#include "ui/main/QuorvelDlg.h"
+
+#include "model/NoteSpelling.h"
+#include "ui/controls/FontSettings.h"
+#include "ui/controls/Utf8Text.h"
+#include "ui/dialogs/InstrumentDlg.h"
+
+#include <QLineEdit>
+#include <QToolTip>
+
+namespace {
+
+bool HasMarks(const CChordShape& shape)
+{
+    for (int string = 0; string < shape.StringCount(); ++string) {
+        for (int fret = 0; fret < kFretCount; ++fret) {
+            if (!shape.GetMark(string, fret).empty())
+                return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+const Instrument& CQuorvelDlg::CurrentInstrument() const
+{
+    const Instrument* instrument = Instrument::Find(m_Settings.m_strInstrument);
+    return instrument != nullptr ? *instrument : Instrument::Guitar();
+}
+
+StringPitches CQuorvelDlg::CurrentTuning() const
+{
+    const Instrument& instrument = CurrentInstrument();
+    // A tuning id is read only with the instrument it was chosen for: an unknown instrument
+    // falls back to the guitar in standard tuning, not to a guitar tuning of the same name.
+    const TuningPreset* tuning =
+        instrument.Id() == m_Settings.m_strInstrument ? instrument.FindTuning(m_Settings.m_strTuning) : nullptr;
+    return tuning != nullptr ? tuning->pitches : instrument.StandardPitches();
+}
+
+void CQuorvelDlg::OnInstrument()
+{
+    CInstrumentDlg dialog(this);
+    dialog.SetChoice(m_Settings.m_strInstrument, m_Settings.m_strTuning);
+    if (dialog.RunModal(m_pFontSettings.get(), m_strLanguageFile) != QDialog::Accepted)
+        return;
+    ChooseInstrument(dialog.ChosenInstrument(), dialog.ChosenTuning());
+}
+
+void CQuorvelDlg::ChooseInstrument(const std::string& instrumentId, const std::string& tuningId)
+{
+    const bool otherInstrument = instrumentId != CurrentInstrument().Id();
+    m_Settings.m_strInstrument = instrumentId;
+    m_Settings.m_strTuning = tuningId;
+    // A shape not drawn on yet (New, or nothing opened) is made again for the choice; a shape the
+    // user has marks in, or a file, stays as it is: the choice is for the shapes to come.
+    const CChordShape& shape = m_Document.Shape();
+    const bool blank = m_Document.FilePath().isEmpty() && !m_Document.IsModified() && !HasMarks(shape);
+    if (blank)
+        m_Document.New(CurrentInstrument(), CurrentTuning());
+    if (!otherInstrument)
+        return;
+    if (IsEditMode() || blank) {
+        // The list shows the instrument's shapes; the shape being edited stays on view.
+        UpdateChordList(QString(), false);
+        return;
+    }
+    // Browsing goes on with the same chord on the new instrument where its list has one, else
+    // with its first entry (or a new shape when it lists nothing).
+    UpdateChordList(FromUtf8(m_Settings.m_strBaseNote + shape.GetChordName()), true);
+}
+
+void CQuorvelDlg::FollowOpenedInstrument()
+{
+    const CChordShape& shape = m_Document.Shape();
+    const Instrument& instrument = shape.GetInstrument();
+    if (instrument.Id() == CurrentInstrument().Id())
+        return;
+    // Someone who opens a ukulele chord and then presses New means another ukulele chord, and
+    // the chord list beside it should be the ukulele's: the file's instrument becomes the
+    // current one, in the file's tuning when it is one of the instrument's own.
+    const TuningPreset* tuning = instrument.TuningOf(shape.TuningPitches());
+    m_Settings.m_strInstrument = instrument.Id();
+    m_Settings.m_strTuning = tuning != nullptr ? tuning->id : instrument.Tunings().front().id;
+    UpdateChordList(QString(), false);
+    UpdateCaption();
+}
+
+QString CQuorvelDlg::InstrumentCaptionText() const
+{
+    const CChordShape& shape = m_Document.Shape();
+    const Instrument& instrument = shape.GetInstrument();
+    if (instrument.Id() == Instrument::Guitar().Id() && instrument.IsStandard(shape.TuningPitches()))
+        return {};
+    return m_sTInstrumentCaption.arg(m_InstrumentNames.Name(instrument),
+                                     m_InstrumentNames.TuningOf(instrument, shape.TuningPitches()));
+}
+
+void CQuorvelDlg::ShowBaseNoteRefusal(bool refused, const QString& typed)
+{
+    if (!refused) {
+        if (!m_EDTBaseNote->toolTip().isEmpty()) {
+            m_EDTBaseNote->setToolTip(QString());
+            m_EDTBaseNote->setPalette(palette());
+            QToolTip::hideText();
+        }
+        return;
+    }
+    const std::string stored = m_Document.Attributes().baseNote;
+    const int note = NoteFromName(stored);
+    const QString message =
+        m_sTNotANote.arg(typed, FromUtf8(note >= 0 ? SpelledNoteName(note, GetNoteSpelling()) : stored));
+    m_EDTBaseNote->setToolTip(message);
+    QPalette marked = palette();
+    marked.setColor(QPalette::Base, QColor(255, 228, 225));
+    marked.setColor(QPalette::Text, QColor(176, 0, 0));
+    m_EDTBaseNote->setPalette(marked);
+    // Said at once where the user types, not only when the pointer rests on the field (and not
+    // again while another field is typed in).
+    if (m_EDTBaseNote->hasFocus())
+        QToolTip::showText(m_EDTBaseNote->mapToGlobal(QPoint(0, m_EDTBaseNote->height())), message, m_EDTBaseNote);
+}
