@@ -31,7 +31,7 @@ int ImportDefines(const Song& song, const CChordShape& tuning)
 {
     int result = kExitOk;
     for (const SongDefine& define : song.defines) {
-        const auto name = ParseChordName(define.name);
+        const auto name = ParseChordName(define.name, song.spelling);
         const std::optional<Voicing> voicing = VoicingOfDefine(define, tuning.StringCount());
         if (!std::holds_alternative<ChordName>(name) || !voicing) {
             std::cerr << "quorvel-tool song: {define: " << define.name << "} not kept: "
