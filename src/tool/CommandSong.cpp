@@ -22,7 +22,7 @@
 
 namespace {
 
-constexpr const char* kUsage = "quorvel-tool song FILE [--transpose N] [--capo N|best] [--instrument ID] [--tuning NOTES] [--json] "
+constexpr const char* kUsage = "quorvel-tool song FILE [--transpose N] [--capo N|best] [--instrument ID] [--tuning NOTES] [--german] [--json] "
                                "[--chordpro OUT] [--pdf OUT [--page a4|letter]] [--import-defines]";
 
 // --import-defines: every {define} of the song kept as a chord file of the user's own folder, as
