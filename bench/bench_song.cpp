@@ -1,8 +1,10 @@
 // How long opening a song takes: reading a 200-line ChordPro song with 40 distinct chords, and
 // reading it and finding every chord's voicing, as the song view does before it shows the strip
-// of diagrams (goal: under 100 ms). The voicing finder's time dominates; one search of an open C
-// chord is measured in the same run as the unit the song is counted in ("searches of C").
+// of diagrams (goal: under 100 ms), on a guitar and on a ukulele. The voicing finder's time
+// dominates; one search of a C chord on the same instrument is measured in the same run as the
+// unit the song is counted in ("searches of C").
 #include "model/ChordName.h"
+#include "model/Instrument.h"
 #include "model/SongFile.h"
 #include "model/SongVoicings.h"
 #include "model/VoicingFinder.h"
@@ -55,24 +57,32 @@ void ReadSong(benchmark::State& state)
     }
 }
 
-double MillisecondsOfOneSearchOfC()
+// The voicing finder's filter for the preset of that id in its standard tuning.
+VoicingFilter FilterOn(const char* instrumentId)
+{
+    const Instrument& instrument = *Instrument::Find(instrumentId);
+    return InstrumentVoicingFilter(instrument, instrument.StandardPitches());
+}
+
+double MillisecondsOfOneSearchOfC(const VoicingFilter& filter)
 {
     const VoicingChord c = VoicingChordOf(std::get<ChordName>(ParseChordName("C")));
     constexpr int kRuns = 20;
     const auto start = std::chrono::steady_clock::now();
     for (int i = 0; i < kRuns; ++i)
-        benchmark::DoNotOptimize(FindVoicings(c, {}).data());
+        benchmark::DoNotOptimize(FindVoicings(c, filter).data());
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count() / kRuns;
 }
 
-void OpenSongWithEveryVoicing(benchmark::State& state)
+void OpenSongWithEveryVoicing(benchmark::State& state, const char* instrumentId)
 {
+    const VoicingFilter filter = FilterOn(instrumentId);
     const std::string text = BenchSong();
     size_t chords = 0;
     const auto start = std::chrono::steady_clock::now();
     for (auto _ : state) {
         const Song song = ReadSongText(text);
-        SongVoicingFinder finder;
+        SongVoicingFinder finder(filter);
         std::vector<SongWarning> warnings;
         const auto voicings = SongChordVoicings(song, {0, song.capo}, finder, warnings);
         chords = voicings.size();
@@ -80,17 +90,18 @@ void OpenSongWithEveryVoicing(benchmark::State& state)
     }
     const double songMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count() /
                           static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
-    const double searchMs = MillisecondsOfOneSearchOfC();
+    const double searchMs = MillisecondsOfOneSearchOfC(filter);
     state.counters["song_ms"] = songMs;
     state.counters["searches_of_C"] = songMs / searchMs;
     state.SetLabel(std::to_string(kLines) + " lines, " + std::to_string(chords) + " distinct chords; goal 100 ms");
 }
 
-void BestCapo(benchmark::State& state)
+void BestCapo(benchmark::State& state, const char* instrumentId)
 {
+    const VoicingFilter filter = FilterOn(instrumentId);
     const Song song = ReadSongText(BenchSong());
     for (auto _ : state) {
-        SongVoicingFinder finder;
+        SongVoicingFinder finder(filter);
         benchmark::DoNotOptimize(SongCapoTotals(song, 0, finder).data());
     }
     state.SetLabel("capo 0..7 for " + std::to_string(kDistinctChords) + " chords");
@@ -99,7 +110,9 @@ void BestCapo(benchmark::State& state)
 } // namespace
 
 BENCHMARK(ReadSong)->Unit(benchmark::kMillisecond);
-BENCHMARK(OpenSongWithEveryVoicing)->Unit(benchmark::kMillisecond);
-BENCHMARK(BestCapo)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(OpenSongWithEveryVoicing, guitar, "guitar")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(OpenSongWithEveryVoicing, ukulele, "ukulele")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BestCapo, guitar, "guitar")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BestCapo, ukulele, "ukulele")->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

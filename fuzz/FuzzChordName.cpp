@@ -27,6 +27,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (!std::holds_alternative<ChordName>(ParseChordName(name->Text(spelling))))
             std::abort();
     }
+    // Written in German spelling, the name reads back as the same chord in German spelling.
+    const auto german = ParseChordName(name->Text(NoteSpelling::German), NoteSpelling::German);
+    const ChordName* readBack = std::get_if<ChordName>(&german);
+    if (readBack == nullptr || readBack->root != name->root || readBack->formula != name->formula ||
+        readBack->bass != name->bass)
+        std::abort();
 
     VoicingFilter filter;
     filter.highestFret = 7;

@@ -11,7 +11,7 @@ _quorvel_tool_help()
 _quorvel_tool_is_flag()
 {
     case $1 in
-        --chord | --json | --moveable | --notes | --scale | --striped | --define | --import-defines | --no-*) return 0 ;;
+        --chord | --json | --moveable | --notes | --scale | --striped | --define | --import-defines | --german | --no-*) return 0 ;;
         *) return 1 ;;
     esac
 }

@@ -90,7 +90,7 @@ bool IsNoChordMark(std::string_view text)
     return false;
 }
 
-std::variant<ChordName, ChordNameError> ParseChordName(std::string_view text)
+std::variant<ChordName, ChordNameError> ParseChordName(std::string_view text, NoteSpelling spelling)
 {
     using Kind = ChordNameError::Kind;
     text = Trimmed(text);
@@ -98,7 +98,7 @@ std::variant<ChordName, ChordNameError> ParseChordName(std::string_view text)
         return ChordNameError {Kind::Empty, {}};
     if (IsNoChordMark(text))
         return ChordNameError {Kind::NoChord, std::string(text)};
-    const NoteNameRead root = ReadNoteName(text);
+    const NoteNameRead root = ReadNoteName(text, spelling);
     if (root.note < 0)
         return ChordNameError {Kind::NoRoot, std::string(text)};
     const std::string_view rest = text.substr(root.length);
@@ -126,7 +126,7 @@ std::variant<ChordName, ChordNameError> ParseChordName(std::string_view text)
     if (slash == std::string_view::npos)
         return name;
     const std::string_view bassText = Trimmed(rest.substr(slash + 1));
-    const NoteNameRead bass = ReadNoteName(bassText);
+    const NoteNameRead bass = ReadNoteName(bassText, spelling);
     if (bass.note < 0 || bass.length != bassText.size())
         return ChordNameError {Kind::BadBass, std::string(bassText)};
     name.bass = bass.note == name.root ? -1 : bass.note;

@@ -47,8 +47,10 @@ struct ChordNameError {
 // Reads a chord name as guitarists write it: a root with sharps or flats ("Eb" = "D#"), a suffix
 // in any of the spellings of the formula table ("maj7", "M7", "Δ"; "m7b5", "ø"), and an optional
 // "/bass". Spaces around the name are ignored. A slash chord whose bass is its root ("C/C") is
-// read as the plain chord.
-std::variant<ChordName, ChordNameError> ParseChordName(std::string_view text);
+// read as the plain chord. With German spelling the root and the bass are read as German charts
+// write them ("H7" is B7, "B" is Bb: only the letters H and B read otherwise).
+std::variant<ChordName, ChordNameError> ParseChordName(std::string_view text,
+                                                       NoteSpelling spelling = NoteSpelling::Sharps);
 
 // True for the mark a lead sheet writes where no chord is played: "N.C.", "NC", "N/C", also in
 // parentheses. ParseChordName refuses it with ChordNameError::Kind::NoChord, so a reader of songs

@@ -125,6 +125,7 @@ std::optional<SongDefine> ReadDefine(std::string_view value)
 
 class ChordProParser {
 public:
+    explicit ChordProParser(NoteSpelling spelling) { m_song.spelling = spelling; }
     Song Parse(std::string_view text);
 
 private:
@@ -213,7 +214,7 @@ bool ChordProParser::ReadFact(const Directive& directive, std::string_view line)
         }
         (name == "capo" ? m_song.capo : m_song.transpose) = *value;
     } else if (name == "key") {
-        if (!ReadSongChord(directive.value).IsChord() && !directive.value.empty())
+        if (!ReadSongChord(directive.value, m_song.spelling).IsChord() && !directive.value.empty())
             Warn("the key '" + directive.value + "' is no key; it is kept as written");
         m_song.key = directive.value;
     } else {
@@ -279,7 +280,7 @@ void ChordProParser::ReadLyrics(std::string_view line)
             const size_t close = line.find_first_of("[]", i + 1);
             if (close != std::string_view::npos && line[close] == ']') {
                 const std::string_view symbol = line.substr(i + 1, close - i - 1);
-                SongChord chord = ReadSongChord(symbol);
+                SongChord chord = ReadSongChord(symbol, m_song.spelling);
                 // "[*Coda]" is an annotation: text above the lyrics by intent.
                 if (chord.kind == SongChord::Kind::Text && !symbol.starts_with('*'))
                     Warn("'" + std::string(symbol) + "' is not read as a chord; it is shown as text");
@@ -322,7 +323,7 @@ Song ChordProParser::Parse(std::string_view text)
 
 } // namespace
 
-Song ReadChordPro(std::string_view text)
+Song ReadChordPro(std::string_view text, NoteSpelling spelling)
 {
-    return ChordProParser().Parse(text);
+    return ChordProParser(spelling).Parse(text);
 }

@@ -11,4 +11,5 @@
 // brackets ("[Am]Hello"). Whatever the program does not use ({chord}, {meta}, a "#" remark, any
 // other directive) is kept in its place and written back unchanged. Nothing is dropped: a symbol
 // that is no chord stays as text and is listed in the warnings.
-Song ReadChordPro(std::string_view text);
+// With German spelling the chord symbols are read as German charts write them ("H7", "B").
+Song ReadChordPro(std::string_view text, NoteSpelling spelling = NoteSpelling::Sharps);

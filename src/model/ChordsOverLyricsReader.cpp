@@ -39,17 +39,17 @@ bool IsBarMark(std::string_view word)
 
 // The chords of a chord line, or nullopt when the line is lyrics. At least one word is a chord or a
 // no-chord mark, and every other word is a bar mark or looks like a chord.
-std::optional<std::vector<WordAt>> ChordLineWords(std::string_view line)
+std::optional<std::vector<WordAt>> ChordLineWords(std::string_view line, NoteSpelling spelling)
 {
     const std::vector<WordAt> words = WordsWithColumns(line);
     bool anyChord = false;
     for (const WordAt& word : words) {
-        const SongChord chord = ReadSongChord(word.word);
+        const SongChord chord = ReadSongChord(word.word, spelling);
         if (chord.kind != SongChord::Kind::Text) {
             anyChord = true;
             continue;
         }
-        if (!IsBarMark(word.word) && !LooksLikeChordSymbol(word.word))
+        if (!IsBarMark(word.word) && !LooksLikeChordSymbol(word.word, spelling))
             return std::nullopt;
     }
     if (!anyChord)
@@ -82,9 +82,10 @@ SongSection::Kind HeadingKind(std::string_view heading)
 
 } // namespace
 
-Song ReadChordsOverLyrics(std::string_view text)
+Song ReadChordsOverLyrics(std::string_view text, NoteSpelling spelling)
 {
     Song song;
+    song.spelling = spelling;
     song.sections.emplace_back();
     std::vector<std::string> lines;
     for (const std::string_view line : SongTextLines(text))
@@ -93,7 +94,7 @@ Song ReadChordsOverLyrics(std::string_view text)
     for (size_t i = 0; i < lines.size(); ++i) {
         const int lineNumber = static_cast<int>(i) + 1;
         const std::string& line = lines[i];
-        if (const auto heading = SectionHeading(line); heading && !ReadSongChord(*heading).IsChord()) {
+        if (const auto heading = SectionHeading(line); heading && !ReadSongChord(*heading, spelling).IsChord()) {
             const SongSection::Kind kind = HeadingKind(*heading);
             if (kind == SongSection::Kind::None) {
                 // "[Intro]", "[Solo]": a part of the song this program has no section for.
@@ -108,7 +109,7 @@ Song ReadChordsOverLyrics(std::string_view text)
             }
             continue;
         }
-        const auto chordWords = ChordLineWords(line);
+        const auto chordWords = ChordLineWords(line, spelling);
         if (!chordWords) {
             song.sections.back().lines.push_back({SongLine::Kind::Lyrics, line, {}, {}});
             continue;
@@ -117,7 +118,7 @@ Song ReadChordsOverLyrics(std::string_view text)
         // line or a heading.
         SongLine lyrics;
         const bool overLyrics = i + 1 < lines.size() && !TrimmedSongText(lines[i + 1]).empty() &&
-                                !ChordLineWords(lines[i + 1]) && !SectionHeading(lines[i + 1]);
+                                !ChordLineWords(lines[i + 1], spelling) && !SectionHeading(lines[i + 1]);
         if (overLyrics)
             lyrics.text = lines[++i];
         // The byte where each column of the lyrics begins; a chord past their end stands over
@@ -127,7 +128,7 @@ Song ReadChordsOverLyrics(std::string_view text)
             if ((static_cast<unsigned char>(lyrics.text[b]) & 0xC0) != 0x80)
                 columnStart.push_back(b);
         for (const WordAt& word : *chordWords) {
-            SongChord chord = ReadSongChord(word.word);
+            SongChord chord = ReadSongChord(word.word, spelling);
             if (chord.kind == SongChord::Kind::Text && !IsBarMark(word.word))
                 song.Warn(lineNumber, "'" + std::string(word.word) + "' is not read as a chord; it is shown as text");
             while (columnStart.size() < word.column) {

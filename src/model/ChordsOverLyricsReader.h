@@ -14,4 +14,5 @@
 // stays a line of chords alone. A word that plainly means to be a chord but is not read as one
 // ("Cm7-5") is kept as text and listed in the warnings. A line "[Chorus]", "[Verse 2]" or
 // "[Bridge]" starts that section; any other "[Intro]"-like heading becomes a comment.
-Song ReadChordsOverLyrics(std::string_view text);
+// With German spelling the chord symbols are read as German charts write them ("H7", "B").
+Song ReadChordsOverLyrics(std::string_view text, NoteSpelling spelling = NoteSpelling::Sharps);

@@ -57,12 +57,23 @@ std::string SpelledPitchName(int pitch, NoteSpelling spelling)
     return SpelledNoteName(pitch % kNoteCount, spelling) + marked.substr(plain.size());
 }
 
-NoteNameRead ReadNoteName(std::string_view text)
+NoteNameRead ReadNoteName(std::string_view text, NoteSpelling spelling)
 {
-    if (text.empty() || LetterNote(text.front()) < 0)
+    const bool german = spelling == NoteSpelling::German;
+    if (text.empty())
         return {};
     int note = LetterNote(text.front());
+    if (german && text.front() == 'H')
+        note = 11;
+    if (note < 0)
+        return {};
     size_t length = 1;
+    if (german && text.front() == 'B') {
+        const std::string_view rest = text.substr(1);
+        if (rest.starts_with('#') || rest.starts_with('b') || rest.starts_with(kSharpSign) || rest.starts_with(kFlatSign))
+            return {};
+        return {10, 1};
+    }
     // Up to two accidentals of one kind ("C##", "Bbb"): a flat after a sharp is no part of the
     // note ("F#b5" is F# with a flat fifth).
     int direction = 0;

@@ -21,12 +21,14 @@ std::string SpelledPitchName(int pitch, NoteSpelling spelling);
 // A note name at the front of a text, as guitarists type one in a chord name: a capital letter
 // A..G followed by up to two sharps or flats ("#", "b", or the signs U+266F and U+266D), so that
 // "Eb" and "D#" read as the same note. `length` is the number of bytes read; note -1 and length 0
-// when the text does not begin with a note name.
+// when the text does not begin with a note name. With German spelling, as German charts write
+// them, "H" is B natural (with accidentals as any letter) and "B" the note a semitone below it; a
+// German "B" followed by an accidental ("Bb", "B#") is no note, since it would read two ways.
 struct NoteNameRead {
     int note = -1;
     size_t length = 0;
 };
-NoteNameRead ReadNoteName(std::string_view text);
+NoteNameRead ReadNoteName(std::string_view text, NoteSpelling spelling = NoteSpelling::Sharps);
 
 // A note or pitch the user typed: the whole text, spaces around it aside, is one note name in
 // any spelling the namer reads — a letter with up to two sharps or flats ("#", "b", U+266F,

@@ -81,6 +81,9 @@ struct Song {
     std::string tempo;
     std::string time;
     int transpose = 0; // {transpose: n}: the song sounds n semitones above its chords
+    // The spelling its chord symbols were read in: German when the chart writes "H" for B natural
+    // and "B" for B flat. The symbols keep their text either way; this says how they read.
+    NoteSpelling spelling = NoteSpelling::Sharps;
     std::vector<SongDefine> defines;
     std::vector<SongSection> sections;
     std::vector<SongWarning> warnings;

@@ -18,15 +18,16 @@ bool IsChordTypeCharacter(char c)
 
 } // namespace
 
-SongChord ReadSongChord(std::string_view text)
+SongChord ReadSongChord(std::string_view text, NoteSpelling spelling)
 {
     SongChord chord;
     chord.text = std::string(text);
+    chord.spelling = spelling;
     if (IsNoChordMark(text)) {
         chord.kind = SongChord::Kind::NoChord;
         return chord;
     }
-    const auto read = ParseChordName(text);
+    const auto read = ParseChordName(text, spelling);
     if (!std::holds_alternative<ChordName>(read))
         return chord;
     // The reader accepts spaces around a name; a symbol in a song is one word.
@@ -34,7 +35,7 @@ SongChord ReadSongChord(std::string_view text)
         return chord;
     chord.kind = SongChord::Kind::Chord;
     chord.name = std::get<ChordName>(read);
-    chord.rootLength = ReadNoteName(text).length;
+    chord.rootLength = ReadNoteName(text, spelling).length;
     if (chord.name.bass >= 0 || (text.rfind('/') != std::string_view::npos &&
                                  FindChordFormula(text.substr(chord.rootLength)) == nullptr)) {
         // The bass follows the last slash (a bass equal to the root is read as no bass, but the
@@ -46,9 +47,11 @@ SongChord ReadSongChord(std::string_view text)
     return chord;
 }
 
-bool LooksLikeChordSymbol(std::string_view word)
+bool LooksLikeChordSymbol(std::string_view word, NoteSpelling spelling)
 {
-    const NoteNameRead root = ReadNoteName(word);
+    NoteNameRead root = ReadNoteName(word, spelling);
+    if (root.note < 0)
+        root = ReadNoteName(word);
     if (root.note < 0)
         return false;
     for (const char c : word.substr(root.length)) {
@@ -70,11 +73,13 @@ SongChord TransposedSongChord(const SongChord& chord, int semitones, NoteSpellin
     } else {
         moved += text.substr(chord.rootLength, chord.bassStart - chord.rootLength);
         const std::string_view bassText = text.substr(chord.bassStart);
-        const NoteNameRead bass = ReadNoteName(bassText);
+        const NoteNameRead bass = ReadNoteName(bassText, chord.spelling);
         moved += SpelledNoteName((bass.note + shift) % kNoteCount, spelling);
         moved += bassText.substr(bass.length);
     }
-    SongChord result = ReadSongChord(moved);
+    // Sharps and flats read alike; only German letters need German reading.
+    const NoteSpelling reading = spelling == NoteSpelling::German ? spelling : NoteSpelling::Sharps;
+    SongChord result = ReadSongChord(moved, reading);
     if (!result.IsChord()) {
         // Never lose the chord: a respelling the name reader refused keeps the moved chord.
         result = chord;
@@ -84,6 +89,7 @@ SongChord TransposedSongChord(const SongChord& chord, int semitones, NoteSpellin
         result.text = result.name.Text(spelling);
         result.rootLength = SpelledNoteName(result.name.root, spelling).size();
         result.bassStart = chord.name.bass >= 0 ? result.text.rfind('/') + 1 : std::string::npos;
+        result.spelling = reading;
     }
     return result;
 }

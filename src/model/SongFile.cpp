@@ -91,7 +91,7 @@ bool IsSongFileExtension(std::string_view lowerExtension)
     return false;
 }
 
-bool LooksLikeChordPro(std::string_view text)
+bool LooksLikeChordPro(std::string_view text, NoteSpelling spelling)
 {
     for (const std::string_view line : SongTextLines(text)) {
         const std::string_view trimmed = TrimmedSongText(line);
@@ -106,7 +106,7 @@ bool LooksLikeChordPro(std::string_view text)
                 open = close - 1;
                 continue;
             }
-            if (ReadSongChord(line.substr(open + 1, close - open - 1)).IsChord())
+            if (ReadSongChord(line.substr(open + 1, close - open - 1), spelling).IsChord())
                 return true;
             open = close;
         }
@@ -114,7 +114,7 @@ bool LooksLikeChordPro(std::string_view text)
     return false;
 }
 
-Song ReadSongText(std::string_view bytes)
+Song ReadSongText(std::string_view bytes, NoteSpelling spelling)
 {
     std::string converted;
     const bool utf8 = IsUtf8(bytes);
@@ -122,14 +122,14 @@ Song ReadSongText(std::string_view bytes)
         converted = CodePageToUtf8(bytes, kWindowsLatin);
         bytes = converted;
     }
-    Song song = LooksLikeChordPro(bytes) ? ReadChordPro(bytes) : ReadChordsOverLyrics(bytes);
+    Song song = LooksLikeChordPro(bytes, spelling) ? ReadChordPro(bytes, spelling) : ReadChordsOverLyrics(bytes, spelling);
     if (!utf8)
         song.warnings.insert(song.warnings.begin(),
                              SongWarning {0, "the file is not UTF-8; it was read as Windows-1252 (Western European)"});
     return song;
 }
 
-SongFileRead ReadSongFile(const std::string& path)
+SongFileRead ReadSongFile(const std::string& path, NoteSpelling spelling)
 {
     SongFileRead result;
     if (!FileExists(path)) {
@@ -152,7 +152,7 @@ SongFileRead ReadSongFile(const std::string& path)
         result.error.message = "it is no text file";
         return result;
     }
-    result.song = ReadSongText(bytes);
+    result.song = ReadSongText(bytes, spelling);
     return result;
 }
 

@@ -17,9 +17,9 @@ bool IsMinor(const ChordName& name)
     return suffix.starts_with('m') && !suffix.starts_with("maj");
 }
 
-std::optional<SongDefine> MovedDefine(const SongDefine& define, int shift, NoteSpelling spelling)
+std::optional<SongDefine> MovedDefine(const SongDefine& define, int shift, NoteSpelling reading, NoteSpelling spelling)
 {
-    const SongChord name = ReadSongChord(define.name);
+    const SongChord name = ReadSongChord(define.name, reading);
     if (!name.IsChord())
         return define; // a shape under a name that is no chord stays as it is
     for (const int fret : define.frets)
@@ -48,7 +48,7 @@ NoteSpelling KeySpelling(int root, bool minor)
 
 SongKey KeyOfSong(const Song& song)
 {
-    const SongChord key = ReadSongChord(song.key);
+    const SongChord key = ReadSongChord(song.key, song.spelling);
     if (key.IsChord())
         return {key.name.root, IsMinor(key.name)};
     const std::vector<SongChordUse> uses = ChordsInOrderOfUse(song);
@@ -59,6 +59,9 @@ SongKey KeyOfSong(const Song& song)
 
 NoteSpelling MovedSpelling(const Song& song, int semitones)
 {
+    // A German chart stays German whatever its key: its B and H are what its reader expects.
+    if (song.spelling == NoteSpelling::German)
+        return NoteSpelling::German;
     const SongKey key = KeyOfSong(song);
     if (key.root < 0)
         return NoteSpelling::Sharps;
@@ -72,7 +75,7 @@ Song TransposedSong(const Song& song, int semitones)
         return song;
     const NoteSpelling spelling = MovedSpelling(song, shift);
     Song moved = song;
-    const SongChord key = ReadSongChord(song.key);
+    const SongChord key = ReadSongChord(song.key, song.spelling);
     if (key.IsChord())
         moved.key = TransposedSongChord(key, shift, spelling).text;
     for (SongSection& section : moved.sections)
@@ -81,7 +84,7 @@ Song TransposedSong(const Song& song, int semitones)
                 placed.chord = TransposedSongChord(placed.chord, shift, spelling);
     moved.defines.clear();
     for (const SongDefine& define : song.defines)
-        if (auto movedDefine = MovedDefine(define, shift, spelling))
+        if (auto movedDefine = MovedDefine(define, shift, song.spelling, spelling))
             moved.defines.push_back(std::move(*movedDefine));
     return moved;
 }

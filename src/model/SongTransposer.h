@@ -17,7 +17,8 @@ struct SongKey {
 };
 SongKey KeyOfSong(const Song& song);
 
-// The spelling of the song's chords moved by `semitones`: the spelling of the moved key.
+// The spelling of the song's chords moved by `semitones`: the spelling of the moved key, or German
+// for a song read in German spelling.
 NoteSpelling MovedSpelling(const Song& song, int semitones);
 
 // Every chord and the key moved by `semitones`, spelled as the moved key writes notes. A {define}

@@ -22,7 +22,7 @@
 
 namespace {
 
-constexpr const char* kUsage = "quorvel-tool song FILE [--transpose N] [--capo N|best] [--instrument ID] [--tuning NOTES] [--json] "
+constexpr const char* kUsage = "quorvel-tool song FILE [--transpose N] [--capo N|best] [--instrument ID] [--tuning NOTES] [--german] [--json] "
                                "[--chordpro OUT] [--pdf OUT [--page a4|letter]] [--import-defines]";
 
 // --import-defines: every {define} of the song kept as a chord file of the user's own folder, as
@@ -31,7 +31,7 @@ int ImportDefines(const Song& song, const CChordShape& tuning)
 {
     int result = kExitOk;
     for (const SongDefine& define : song.defines) {
-        const auto name = ParseChordName(define.name);
+        const auto name = ParseChordName(define.name, song.spelling);
         const std::optional<Voicing> voicing = VoicingOfDefine(define, tuning.StringCount());
         if (!std::holds_alternative<ChordName>(name) || !voicing) {
             std::cerr << "quorvel-tool song: {define: " << define.name << "} not kept: "

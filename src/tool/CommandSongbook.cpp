@@ -8,7 +8,7 @@
 namespace {
 
 constexpr const char* kUsage = "quorvel-tool songbook OUT.pdf FILE... [--transpose N] [--capo N|best] "
-                               "[--instrument ID] [--tuning NOTES] [--page a4|letter] [--title TEXT]";
+                               "[--instrument ID] [--tuning NOTES] [--german] [--page a4|letter] [--title TEXT]";
 
 } // namespace
 

@@ -56,9 +56,10 @@ const std::vector<ToolCommand>& ToolCommandTable()
                  "[--json] [--no-index] [--user]  the chord list of a folder, one instrument's shapes (--user: with "
                  "your own chord folder)",
          RunListCommand},
-        {"song", "song FILE [--transpose N] [--capo N|best] [--instrument ID] [--tuning NOTES] [--json] [--chordpro OUT] [--pdf OUT] "
-                 "[--page a4|letter] [--import-defines]  a ChordPro or chords-over-lyrics song: its chords as shapes "
-                 "to finger and what sounds, the lyrics with the chords above (--capo best: the easiest capo fret; "
+        {"song", "song FILE [--transpose N] [--capo N|best] [--instrument ID] [--tuning NOTES] [--german] [--json] [--chordpro OUT] "
+                 "[--pdf OUT] [--page a4|letter] [--import-defines]  a ChordPro or chords-over-lyrics song: its chords as "
+                 "shapes to finger and what sounds, the lyrics with the chords above (--capo best: the easiest capo fret; "
+                 "--german: H7 is B7 and B is Bb, as German charts write them; "
                  "--chordpro: written back with a {define} for each chord; --pdf: its songbook page; "
                  "--import-defines: its {define}s kept in your own chord folder)",
          RunSongCommand},
@@ -67,8 +68,8 @@ const std::vector<ToolCommand>& ToolCommandTable()
                   "[--page a4|letter]  "
                   "the chord list of a folder as a printable PDF of diagrams",
          QUORVEL_RENDERING(RunSheetCommand)},
-        {"songbook", "songbook OUT.pdf FILE... [--transpose N] [--capo N|best] [--instrument ID] [--tuning NOTES] [--page a4|letter] "
-                     "[--title TEXT]  several songs as one PDF songbook with a table of contents",
+        {"songbook", "songbook OUT.pdf FILE... [--transpose N] [--capo N|best] [--instrument ID] [--tuning NOTES] [--german] "
+                     "[--page a4|letter] [--title TEXT]  several songs as one PDF songbook with a table of contents",
          QUORVEL_RENDERING(RunSongbookCommand)},
 #endif
     };

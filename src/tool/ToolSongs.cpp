@@ -33,7 +33,7 @@ constexpr int kDiagramFrets = 5;
 
 std::vector<ToolArguments::OptionRule> SongOptionRules()
 {
-    return {{"transpose"}, {"capo"}, {"instrument"}, {"tuning"}};
+    return {{"transpose"}, {"capo"}, {"instrument"}, {"tuning"}, {"german", false}};
 }
 
 SongOptions SongOptionsFrom(const ToolArguments& args)
@@ -42,6 +42,8 @@ SongOptions SongOptionsFrom(const ToolArguments& args)
     if (auto value = args.Value("transpose"))
         options.transpose = IntInRange("--transpose", *value, -kMaxTranspose, kMaxTranspose);
     options.capo = args.Value("capo");
+    if (args.Has("german"))
+        options.spelling = NoteSpelling::German;
     if (options.capo && *options.capo != "best")
         IntInRange("--capo", *options.capo, 0, kMaxCapo);
     ApplyInstrumentOptions(options.tuning, args);
@@ -51,7 +53,7 @@ SongOptions SongOptionsFrom(const ToolArguments& args)
 
 std::optional<PlayedSong> OpenPlayedSong(const std::string& command, const std::string& path, const SongOptions& options)
 {
-    SongFileRead read = ReadSongFile(path);
+    SongFileRead read = ReadSongFile(path, options.spelling);
     if (!read.song) {
         std::cerr << "quorvel-tool " << command << ": " << path << " cannot be opened: " << read.error.message << '\n';
         return std::nullopt;

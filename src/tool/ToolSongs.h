@@ -14,9 +14,11 @@ struct SongbookSong;
 
 // What the song commands share: their options, opening a song and choosing its voicings.
 
-// --transpose N, --capo N|best, --instrument ID, --tuning NOTES.
+// --transpose N, --capo N|best, --instrument ID, --tuning NOTES, --german.
 struct SongOptions {
     int transpose = 0;
+    // --german: chord symbols read as German charts write them ("H7" is B7, "B" is Bb).
+    NoteSpelling spelling = NoteSpelling::Sharps;
     std::optional<std::string> capo; // "best" or a fret number, checked
     CChordShape tuning;              // carries the instrument and tuning the voicings are found for
     VoicingFilter filter;

@@ -99,6 +99,17 @@ TEST(ChordName, SpellingsChangeOnlyTheDisplayedNoteNames)
     };
     for (const Case& c : cases)
         EXPECT_EQ(Read(c.text).Text(c.spelling), c.shown) << c.text;
+    // What German spelling shows reads back as the same chord in German spelling, at every root.
+    for (int root = 0; root < 12; ++root) {
+        for (const char* suffix : {"", "m", "7", "maj7", "(b5)", "m7b5"}) {
+            for (const int bass : {-1, 10, 11}) {
+                ChordName name {root, FindChordFormula(suffix), bass == root ? -1 : bass};
+                const auto read = ParseChordName(name.Text(NoteSpelling::German), NoteSpelling::German);
+                ASSERT_TRUE(std::holds_alternative<ChordName>(read)) << name.Text(NoteSpelling::German);
+                EXPECT_EQ(std::get<ChordName>(read).Text(), name.Text()) << name.Text(NoteSpelling::German);
+            }
+        }
+    }
 }
 
 TEST(ChordName, NotesOfANameForTheVoicingFinder)

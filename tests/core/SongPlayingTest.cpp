@@ -109,6 +109,35 @@ TEST(SongTranspose, SpellingFollowsTheKeyOrTheFirstChord)
     EXPECT_EQ(moved.defines[0].AbsoluteFrets(), (std::vector<int> {3, 5, 5, 4, 3, 3}));
 }
 
+// A German chart moves in German spelling whatever its key, and its {define} lines name the chords
+// as the chart does, so that they are found again when it is read in German spelling.
+TEST(SongTranspose, GermanChartsStayGerman)
+{
+    const Song song = ReadChordPro("{key: Hm}\n[Hm]Ich [B]ging [A]im [G/H]Walde\n", NoteSpelling::German);
+    ASSERT_TRUE(song.warnings.empty()) << song.warnings.front().Text();
+    const Song up = TransposedSong(song, 1);
+    EXPECT_EQ(up.key, "Cm");
+    EXPECT_EQ(ChordTexts(up), (std::vector<std::string> {"Cm", "H", "B", "G#/C"}));
+    EXPECT_EQ(ChordTexts(TransposedSong(song, -1)), (std::vector<std::string> {"Bm", "A", "G#", "F#/B"}));
+
+    SongVoicingFinder finder;
+    std::vector<SongWarning> warnings;
+    const std::vector<SongChordVoicing> voicings = SongChordVoicings(song, {}, finder, warnings);
+    ASSERT_EQ(voicings.size(), 4u);
+    EXPECT_EQ(voicings[0].fingered.name.root, 11);
+    EXPECT_EQ(voicings[1].fingered.name.root, 10);
+    const Song saved = SongWithDefines(song, voicings);
+    const std::string written = WriteChordPro(saved);
+    EXPECT_NE(written.find("{define: Hm base-fret"), std::string::npos) << written;
+    const Song again = ReadChordPro(written, NoteSpelling::German);
+    const std::vector<SongChordVoicing> reread = SongChordVoicings(again, {}, finder, warnings);
+    EXPECT_TRUE(warnings.empty()) << warnings.front().Text();
+    for (size_t i = 0; i < reread.size(); ++i) {
+        EXPECT_TRUE(reread[i].fromDefine) << reread[i].symbol.text;
+        EXPECT_EQ(reread[i].voicing.frets, voicings[i].voicing.frets) << reread[i].symbol.text;
+    }
+}
+
 TEST(SongCapo, FingeredShapesAreTheSoundingLoweredByTheCapo)
 {
     const Song song = ReadChordPro("{key: G}\n{capo: 2}\n[G]a [D/F#]b [Em]c\n");

@@ -247,6 +247,61 @@ TEST(SongWriter, DefineLinesInTheStandardForm)
     EXPECT_EQ(old.defines[0].AbsoluteFrets(), barre.AbsoluteFrets());
 }
 
+// German charts write "H" for B natural and "B" for B flat; that is how symbols read only when
+// German spelling is chosen. A German "B" with an accidental would read two ways and is refused.
+// "-" is a symbol that is no chord; otherwise the chord read, in sharps.
+TEST(SongReader, GermanChartSymbolsReadOnlyInGermanSpelling)
+{
+    struct Case {
+        const char* symbol;
+        const char* sharps;
+        const char* german;
+    };
+    const Case cases[] = {
+        {"H7", "-", "B7"},        {"Hm", "-", "Bm"},         {"Hmaj7", "-", "Bmaj7"},
+        {"B7", "B7", "A#7"},      {"B", "B", "A#"},          {"Bm7b5", "Bm7b5", "A#m7b5"},
+        {"Bb", "A#", "-"},        {"B#7", "C7", "-"},        {"Hb", "-", "A#"},
+        {"G/H", "-", "G/B"},      {"C/B", "C/B", "C/A#"},    {"H/F#", "-", "B/F#"},
+        {"Am7", "Am7", "Am7"},    {"Eb", "D#", "D#"},        {"h7", "-", "-"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.symbol);
+        for (const NoteSpelling spelling : {NoteSpelling::Sharps, NoteSpelling::Flats, NoteSpelling::German}) {
+            const SongChord chord = ReadSongChord(c.symbol, spelling);
+            const std::string read = chord.IsChord() ? chord.name.Text() : "-";
+            EXPECT_EQ(read, spelling == NoteSpelling::German ? c.german : c.sharps);
+            EXPECT_EQ(chord.text, c.symbol);
+        }
+    }
+}
+
+// A German chart read in German spelling: no warnings, and what is written back is the chart as it
+// was. Read without German spelling, "H7" in brackets is reported and kept as text, and "B" is B
+// natural.
+TEST(SongReader, GermanChartsReadAndWriteBackInGermanSpelling)
+{
+    const std::string chordPro = "{key: E}\n[E]Alle [H7]meine [B]Ent[Hm]chen\n";
+    const std::string plain = "E     H7    B  Hm\nAlle  meine Entchen\n";
+    for (const std::string& text : {chordPro, plain}) {
+        SCOPED_TRACE(text);
+        const Song german = ReadSongText(text, NoteSpelling::German);
+        EXPECT_TRUE(german.warnings.empty()) << german.warnings.front().Text();
+        EXPECT_EQ(german.spelling, NoteSpelling::German);
+        std::vector<std::string> read;
+        for (const SongChordUse& use : ChordsInOrderOfUse(german))
+            read.push_back(use.chord.name.Text());
+        EXPECT_EQ(read, (std::vector<std::string> {"E", "B7", "A#", "Bm"}));
+        const std::string written = WriteChordPro(german);
+        EXPECT_NE(written.find("[H7]"), std::string::npos) << written;
+        EXPECT_TRUE(ReadSongText(written, NoteSpelling::German).SaysTheSameAs(german)) << written;
+
+    }
+    const Song english = ReadSongText(chordPro);
+    EXPECT_TRUE(Warns(english, "'H7' is not read as a chord"));
+    EXPECT_TRUE(Warns(english, "'Hm' is not read as a chord"));
+    EXPECT_EQ(ChordsInOrderOfUse(english).back().chord.name.Text(), "B");
+}
+
 TEST(SongReader, HugeDamagedLinesAreReadWhole)
 {
     // Megabyte lines of chords, brackets or words: read in one pass, every chord kept, the

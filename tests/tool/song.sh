@@ -160,6 +160,20 @@ set +e
 "$tool" song "$song" --pdf "$work/old.pdf" --page a5 2>/dev/null; [ $? -eq 2 ] || fail "--page a5 is not a usage error"
 set -e
 [ "$(cat "$work/old.pdf")" = old ] || fail "a failed songbook changed the old file"
+# --german reads a German chart: H7 is B7 and B is Bb, moved and written back in German spelling;
+# without it H7 is no chord and is reported.
+printf '{key: E}\n[E]Alle [H7]meine [B]Ent[Hm]chen\n' >"$work/german.cho"
+"$tool" song "$work/german.cho" --german --transpose 1 --json 2>/dev/null | check_json '
+    [c["symbol"] for c in d["chords"]] == ["E", "H7", "B", "Hm"] and d["warnings"] == [] and
+    [c["sounding"] for c in d["chords"]] == ["F", "C7", "H", "Cm"] and d["key"] == "F"'
+"$tool" song "$work/german.cho" --german --chordpro "$work/german-out.cho"
+b7=$("$tool" voicings B7 --limit 1)
+h7=$(sed -n 's/^{define: H7 base-fret 1 frets \([x0-9 ]*\) fingers.*/\1/p' "$work/german-out.cho" | tr -d ' ')
+[ "$h7" = "${b7% *}" ] || fail "the German H7 is not written as the finder's B7 (${b7% *}): $(cat "$work/german-out.cho")"
+grep -q "^\[E\]Alle \[H7\]meine \[B\]Ent\[Hm\]chen$" "$work/german-out.cho" || fail "German chords written back: $(cat "$work/german-out.cho")"
+"$tool" song "$work/german.cho" --json 2>/dev/null | check_json '
+    [c["symbol"] for c in d["chords"]] == ["E", "B"] and any("H7" in w for w in d["warnings"])'
+
 # A shape of the chord list exports as a {define} line, and a song's {define} lines import as
 # chord files of the user's own folder, as the window keeps voicings (listed shapes not twice).
 export XDG_DATA_HOME="$work/data" XDG_CONFIG_HOME="$work/config"

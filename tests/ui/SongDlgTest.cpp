@@ -1,6 +1,7 @@
 #include "MainWindowFixture.h"
 
 #include "model/ChordNamer.h"
+#include "model/Instrument.h"
 #include "model/ShapeSounding.h"
 #include "model/ShapeView.h"
 #include "model/SongVoicings.h"
@@ -11,6 +12,7 @@
 #include "DialogTestSupport.h"
 
 #include <QFileDialog>
+#include <QProcess>
 #include <QLabel>
 #include <QPushButton>
 #include <QListWidget>
@@ -22,6 +24,27 @@
 namespace {
 
 const QString kRiver = QStringLiteral(QUORVEL_TEST_DATA "/songs/river.cho");
+
+// An empty shape of the instrument in the tuning of that id, the standard one without.
+CChordShape EmptyShapeOn(const char* instrument, const char* tuning = nullptr)
+{
+    CChordShape shape;
+    shape.SetInstrument(*Instrument::Find(instrument));
+    if (tuning != nullptr)
+        shape.SetTuningPitches(shape.GetInstrument().FindTuning(tuning)->pitches);
+    return shape;
+}
+
+// True when the namer offers the chord's root and type for what the shape on view sounds. The
+// bass is not compared: the finder lets a chord's fifth lie in the bass (G as xx0003 in drop D is
+// named G/D), and on a re-entrant ukulele the namer reads no slash bass.
+bool NamedBackAs(const CChordShape& shape, const ChordName& chord)
+{
+    const SoundingNames names = NameSounding(SoundingNotesOf(ShapeView(shape)));
+    return std::any_of(names.chords.begin(), names.chords.end(), [&chord](const ChordReading& reading) {
+        return reading.name.root == chord.root && reading.name.formula == chord.formula;
+    });
+}
 
 } // namespace
 
@@ -123,6 +146,131 @@ TEST_F(MainWindowTest, SavedSongKeepsTheChosenVoicing)
     EXPECT_EQ(song->ChosenVoicing()->frets, chosen.frets);
 }
 
+// The song's chords are voiced on the instrument and tuning of the shape on view, and follow it when
+// another shape is opened: the diagrams, each chord chosen on the fretboard (named back as the song
+// writes it), the next voicing and the best capo.
+TEST_F(MainWindowTest, SongChordsFollowTheInstrumentOfTheShapeOnView)
+{
+    struct Case {
+        const char* instrument;
+        const char* tuning;
+    };
+    const Case cases[] = {
+        {"ukulele", nullptr}, {"guitar-7", nullptr}, {"guitar", "drop-d"}, {"bass", nullptr}, {"guitar", nullptr},
+    };
+    OpenShape(EmptyShapeOn(cases[0].instrument), "first.vquor");
+    ASSERT_TRUE(Dlg().OpenSong(kRiver));
+    CSongDlg* song = Dlg().SongDialog();
+    auto* strip = song->findChild<QListWidget*>();
+    for (const Case& c : cases) {
+        const std::string name = std::string(c.instrument) + "-" + (c.tuning ? c.tuning : "standard");
+        SCOPED_TRACE(name);
+        const CChordShape onView = EmptyShapeOn(c.instrument, c.tuning);
+        OpenShape(onView, name + ".vquor");
+        const Instrument& instrument = onView.GetInstrument();
+        EXPECT_EQ(&song->GetInstrument(), &instrument);
+        ASSERT_EQ(strip->count(), static_cast<int>(song->Chords().size()));
+        int found = 0;
+        for (size_t i = 0; i < song->Chords().size(); ++i) {
+            const SongChordVoicing& chord = song->Chords()[i];
+            if (!chord.found)
+                continue;
+            ++found;
+            EXPECT_FALSE(strip->item(static_cast<int>(i))->icon().isNull()) << chord.fingered.text;
+            for (int s = instrument.StringCount(); s < kMaxStringCount; ++s)
+                EXPECT_EQ(chord.voicing.frets[static_cast<size_t>(s)], kNoString) << chord.fingered.text;
+            song->ChooseChord(static_cast<int>(i));
+            const CChordShape& shown = Dlg().Document().Shape();
+            EXPECT_EQ(&shown.GetInstrument(), &instrument);
+            EXPECT_EQ(shown.TuningPitches(), onView.TuningPitches());
+            EXPECT_TRUE(NamedBackAs(shown, chord.fingered.name)) << chord.fingered.text;
+        }
+        // Every chord of the song lies on a guitar of any tuning and on a ukulele; a bass plays fewer.
+        if (std::string_view(c.instrument) != "bass") {
+            EXPECT_EQ(found, strip->count());
+        }
+        // The next voicing is another shape of the same chord on the same instrument.
+        song->ChooseChord(0);
+        const Voicing first = *song->ChosenVoicing();
+        song->StepVoicing(1);
+        ASSERT_NE(song->ChosenVoicing(), nullptr);
+        EXPECT_NE(song->ChosenVoicing()->frets, first.frets);
+        EXPECT_TRUE(NamedBackAs(Dlg().Document().Shape(), song->Chords()[0].fingered.name));
+        // The best capo is weighed on this instrument.
+        song->ChooseBestCapo();
+        SongVoicingFinder finder(InstrumentVoicingFilter(instrument, onView.TuningPitches()));
+        EXPECT_EQ(song->Capo(), BestCapo(SongCapoTotals(song->CurrentSong(), 0, finder)));
+        song->SetCapo(2);
+    }
+}
+
+// A song saved from the window on a ukulele is what `quorvel-tool song --instrument ukulele
+// --chordpro` writes for it, {define} lines of four strings and all; on a guitar it is what the
+// tool writes without an instrument.
+TEST_F(MainWindowTest, SongSavedOnAnInstrumentIsWhatTheToolWrites)
+{
+    for (const char* instrument : {"ukulele", "guitar"}) {
+        SCOPED_TRACE(instrument);
+        OpenShape(EmptyShapeOn(instrument), std::string(instrument) + ".vquor");
+        ASSERT_TRUE(Dlg().OpenSong(kRiver));
+        const std::string saved = m_Folders.Files().Path(std::string(instrument) + "-window.cho");
+        ASSERT_TRUE(Dlg().SongDialog()->SaveChordPro(QString::fromStdString(saved)));
+
+        const std::string written = m_Folders.Files().Path(std::string(instrument) + "-tool.cho");
+        QProcess tool;
+        tool.start(QStringLiteral(QUORVEL_OUTPUT_DIR "/quorvel-tool"),
+                   {QStringLiteral("song"), kRiver, QStringLiteral("--instrument"), QString::fromUtf8(instrument),
+                    QStringLiteral("--chordpro"), QString::fromStdString(written)});
+        ASSERT_TRUE(tool.waitForFinished(60000));
+        ASSERT_EQ(tool.exitCode(), 0) << tool.readAllStandardError().toStdString();
+
+        std::ifstream fromWindow(saved, std::ios::binary);
+        std::ifstream fromTool(written, std::ios::binary);
+        const std::string windowText((std::istreambuf_iterator<char>(fromWindow)), std::istreambuf_iterator<char>());
+        const std::string toolText((std::istreambuf_iterator<char>(fromTool)), std::istreambuf_iterator<char>());
+        EXPECT_EQ(windowText, toolText);
+        const SongFileRead read = ReadSongFile(saved);
+        ASSERT_TRUE(read.song.has_value());
+        EXPECT_EQ(read.song->defines.size(), Dlg().SongDialog()->Chords().size());
+        for (const SongDefine& define : read.song->defines)
+            EXPECT_EQ(define.frets.size(), static_cast<size_t>(Instrument::Find(instrument)->StringCount())) << define.name;
+    }
+}
+
+// With German spelling chosen a German chart reads "H7" as B7 and "B" as B flat, is shown and moved
+// in German spelling, and is read again when the spelling changes: without German spelling "H7"
+// is no chord and says so.
+TEST_F(MainWindowTest, GermanChartsReadInGermanSpelling)
+{
+    const std::string path = m_Folders.Files().Path("entchen.cho");
+    std::ofstream(path, std::ios::binary) << "{title: Alle meine Entchen}\n{key: E}\n[E]Alle [H7]meine [B]Ent[Hm]chen\n";
+    Dlg().SetNoteSpelling(NoteSpelling::German);
+    ASSERT_TRUE(Dlg().OpenSong(QString::fromStdString(path)));
+    CSongDlg* song = Dlg().SongDialog();
+    auto* strip = song->findChild<QListWidget*>();
+    const auto texts = [strip] {
+        QStringList shown;
+        for (int i = 0; i < strip->count(); ++i)
+            shown << strip->item(i)->text();
+        return shown;
+    };
+    EXPECT_EQ(texts(), (QStringList {"E", "H7", "B", "Hm"}));
+    EXPECT_TRUE(song->StatusText().isEmpty()) << song->StatusText().toStdString();
+    song->ChooseChord(1);
+    EXPECT_TRUE(NamedBackAs(Dlg().Document().Shape(), std::get<ChordName>(ParseChordName("B7"))));
+    song->ChooseChord(2);
+    EXPECT_TRUE(NamedBackAs(Dlg().Document().Shape(), std::get<ChordName>(ParseChordName("Bb"))));
+    song->SetTranspose(-1);
+    EXPECT_EQ(texts(), (QStringList {"D#", "B7", "A", "Bm"}));
+    song->SetTranspose(0);
+
+    Dlg().SetNoteSpelling(NoteSpelling::Sharps);
+    EXPECT_EQ(texts(), (QStringList {"E", "B"}));
+    EXPECT_TRUE(song->StatusText().contains("H7")) << song->StatusText().toStdString();
+    Dlg().SetNoteSpelling(NoteSpelling::German);
+    EXPECT_EQ(texts(), (QStringList {"E", "H7", "B", "Hm"}));
+}
+
 TEST_F(MainWindowTest, UnreadableSongSaysWhy)
 {
     const std::string path = m_Folders.Files().Path("broken.cho");
@@ -133,23 +281,32 @@ TEST_F(MainWindowTest, UnreadableSongSaysWhy)
 }
 
 // Pictures of the song beside the window for a person to look at (QUORVEL_SCREENSHOT_DIR), in
-// English and French, with a capo, transposed.
+// English and French, with a capo, transposed, on a guitar and on a ukulele.
 TEST_F(MainWindowTest, ScreenshotsOfASong)
 {
     const char* dir = std::getenv("QUORVEL_SCREENSHOT_DIR");
     if (dir == nullptr)
         GTEST_SKIP() << "QUORVEL_SCREENSHOT_DIR is not set";
     const QString scale = QString::fromLocal8Bit(qgetenv("QT_SCALE_FACTOR")).replace(QLatin1Char('.'), QLatin1Char('_'));
-    for (const char* language : {"English", "Francais"}) {
-        Dlg().ApplyLanguageTexts(QString::fromUtf8(QUORVEL_SOURCE_DIR "/data/lang/Quorvel_") + language + ".ini");
-        ASSERT_TRUE(Dlg().OpenSong(QStringLiteral(QUORVEL_SOURCE_DIR "/data/songs/house-of-the-rising-sun.cho")));
-        CSongDlg* song = Dlg().SongDialog();
-        song->ChooseChord(1);
-        song->SetTranspose(2);
-        song->ChooseBestCapo();
-        QCoreApplication::processEvents();
-        song->grab().save(QStringLiteral("%1/song-%2%3.png")
-                              .arg(QString::fromUtf8(dir), QString::fromUtf8(language).left(2),
-                                   scale.isEmpty() ? QString() : "-" + scale));
+    for (const char* instrument : {"guitar", "ukulele"}) {
+        OpenShape(EmptyShapeOn(instrument), std::string(instrument) + ".vquor");
+        for (const char* language : {"English", "Francais"}) {
+            Dlg().ApplyLanguageTexts(QString::fromUtf8(QUORVEL_SOURCE_DIR "/data/lang/Quorvel_") + language + ".ini");
+            ASSERT_TRUE(Dlg().OpenSong(QStringLiteral(QUORVEL_SOURCE_DIR "/data/songs/house-of-the-rising-sun.cho")));
+            CSongDlg* song = Dlg().SongDialog();
+            song->ChooseChord(1);
+            song->SetTranspose(2);
+            song->ChooseBestCapo();
+            QCoreApplication::processEvents();
+            const QString name = std::string_view(instrument) == "guitar" ? QStringLiteral("song") : QStringLiteral("song-ukulele");
+            song->grab().save(QStringLiteral("%1/%2-%3%4.png")
+                                  .arg(QString::fromUtf8(dir), name, QString::fromUtf8(language).left(2),
+                                       scale.isEmpty() ? QString() : "-" + scale));
+            // The chord chosen on the fretboard, on the instrument of the song view.
+            if (std::string_view(language) == "English") {
+                Dlg().grab().save(QStringLiteral("%1/%2-window%3.png")
+                                      .arg(QString::fromUtf8(dir), name, scale.isEmpty() ? QString() : "-" + scale));
+            }
+        }
     }
 }

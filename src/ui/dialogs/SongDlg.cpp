@@ -149,14 +149,31 @@ void CSongDlg::ApplyTexts(const QString& strLanguageFile, CFontSettings* pFontSe
     Rebuild();
 }
 
-void CSongDlg::SetTuning(const std::array<int, kStringCount>& tuning)
+void CSongDlg::SetInstrument(const Instrument& instrument, const StringPitches& pitches)
 {
-    if (tuning == m_Tuning)
+    if (&instrument == m_pInstrument && pitches == m_Pitches)
         return;
-    m_Tuning = tuning;
-    VoicingFilter filter;
-    filter.tuning = tuning;
-    m_Finder = SongVoicingFinder(filter);
+    m_pInstrument = &instrument;
+    m_Pitches = pitches;
+    m_Finder = SongVoicingFinder(InstrumentVoicingFilter(instrument, pitches));
+    // A voicing chosen from the old instrument's list means nothing on the new one.
+    m_Choice.clear();
+    m_strBestCapoText.clear();
+    Rebuild();
+}
+
+void CSongDlg::SetSpelling(NoteSpelling spelling)
+{
+    const bool german = spelling == NoteSpelling::German;
+    if (german == (m_Song.spelling == NoteSpelling::German) || m_strPath.isEmpty())
+        return;
+    // The song as the file says it in the new spelling; a file gone meanwhile keeps the song shown.
+    SongFileRead read = ReadSongFile(m_strPath.toUtf8().toStdString(), spelling);
+    if (!read.song)
+        return;
+    m_Song = std::move(*read.song);
+    m_Choice.clear();
+    m_nChosen = -1;
     Rebuild();
 }
 
@@ -225,7 +242,9 @@ void CSongDlg::Rebuild()
         m_nChosen = -1;
     m_LBLTitle->setText(QString::fromUtf8(m_Song.title.empty() ? std::string() : m_Song.title));
     const SongKey key = KeyOfSong(TransposedSong(m_Song, m_nTranspose));
-    const NoteSpelling spelling = key.root >= 0 ? KeySpelling(key.root, key.minor) : NoteSpelling::Sharps;
+    const NoteSpelling spelling = m_Song.spelling == NoteSpelling::German ? NoteSpelling::German
+                                  : key.root >= 0                         ? KeySpelling(key.root, key.minor)
+                                                                          : NoteSpelling::Sharps;
     m_LBLKey->setText(key.root < 0 ? QString()
                                    : m_sTKey.arg(QString::fromUtf8(SpelledNoteName(key.root, spelling)) +
                                                  (key.minor ? QStringLiteral("m") : QString())));
@@ -241,8 +260,8 @@ void CSongDlg::FillStrip()
     const QSignalBlocker quiet(m_LSTChords);
     m_LSTChords->clear();
     CChordShape tuning;
-    for (int s = 0; s < kStringCount; ++s)
-        tuning.SetTuning(s, NoteName(m_Tuning[static_cast<size_t>(s)]));
+    tuning.SetInstrument(*m_pInstrument);
+    tuning.SetTuningPitches(m_Pitches);
     const qreal ratio = devicePixelRatioF();
     for (const SongChordVoicing& chord : m_Chords) {
         auto* item = new QListWidgetItem(FingeredText(chord), m_LSTChords);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/Instrument.h"
 #include "model/Notes.h"
 #include "model/Song.h"
 #include "model/SongVoicingFinder.h"
@@ -21,10 +22,10 @@ class QListWidget;
 class QTextBrowser;
 
 // A song beside the main window: its lyrics with the chords above them, a strip of its chords'
-// diagrams in order of first use, transposition and the capo. Every chord is voiced on the tuning
-// of the shape on view; choosing one (in the strip or in the lyrics) shows that voicing on the
-// fretboard and plays it, and the next or previous voicing of that chord is one click away. The
-// choices are kept in the song as {define} lines when it is saved as ChordPro.
+// diagrams in order of first use, transposition and the capo. Every chord is voiced on the
+// instrument and tuning of the shape on view; choosing one (in the strip or in the lyrics) shows
+// that voicing on the fretboard and plays it, and the next or previous voicing of that chord is one
+// click away. The choices are kept in the song as {define} lines when it is saved as ChordPro.
 class CSongDlg : public CTemplateDialog
 {
     Q_OBJECT
@@ -33,9 +34,16 @@ public:
     explicit CSongDlg(QWidget* parent = nullptr);
 
     void ApplyTexts(const QString& strLanguageFile, CFontSettings* pFontSettings);
-    // The strings the chords are voiced on, note indexes by string row (0 = high e).
-    void SetTuning(const std::array<int, kStringCount>& tuning);
+    // The instrument and the open pitches (by string row, 0 = the highest string) the chords are
+    // voiced on; the diagrams, voicings and best capo follow them at once.
+    void SetInstrument(const Instrument& instrument, const StringPitches& pitches);
+    const Instrument& GetInstrument() const { return *m_pInstrument; }
+    // The spelling of the window. German charts write "H" for B natural and "B" for B flat, so a
+    // change to or from German reads the song's file again in the new spelling; other spellings
+    // read alike.
+    void SetSpelling(NoteSpelling spelling);
 
+    // `song` was read from `strPath` in its spelling.
     void ShowSong(Song song, const QString& strPath);
     const Song& CurrentSong() const { return m_Song; }
     const std::vector<SongChordVoicing>& Chords() const { return m_Chords; }
@@ -81,7 +89,8 @@ private:
     int m_nTranspose = 0;
     int m_nCapo = 0;
     int m_nChosen = -1;
-    std::array<int, kStringCount> m_Tuning = kStandardTuning;
+    const Instrument* m_pInstrument = &Instrument::Guitar();
+    StringPitches m_Pitches = Instrument::Guitar().StandardPitches();
     SongVoicingFinder m_Finder;
     std::vector<SongChordVoicing> m_Chords;
     // The voicing chosen for a fingered chord, by its text: the finder's list position.

@@ -476,14 +476,14 @@ private:
     void ShowBaseNoteRefusal(bool refused, const QString& typed);
     // QuorvelDlgVoicings.cpp
     void UpdateVoicingsTexts();
-    // The open voicing finder searches the strings as the shape on view is tuned.
+    // The open voicing finder and song view voice chords on the instrument and tuning of the
+    // shape on view.
     void FollowShapeTuning();
     // A voicing on the fretboard as a new, unsaved shape (edits on view are asked about first).
     bool ShowVoicing(const Voicing& voicing, const ChordName& chord);
     // QuorvelDlgSongs.cpp
     void UpdateSongTexts();
     void SaveSongAs();
-    std::array<int, kStringCount> ShapeTuningNotes() const;
 
     QString m_strProgramDirOverride;
     bool m_bClosed = false;

@@ -12,6 +12,7 @@
 #include "ui/controls/ColorStatic.h"
 #include "ui/controls/ShadeButtonST.h"
 #include "ui/controls/Utf8Text.h"
+#include "ui/dialogs/SongDlg.h"
 #include "ui/main/FretboardGrid.h"
 #include <QLabel>
 #include <QLineEdit>
@@ -103,6 +104,8 @@ void CQuorvelDlg::OnViewChanged(const ViewStateValue& before)
     ShowContainedNotes();
     if (now.spelling != before.spelling) {
         ShowShapeLabels();
+        if (m_pSongDlg)
+            m_pSongDlg->SetSpelling(now.spelling);
         // The name label of a listed entry is the box's own name, spelled anew.
         if (!IsEditMode() && m_pBrowser->ShownEntry() >= 0)
             m_LBLChordNameView->setText(m_pBrowser->ShownName());

@@ -10,12 +10,13 @@
 
 #include <QFileDialog>
 
-// Songs open beside the window: the song dialog voices their chords on the tuning of the shape on
-// view, and a chord chosen there is shown on the fretboard and played as a voicing is.
+// Songs open beside the window: the song dialog voices their chords on the instrument and tuning of
+// the shape on view, reads their chord symbols in the window's spelling (German charts write H and
+// B), and a chord chosen there is shown on the fretboard and played as a voicing is.
 
 bool CQuorvelDlg::OpenSong(const QString& path)
 {
-    const SongFileRead read = ReadSongFile(ToUtf8(path));
+    const SongFileRead read = ReadSongFile(ToUtf8(path), GetNoteSpelling());
     if (!read.song) {
         Prompt().ShowError(this, m_sTError,
                            QStringLiteral("%1\n\n%2\n%3").arg(m_sTSongNotRead, path, FromUtf8(read.error.message)));
@@ -33,7 +34,7 @@ bool CQuorvelDlg::OpenSong(const QString& path)
         UpdateSongTexts();
         PlaceBesideWindow(m_pSongDlg);
     }
-    m_pSongDlg->SetTuning(ShapeTuningNotes());
+    FollowShapeTuning();
     m_pSongDlg->ShowSong(*read.song, path);
     m_pSongDlg->show();
     m_pSongDlg->raise();

@@ -7,6 +7,7 @@
 #include "ui/controls/ScreenPlacement.h"
 #include "ui/controls/ShadeButtonST.h"
 #include "ui/controls/Utf8Text.h"
+#include "ui/dialogs/SongDlg.h"
 #include "ui/dialogs/VoicingsDlg.h"
 #include "ui/main/WindowPrompt.h"
 #include "util/TextEncoding.h"
@@ -35,17 +36,6 @@ bool SameMarksAndTuning(const CChordShape& a, const CChordShape& b)
 
 } // namespace
 
-std::array<int, kStringCount> CQuorvelDlg::ShapeTuningNotes() const
-{
-    std::array<int, kStringCount> tuning = kStandardTuning;
-    for (int s = 0; s < kStringCount; ++s) {
-        // A string whose tuning cell names no note is searched as standard tuning has it.
-        if (const int note = m_Document.Shape().NoteAt(s, 0); note >= 0)
-            tuning[static_cast<size_t>(s)] = note;
-    }
-    return tuning;
-}
-
 void CQuorvelDlg::OnFindVoicings()
 {
     if (!m_pVoicingsDlg) {
@@ -64,7 +54,7 @@ void CQuorvelDlg::OnFindVoicings()
 
 void CQuorvelDlg::FollowShapeTuning()
 {
-    if (!m_pVoicingsDlg)
+    if (!m_pVoicingsDlg && !m_pSongDlg)
         return;
     const CChordShape& shape = m_Document.Shape();
     const Instrument& instrument = shape.GetInstrument();
@@ -74,7 +64,10 @@ void CQuorvelDlg::FollowShapeTuning()
         if (pitches[static_cast<size_t>(s)] < 0)
             pitches[static_cast<size_t>(s)] = instrument.StandardPitch(s);
     }
-    m_pVoicingsDlg->SetInstrument(instrument, pitches);
+    if (m_pVoicingsDlg)
+        m_pVoicingsDlg->SetInstrument(instrument, pitches);
+    if (m_pSongDlg)
+        m_pSongDlg->SetInstrument(instrument, pitches);
 }
 
 void CQuorvelDlg::UpdateVoicingsTexts()
