@@ -241,6 +241,41 @@ TEST_F(MainWindowInstrumentTest, OpeningAFileOfAnotherInstrumentSwitchesToItAndS
     EXPECT_EQ(Dlg().windowTitle(), QStringLiteral("Vantory Quorvel - open-g.vquor - Guitare, accordage : Open G (sol)"));
 }
 
+// New goes on in the tuning the user works in. Until an instrument or tuning is chosen that is the
+// shape's own, opened or typed, as it always was; after a choice it is the choice, until a tuning
+// is typed again.
+TEST_F(MainWindowInstrumentTest, NewKeepsTheTuningWorkedInUntilAnotherIsChosen)
+{
+    Start();
+    const std::string folder = m_Folders.Files().Path("");
+    const StringPitches dadgad = Tuning("guitar", "dadgad");
+    ASSERT_TRUE(Dlg().OpenFile(QString::fromStdString(WriteShape("dsus4.vquor", "guitar", "dadgad", "Dsus4", {{5, 0, "0"}}, folder))));
+    Dlg().OnCommand(ID_MEN_NEW);
+    EXPECT_EQ(ShownTuning(), dadgad);
+    EXPECT_EQ(Dlg().Settings().m_strTuning, "standard");
+
+    // A tuning typed into the grid's tuning cells stays for the next New (the typed shape itself
+    // is not kept: "No" at the save prompts).
+    using Answer = CWindowPrompt::Answer;
+    m_pPrompt->m_Answers = {Answer::No, Answer::No, Answer::No};
+    Dlg().Grid().TuningEdit(0)->setText(QStringLiteral("C"));
+    StringPitches typed = ShownTuning();
+    ASSERT_NE(typed, dadgad);
+    Dlg().OnCommand(ID_MEN_NEW);
+    EXPECT_EQ(ShownTuning(), typed);
+
+    // Chosen: New takes the choice, whatever the shape on view is tuned to.
+    Choose(QStringLiteral("Guitar"), QStringLiteral("Open G"));
+    ASSERT_TRUE(Dlg().OpenFile(QString::fromStdString(WriteShape("dsus4.vquor", "guitar", "dadgad", "Dsus4", {{5, 0, "0"}}, folder))));
+    Dlg().OnCommand(ID_MEN_NEW);
+    EXPECT_EQ(ShownTuning(), Tuning("guitar", "open-g"));
+    // ... until a tuning is typed.
+    Dlg().Grid().TuningEdit(0)->setText(QStringLiteral("C"));
+    typed = ShownTuning();
+    Dlg().OnCommand(ID_MEN_NEW);
+    EXPECT_EQ(ShownTuning(), typed);
+}
+
 // A base note typed in edit mode that names no note is refused: the shape keeps its base note and
 // the field says why until it names a note again. Notes are read in the spelling chosen.
 TEST_F(MainWindowInstrumentTest, ABaseNoteThatIsNoNoteIsRefusedWhereItIsTyped)

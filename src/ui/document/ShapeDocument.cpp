@@ -28,14 +28,22 @@ void CShapeDocument::SetFileOptions(int charset, bool saveBinary)
     m_Shape.Table().SetCharset(ResolveCharset(charset));
 }
 
-void CShapeDocument::New(const Instrument& instrument, const std::optional<StringPitches>& tuning)
+void CShapeDocument::New(const Instrument& instrument, const StringPitches& tuning)
 {
     m_Shape.ResetForNew();
     m_Shape.SetInstrument(instrument);
-    if (tuning)
-        m_Shape.SetTuningPitches(*tuning);
-    else
-        m_Shape.ResetTuning();
+    m_Shape.SetTuningPitches(tuning);
+    MadeNew();
+}
+
+void CShapeDocument::New()
+{
+    m_Shape.ResetForNew();
+    MadeNew();
+}
+
+void CShapeDocument::MadeNew()
+{
     // The name goes with the marks: a new shape has none until the user gives it one.
     m_Shape.SetChordName(std::string());
     m_Shape.Table().SetCharset(ResolveCharset(m_nCharset));

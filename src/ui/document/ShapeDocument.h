@@ -6,7 +6,6 @@
 #include <QObject>
 #include <QString>
 
-#include <optional>
 #include <string>
 
 // The attributes of a shape the window lets the user edit beside its marks.
@@ -50,9 +49,10 @@ public:
     // How files are read and written: the charset of text cells and the binary or XML form.
     void SetFileOptions(int charset, bool saveBinary);
 
-    // An empty shape of that instrument without a file, unmodified, tuned as given (the
-    // instrument's standard tuning without one).
-    void New(const Instrument& instrument = Instrument::Guitar(), const std::optional<StringPitches>& tuning = {});
+    // An empty shape without a file, unmodified; its instrument and tuning stay.
+    void New();
+    // An empty shape of that instrument without a file, unmodified, tuned as given.
+    void New(const Instrument& instrument, const StringPitches& tuning);
     // Reads a chord file, shown moved to baseNote when one is given (0..11). A file that neither
     // reader accepts leaves the shape, the file and the flags as they were: false.
     bool Open(const QString& path, int baseNote = -1);
@@ -84,6 +84,8 @@ signals:
 
 private:
     void SetModified(bool modified);
+    // What every New does once the shape is emptied.
+    void MadeNew();
     void SetFilePath(const QString& path);
     // Computes the view again and tells the views.
     void Changed(Change change);

@@ -309,6 +309,10 @@ private:
     // (editing starts from the stored shape, which a moveable entry may show elsewhere). -1 once
     // anything else was put on view or saved.
     int m_nEntryBeforeEditing = -1;
+    // Whether New makes a shape of the current instrument and tuning rather than keeping the
+    // tuning of the shape on view: true once an instrument or tuning is chosen (here or in an
+    // earlier run), false again when the user types a tuning.
+    bool m_bNewTakesChoice = false;
     QStringList m_Arguments;
     FileNameAsker m_GetFileName;
     ExportFileAsker m_GetExportFileName;

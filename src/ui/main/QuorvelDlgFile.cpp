@@ -77,7 +77,12 @@ void CQuorvelDlg::OnFileNew()
     // A new shape is made to be edited.
     if (!IsEditMode())
         OnEditMode();
-    m_Document.New(CurrentInstrument(), CurrentTuning());
+    // New goes on in the tuning the user works in: the shape's own, as typed or opened, unless an
+    // instrument or tuning was chosen since (or the shape is of another instrument).
+    if (m_bNewTakesChoice || m_Document.Shape().GetInstrument().Id() != CurrentInstrument().Id())
+        m_Document.New(CurrentInstrument(), CurrentTuning());
+    else
+        m_Document.New();
     ShowChordBoxEntry(-1);
     m_nEntryBeforeEditing = -1;
     update();

@@ -202,6 +202,8 @@ void CQuorvelDlg::OnTuningEdited(int string, const QString& text)
     if (m_bUpdating)
         return;
     m_Document.SetTuning(string, ToUtf8(text));
+    // A typed tuning is the one the user works in from now on.
+    m_bNewTakesChoice = false;
 }
 
 void CQuorvelDlg::OnClearString()

@@ -53,6 +53,7 @@ void CQuorvelDlg::ChooseInstrument(const std::string& instrumentId, const std::s
     const bool otherInstrument = instrumentId != CurrentInstrument().Id();
     m_Settings.m_strInstrument = instrumentId;
     m_Settings.m_strTuning = tuningId;
+    m_bNewTakesChoice = true;
     // A shape not drawn on yet (New, or nothing opened) is made again for the choice; a shape the
     // user has marks in, or a file, stays as it is: the choice is for the shapes to come.
     const CChordShape& shape = m_Document.Shape();
@@ -83,6 +84,8 @@ void CQuorvelDlg::FollowOpenedInstrument()
     const TuningPreset* tuning = instrument.TuningOf(shape.TuningPitches());
     m_Settings.m_strInstrument = instrument.Id();
     m_Settings.m_strTuning = tuning != nullptr ? tuning->id : instrument.Tunings().front().id;
+    // A file in a tuning no preset has: New keeps that tuning rather than the standard one.
+    m_bNewTakesChoice = tuning != nullptr;
     UpdateChordList(QString(), false);
     UpdateCaption();
 }

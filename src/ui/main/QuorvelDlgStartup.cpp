@@ -91,6 +91,9 @@ void CQuorvelDlg::OnInitDialog()
     KeepOnScreen();
     m_Document.SetFileOptions(m_Settings.m_nCharset, m_Settings.m_bSaveBinary);
 
+    // An instrument or tuning chosen in an earlier run is what the first shape is made for.
+    m_bNewTakesChoice = CurrentInstrument().Id() != Instrument::Guitar().Id() ||
+                        !Instrument::Guitar().IsStandard(CurrentTuning());
     OnFileNew();
 
     // The program always starts browsing, whatever New switched on. The clear commands are greyed
