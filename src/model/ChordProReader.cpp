@@ -136,6 +136,7 @@ private:
     void StartSection(SongSection::Kind kind, const std::string& label, std::string_view directive);
     void EndSection(SongSection::Kind kind, std::string_view directive);
     bool ReadFact(const Directive& directive, std::string_view line);
+    bool ReadMeta(std::string_view value);
     void HandleDirective(const Directive& directive, std::string_view line);
     void ReadLyrics(std::string_view line);
 
@@ -230,6 +231,22 @@ bool ChordProParser::ReadFact(const Directive& directive, std::string_view line)
     return true;
 }
 
+// {meta: instrument ID} and {meta: tuning PITCHES} say what the song's {define} shapes are for;
+// the first of each counts. Any other meta line, and a repeated one, is kept as written.
+bool ChordProParser::ReadMeta(std::string_view value)
+{
+    const size_t end = value.find_first_of(" \t");
+    if (end == std::string_view::npos)
+        return false;
+    const std::string_view key = value.substr(0, end);
+    const std::string text(TrimmedSongText(value.substr(end)));
+    std::string* field = key == "instrument" ? &m_song.instrument : key == "tuning" ? &m_song.tuning : nullptr;
+    if (field == nullptr || !field->empty() || text.empty())
+        return false;
+    *field = text;
+    return true;
+}
+
 void ChordProParser::HandleDirective(const Directive& directive, std::string_view line)
 {
     using Kind = SongSection::Kind;
@@ -260,6 +277,8 @@ void ChordProParser::HandleDirective(const Directive& directive, std::string_vie
         EndSection(Kind::Bridge, name);
     } else if (name == "chorus") {
         AddLine({SongLine::Kind::Chorus, directive.value, {}, {}});
+    } else if (name == "meta" && ReadMeta(directive.value)) {
+        return;
     } else if (name == "define") {
         if (auto define = ReadDefine(directive.value)) {
             m_song.defines.push_back(std::move(*define));

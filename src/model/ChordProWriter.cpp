@@ -87,6 +87,10 @@ std::string WriteChordPro(const Song& song)
     Fact(out, "time", song.time);
     if (song.transpose != 0)
         Fact(out, "transpose", std::to_string(song.transpose));
+    if (!song.instrument.empty())
+        Fact(out, "meta", "instrument " + song.instrument);
+    if (!song.tuning.empty())
+        Fact(out, "meta", "tuning " + song.tuning);
     for (const SongDefine& define : song.defines)
         out += ChordProDefineLine(define) + '\n';
     for (const SongSection& section : song.sections) {

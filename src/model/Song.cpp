@@ -24,7 +24,7 @@ bool Song::SaysTheSameAs(const Song& other) const
 {
     const auto content = [](const Song& song) {
         return std::tie(song.title, song.subtitle, song.artist, song.key, song.capo, song.tempo, song.time,
-                        song.transpose, song.defines, song.sections);
+                        song.transpose, song.instrument, song.tuning, song.defines, song.sections);
     };
     return content(*this) == content(other);
 }

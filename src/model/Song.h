@@ -84,6 +84,11 @@ struct Song {
     // The spelling its chord symbols were read in: German when the chart writes "H" for B natural
     // and "B" for B flat. The symbols keep their text either way; this says how they read.
     NoteSpelling spelling = NoteSpelling::Sharps;
+    // The instrument its {define} shapes are for, from {meta: instrument ID} and {meta: tuning
+    // PITCHES}, as written: "" for none (a six-string guitar in standard tuning, and the
+    // instrument's standard tuning).
+    std::string instrument;
+    std::string tuning;
     std::vector<SongDefine> defines;
     std::vector<SongSection> sections;
     std::vector<SongWarning> warnings;

@@ -111,6 +111,16 @@ std::vector<SongChordVoicing> SongChordVoicings(const Song& song, const SongPlay
     for (const SongDefine& define : song.defines)
         if (!define.frets.empty())
             defines.try_emplace(define.name, &define);
+    if (!defines.empty() && !SongDefinesFit(song, finder.GetInstrument(), finder.Pitches())) {
+        const Instrument* written = Instrument::Find(song.instrument.empty() ? "guitar" : song.instrument);
+        const std::string writtenFor = written == nullptr ? "an instrument named '" + song.instrument + "'"
+                                                          : "the " + written->Id();
+        warnings.push_back({0, "the song's chord shapes are for " + writtenFor +
+                                   (song.tuning.empty() ? " in standard tuning" : " in " + song.tuning) +
+                                   "; each chord is voiced for the " + finder.GetInstrument().Id() + " in " +
+                                   finder.GetInstrument().TuningText(finder.Pitches()) + " instead"});
+        defines.clear();
+    }
     std::vector<SongChordVoicing> result;
     for (const SongChordUse& use : ChordsInOrderOfUse(song)) {
         SongChordVoicing chord;
@@ -143,6 +153,30 @@ std::vector<SongChordVoicing> SongChordVoicings(const Song& song, const SongPlay
     return result;
 }
 
+bool SongDefinesFit(const Song& song, const Instrument& instrument, const StringPitches& pitches)
+{
+    const Instrument* written = Instrument::Find(song.instrument.empty() ? "guitar" : song.instrument);
+    if (written != &instrument)
+        return false;
+    if (song.tuning.empty())
+        return instrument.IsStandard(pitches);
+    StringPitches tuning {};
+    std::string error;
+    return instrument.ParseTuning(song.tuning, tuning, error) && tuning == pitches;
+}
+
+Song SongOnInstrument(Song song, const Instrument& instrument, const StringPitches& pitches)
+{
+    // Shapes for another instrument or tuning would be read as this one's once the meta lines
+    // name it; the shapes chosen on this instrument take their place.
+    if (!SongDefinesFit(song, instrument, pitches))
+        std::erase_if(song.defines, [](const SongDefine& define) { return !define.frets.empty(); });
+    const bool standard = instrument.IsStandard(pitches);
+    song.instrument = &instrument == &Instrument::Guitar() && standard ? "" : instrument.Id();
+    song.tuning = standard ? "" : instrument.TuningText(pitches);
+    return song;
+}
+
 std::vector<SoundingChordUse> SoundingChordUses(const Song& song, int transpose)
 {
     std::vector<SoundingChordUse> uses;
@@ -157,7 +191,7 @@ std::vector<CapoTotal> SongCapoTotals(const Song& song, int transpose, SongVoici
         const std::vector<Voicing>& voicings = finder.VoicingsOf(fingered);
         if (voicings.empty())
             return std::nullopt;
-        return voicings.front().cost;
+        return VoicingEffort(voicings.front());
     });
 }
 

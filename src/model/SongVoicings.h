@@ -31,16 +31,29 @@ struct SongPlaying {
 
 // The song's chords in order of first use with their voicings: the song's {define} of a fingered
 // chord when it has one (a define that does not sound its chord is still the writer's choice, and
-// is reported), else the finder's best. Warnings go to `warnings`.
+// is reported), else the finder's best. The defines count only when the song's instrument and
+// tuning are the finder's (a song without a meta line is for a guitar in standard tuning); else
+// the finder voices every chord, and one warning says so. Warnings go to `warnings`.
 std::vector<SongChordVoicing> SongChordVoicings(const Song& song, const SongPlaying& playing,
                                                 SongVoicingFinder& finder, std::vector<SongWarning>& warnings);
+
+// True when the song's {define} shapes are for this instrument in this tuning: its
+// {meta: instrument} and {meta: tuning}, the guitar and the instrument's standard tuning when it
+// names none. A song that names an instrument or a tuning this program does not know fits nothing.
+bool SongDefinesFit(const Song& song, const Instrument& instrument, const StringPitches& pitches);
+
+// The song noted as played on the instrument in that tuning, as it is saved with the shapes
+// chosen on it: no meta line for a six-string guitar in standard tuning, else the instrument's
+// id and, when the tuning is not the instrument's standard, its pitches with octaves from the
+// lowest string up. The song's own {define} shapes for another instrument or tuning are left out.
+Song SongOnInstrument(Song song, const Instrument& instrument, const StringPitches& pitches);
 
 // The sounding chords of the song (its capo and transposition counted, and `transpose` more) with
 // their uses, as the best capo weighs them.
 std::vector<SoundingChordUse> SoundingChordUses(const Song& song, int transpose);
 
-// The totals of capo frets 0..7 for the song on the finder's instrument: the cost of each fingered
-// chord's best voicing, weighted by its uses.
+// The totals of capo frets 0..7 for the song on the finder's instrument: the effort of each
+// fingered chord's best voicing (VoicingEffort, never below zero), weighted by its uses.
 std::vector<CapoTotal> SongCapoTotals(const Song& song, int transpose, SongVoicingFinder& finder);
 
 // A {define}'s frets as a voicing (fingers as it gives them, else as the finder would place them);

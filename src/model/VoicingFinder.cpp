@@ -35,6 +35,9 @@ constexpr int kThinVoicingCost = 20;
 constexpr int kOpenShapeBonus = 24;
 constexpr int kBarreShapeBonus = 26;
 constexpr int kJazzShapeBonus = 20;
+// The least any voicing can cost: every other feature costs nothing, the largest book-shape bonus
+// and every string of the widest instrument open.
+constexpr int kLeastCost = -(std::max({kOpenShapeBonus, kBarreShapeBonus, kJazzShapeBonus}) + kOpenStringBonus * kMaxStringCount);
 // The highest fret of a shape that still counts as the open position.
 constexpr int kOpenPositionFrets = 3;
 // Fewer sounding strings than this make a thin voicing.
@@ -504,6 +507,11 @@ void RankVoicing(Voicing& v)
         cost -= kJazzShapeBonus;
     v.cost = cost;
     v.difficulty = cost <= kEasiestCost ? 0 : cost <= kIntermediateCost ? 1 : 2;
+}
+
+int VoicingEffort(const Voicing& voicing)
+{
+    return voicing.cost - kLeastCost;
 }
 
 bool RanksBefore(const Voicing& a, const Voicing& b)

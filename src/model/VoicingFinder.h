@@ -145,6 +145,12 @@ std::vector<Voicing> FindVoicings(const VoicingChord& chord, const VoicingFilter
 // easy up to kEasiestCost, intermediate up to kIntermediateCost, advanced beyond.
 void RankVoicing(Voicing& voicing);
 
+// The cost as a measure that never goes below zero, for sums over a song's chords: the cost above
+// the least any voicing can cost. The book-shape and open-string bonuses are subtracted from what
+// the fingers cost, so a shape of one or two fingers with open strings (a ukulele's C 0003, a
+// guitar's Em 022000) ranks below zero; counted from the least cost, the order stays the same.
+int VoicingEffort(const Voicing& voicing);
+
 // The difficulty grades of RankVoicing.
 inline constexpr int kEasiestCost = 16;
 inline constexpr int kIntermediateCost = 50;

@@ -67,7 +67,8 @@ constexpr DluRect FretLabel(int i) { return {99 + 32 * i, 81, 12, 12}; }
 constexpr DluRect StringLine(int k) { return {47, 105 + 14 * k, 449, 2}; }
 // Line k is the left border of column k; line 12 the right border of column 11.
 constexpr DluRect FretLine(int k) { return {55 + 32 * k, 106, 1, 69}; }
-constexpr DluRect StringName(int s) { return {30, 101 + 14 * s, 8, 12}; }
+// Wide enough for a sharp (C#, F#), centred where a single letter always stood.
+constexpr DluRect StringName(int s) { return {26, 101 + 14 * s, 16, 12}; }
 constexpr DluRect TuningEdit(int s) { return {26, 99 + 14 * s, 17, 12}; }
 constexpr DluRect CellEdit(int s, int c) { return {59 + 32 * c, 99 + 14 * s, 25, 12}; }
 constexpr DluRect CellLabel(int s, int c) { return {60 + 32 * c, 101 + 14 * s, 20, 10}; }

@@ -30,6 +30,12 @@ constexpr const char* kUsage = "quorvel-tool song FILE [--transpose N] [--capo N
 int ImportDefines(const Song& song, const CChordShape& tuning)
 {
     int result = kExitOk;
+    if (!song.defines.empty() && !SongDefinesFit(song, tuning.GetInstrument(), tuning.TuningPitches())) {
+        std::cerr << "quorvel-tool song: the song's {define} shapes are for another instrument or tuning than the "
+                  << tuning.GetInstrument().Id() << " in " << tuning.GetInstrument().TuningText(tuning.TuningPitches())
+                  << "; none kept\n";
+        return kExitFileError;
+    }
     for (const SongDefine& define : song.defines) {
         const auto name = ParseChordName(define.name, song.spelling);
         const std::optional<Voicing> voicing = VoicingOfDefine(define, tuning.StringCount());
@@ -57,7 +63,7 @@ void WriteStrings(JsonWriter& json, const StringValues& values)
     json.EndArray();
 }
 
-void PrintJson(const PlayedSong& report, const Instrument& instrument)
+void PrintJson(const PlayedSong& report, const CChordShape& tuning)
 {
     JsonWriter json;
     json.BeginObject();
@@ -70,7 +76,9 @@ void PrintJson(const PlayedSong& report, const Instrument& instrument)
     json.Key("transpose");
     json.Int(report.transpose);
     json.Key("instrument");
-    json.String(instrument.Id());
+    json.String(tuning.GetInstrument().Id());
+    json.Key("tuning");
+    json.String(tuning.GetInstrument().TuningText(tuning.TuningPitches()));
     json.Key("chords");
     json.BeginArray();
     for (const SongChordVoicing& chord : report.chords) {
@@ -123,7 +131,7 @@ std::string Padded(const std::string& text, size_t width)
     return text.size() >= width ? text + ' ' : text + std::string(width - text.size(), ' ');
 }
 
-void PrintPlain(const PlayedSong& report)
+void PrintPlain(const PlayedSong& report, const CChordShape& tuning)
 {
     const Song& song = report.song;
     for (const std::string* line : {&song.title, &song.subtitle, &song.artist})
@@ -137,6 +145,7 @@ void PrintPlain(const PlayedSong& report)
             std::cout << ' ' << total.capo << '=' << total.total;
         std::cout << ")\n";
     }
+    std::cout << "Instrument: " << InstrumentOfDiagramsText(tuning) << '\n';
     std::cout << "\nChords (shape, what sounds, frets and fingers as a diagram shows the strings from the left):\n";
     for (const SongChordVoicing& chord : report.chords) {
         std::cout << "  " << Padded(chord.fingered.text, 10) << Padded(chord.sounding.text, 10);
@@ -181,7 +190,9 @@ int RunSongCommand(const std::vector<std::string>& arguments)
     if (args.Has("import-defines"))
         return ImportDefines(song->song, options.tuning);
     if (auto out = args.Value("chordpro")) {
-        if (!WriteChordProFile(*out, SongWithDefines(song->played, song->chords))) {
+        const Song onInstrument =
+            SongOnInstrument(song->played, options.tuning.GetInstrument(), options.tuning.TuningPitches());
+        if (!WriteChordProFile(*out, SongWithDefines(onInstrument, song->chords))) {
             std::cerr << "quorvel-tool song: " << *out << " cannot be written\n";
             return kExitFileError;
         }
@@ -190,10 +201,10 @@ int RunSongCommand(const std::vector<std::string>& arguments)
         if (written != kExitOk)
             return written;
     } else if (args.Has("json")) {
-        PrintJson(*song, options.tuning.GetInstrument());
+        PrintJson(*song, options.tuning);
         return kExitOk;
     } else {
-        PrintPlain(*song);
+        PrintPlain(*song, options.tuning);
     }
     PrintSongWarnings("song", path, *song);
     return kExitOk;

@@ -47,7 +47,6 @@ SongOptions SongOptionsFrom(const ToolArguments& args)
     if (options.capo && *options.capo != "best")
         IntInRange("--capo", *options.capo, 0, kMaxCapo);
     ApplyInstrumentOptions(options.tuning, args);
-    options.filter = InstrumentVoicingFilter(options.tuning.GetInstrument(), options.tuning.TuningPitches());
     return options;
 }
 
@@ -64,7 +63,7 @@ std::optional<PlayedSong> OpenPlayedSong(const std::string& command, const std::
     played.capo = song.capo;
     played.transpose = song.transpose + options.transpose;
     played.warnings = song.warnings;
-    SongVoicingFinder finder(options.filter);
+    SongVoicingFinder finder(options.tuning.GetInstrument(), options.tuning.TuningPitches());
     if (options.capo && *options.capo == "best") {
         played.capoTotals = SongCapoTotals(song, options.transpose, finder);
         played.capo = BestCapo(*played.capoTotals);
@@ -86,6 +85,17 @@ void PrintSongWarnings(const std::string& command, const std::string& path, cons
         std::cerr << "quorvel-tool " << command << ": " << path << ": " << warning.Text() << '\n';
 }
 
+std::string InstrumentOfDiagramsText(const CChordShape& tuning)
+{
+    const Instrument& instrument = tuning.GetInstrument();
+    const StringPitches& pitches = tuning.TuningPitches();
+    if (instrument.IsStandard(pitches))
+        return instrument.Name();
+    const TuningPreset* preset = instrument.TuningOf(pitches);
+    return instrument.Name() + ", " + (preset != nullptr ? preset->name + " (" : "tuned ") +
+           instrument.TuningText(pitches) + (preset != nullptr ? ")" : "");
+}
+
 SongbookSong SongbookSongOf(const PlayedSong& song, const SongOptions& options)
 {
     SongbookSong page;
@@ -97,6 +107,11 @@ SongbookSong SongbookSongOf(const PlayedSong& song, const SongOptions& options)
         page.facts = "Key: " + song.played.key;
     if (song.capo > 0)
         page.facts += (page.facts.empty() ? "" : "   ") + CapoLineText(song.capo);
+    // A guitar in standard tuning goes without saying; any other instrument or tuning is named,
+    // since the diagrams are of its strings.
+    if (&options.tuning.GetInstrument() != &Instrument::Guitar() ||
+        !Instrument::Guitar().IsStandard(options.tuning.TuningPitches()))
+        page.facts += (page.facts.empty() ? "" : "   ") + InstrumentOfDiagramsText(options.tuning);
     for (const SongChordVoicing& chord : song.chords) {
         if (!chord.found)
             continue;

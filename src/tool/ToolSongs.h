@@ -21,7 +21,6 @@ struct SongOptions {
     NoteSpelling spelling = NoteSpelling::Sharps;
     std::optional<std::string> capo; // "best" or a fret number, checked
     CChordShape tuning;              // carries the instrument and tuning the voicings are found for
-    VoicingFilter filter;
 };
 std::vector<ToolArguments::OptionRule> SongOptionRules();
 SongOptions SongOptionsFrom(const ToolArguments& args);
@@ -43,6 +42,10 @@ std::optional<PlayedSong> OpenPlayedSong(const std::string& command, const std::
 
 // Prints the song's warnings on standard error, each with the file's name.
 void PrintSongWarnings(const std::string& command, const std::string& path, const PlayedSong& song);
+
+// The instrument the song's diagrams are drawn for: "Ukulele", "Guitar, Drop D (D2 A2 D3 G3 B3
+// E4)", "Bass, tuned ..." for a tuning of the player's own.
+std::string InstrumentOfDiagramsText(const CChordShape& tuning);
 
 // The songbook page of a played song: its facts, a diagram of each chord's voicing, the lyrics with
 // the fingered chords above.

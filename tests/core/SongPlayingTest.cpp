@@ -280,3 +280,158 @@ TEST(SongVoicings, ExampleSongsReadCleanlyAndEveryChordHasItsVoicing)
     }
     EXPECT_GE(songs, 3);
 }
+
+// A song saved on an instrument names it (and a tuning other than its standard) in meta lines, and
+// its {define} shapes count only where it is shown on that instrument in that tuning: elsewhere the
+// finder voices every chord and one warning says why. A guitar in standard tuning writes no meta
+// line at all, as songs were written before instruments.
+TEST(SongInstrument, DefinesCountOnlyOnTheInstrumentAndTuningTheyAreFor)
+{
+    struct Setup {
+        const char* instrument;
+        const char* tuning; // nullptr: the standard
+        const char* meta;   // the meta lines written
+    };
+    const Setup setups[] = {
+        {"guitar", nullptr, ""},
+        {"ukulele", nullptr, "{meta: instrument ukulele}\n"},
+        {"ukulele-low-g", nullptr, "{meta: instrument ukulele-low-g}\n"},
+        {"guitar", "drop-d", "{meta: instrument guitar}\n{meta: tuning D2 A2 D3 G3 B3 E4}\n"},
+        {"guitar-7", nullptr, "{meta: instrument guitar-7}\n"},
+        {"bass", nullptr, "{meta: instrument bass}\n"},
+    };
+    const auto pitchesOf = [](const Setup& setup) {
+        const Instrument& instrument = *Instrument::Find(setup.instrument);
+        return setup.tuning == nullptr ? instrument.StandardPitches() : instrument.FindTuning(setup.tuning)->pitches;
+    };
+    const Song song = ReadChordPro("{title: T}\n{key: G}\n{meta: composer Anon}\n[G]a [C]b [D]c [G5]d\n");
+    ASSERT_TRUE(song.warnings.empty());
+    for (const Setup& written : setups) {
+        const Instrument& instrument = *Instrument::Find(written.instrument);
+        SCOPED_TRACE(std::string("written on ") + written.instrument + (written.tuning ? written.tuning : ""));
+        SongVoicingFinder finder(instrument, pitchesOf(written));
+        std::vector<SongWarning> warnings;
+        const auto voicings = SongChordVoicings(song, {}, finder, warnings);
+        EXPECT_TRUE(warnings.empty()) << warnings.front().Text();
+        const std::string text = WriteChordPro(SongWithDefines(SongOnInstrument(song, instrument, pitchesOf(written)), voicings));
+        EXPECT_EQ(text.substr(0, text.find("{define")), "{title: T}\n{key: G}\n" + std::string(written.meta)) << text;
+        if (std::string_view(written.meta).empty()) {
+            EXPECT_EQ(text, WriteChordPro(SongWithDefines(song, voicings)));
+        }
+        const Song again = ReadChordPro(text);
+        EXPECT_TRUE(again.warnings.empty()) << again.warnings.front().Text();
+        EXPECT_NE(WriteChordPro(again).find("{meta: composer Anon}"), std::string::npos);
+        EXPECT_EQ(WriteChordPro(again), text);
+
+        for (const Setup& shown : setups) {
+            const bool same = &shown == &written;
+            SCOPED_TRACE(std::string("shown on ") + shown.instrument + (shown.tuning ? shown.tuning : ""));
+            SongVoicingFinder onShown(*Instrument::Find(shown.instrument), pitchesOf(shown));
+            std::vector<SongWarning> shownWarnings;
+            const auto reread = SongChordVoicings(again, {}, onShown, shownWarnings);
+            ASSERT_EQ(reread.size(), voicings.size());
+            for (size_t i = 0; i < reread.size(); ++i) {
+                EXPECT_EQ(reread[i].fromDefine, same) << reread[i].symbol.text;
+                if (same) {
+                    EXPECT_EQ(reread[i].voicing.frets, voicings[i].voicing.frets) << reread[i].symbol.text;
+                }
+            }
+            if (same) {
+                EXPECT_TRUE(shownWarnings.empty()) << shownWarnings.front().Text();
+            } else {
+                const auto ignored = std::count_if(shownWarnings.begin(), shownWarnings.end(), [](const SongWarning& w) {
+                    return w.Text().find("chord shapes are for") != std::string::npos;
+                });
+                EXPECT_EQ(ignored, 1);
+                // Saved on the instrument shown, the other instrument's shapes give way to its own.
+                const Song resaved = ReadChordPro(
+                    WriteChordPro(SongWithDefines(SongOnInstrument(again, *Instrument::Find(shown.instrument), pitchesOf(shown)), reread)));
+                EXPECT_TRUE(SongDefinesFit(resaved, *Instrument::Find(shown.instrument), pitchesOf(shown)));
+                for (const SongDefine& define : resaved.defines)
+                    EXPECT_EQ(define.frets.size(), static_cast<size_t>(Instrument::Find(shown.instrument)->StringCount()));
+            }
+        }
+    }
+}
+
+// Meta lines as people type them: a tuning of note names reads at the nearest octaves, an
+// instrument this program does not know fits nothing and is named in the warning.
+TEST(SongInstrument, MetaLinesAsTyped)
+{
+    const Instrument& guitar = Instrument::Guitar();
+    const StringPitches dropD = guitar.FindTuning("drop-d")->pitches;
+    struct Case {
+        const char* meta;
+        bool fitsDropD;
+        bool fitsStandard;
+    };
+    const Case cases[] = {
+        {"{meta: tuning D A D G B E}\n", true, false},
+        {"{meta: instrument guitar}\n{meta: tuning drop-d}\n", true, false},
+        {"{meta: instrument guitar}\n", false, true},
+        {"{meta: instrument banjo-9}\n", false, false},
+        {"{meta: tuning D A D G}\n", false, false},
+        {"{meta: tuning}\n", false, true}, // says nothing, kept as written
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.meta);
+        const Song song = ReadChordPro(std::string(c.meta) + "{define: G base-fret 1 frets 3 2 0 0 0 3}\n[G]x\n");
+        EXPECT_EQ(SongDefinesFit(song, guitar, dropD), c.fitsDropD);
+        EXPECT_EQ(SongDefinesFit(song, guitar, guitar.StandardPitches()), c.fitsStandard);
+        SongVoicingFinder finder;
+        std::vector<SongWarning> warnings;
+        const auto voicings = SongChordVoicings(song, {}, finder, warnings);
+        ASSERT_EQ(voicings.size(), 1u);
+        EXPECT_EQ(voicings[0].fromDefine, c.fitsStandard);
+        if (!c.fitsStandard) {
+            ASSERT_EQ(warnings.size(), 1u);
+            if (std::string_view(c.meta).find("banjo-9") != std::string_view::npos) {
+                EXPECT_NE(warnings[0].Text().find("'banjo-9'"), std::string::npos) << warnings[0].Text();
+            }
+        }
+    }
+}
+
+// The best capo's totals are sums of a measure that never goes below zero on any instrument (the
+// open shapes of a ukulele or a guitar's Em rank below zero by their cost), the lowest total is
+// chosen, and counting from the least cost changes neither the voicings' order nor the fret a
+// cost-based sum would choose.
+TEST(BestCapoTest, TotalsAreNeverNegativeAndTheLowestIsChosenOnEveryInstrument)
+{
+    const Song song = ReadChordPro("[C]a [Am]b [F]c [G]d [Em]e [D]f [G7]g [C]h [Em]i\n");
+    const std::pair<const char*, const char*> setups[] = {
+        {"guitar", nullptr},  {"guitar", "dadgad"}, {"ukulele", nullptr},          {"ukulele-low-g", nullptr},
+        {"bass", nullptr},    {"guitar-7", nullptr}, {"baritone-ukulele", nullptr}, {"mandolin", nullptr},
+    };
+    for (const auto& [id, tuning] : setups) {
+        SCOPED_TRACE(std::string(id) + (tuning ? std::string(" ") + tuning : ""));
+        const Instrument& instrument = *Instrument::Find(id);
+        SongVoicingFinder finder(instrument, tuning ? instrument.FindTuning(tuning)->pitches : instrument.StandardPitches());
+        const std::vector<CapoTotal> totals = SongCapoTotals(song, 0, finder);
+        ASSERT_EQ(totals.size(), static_cast<size_t>(kHighestSuggestedCapo + 1));
+        for (const CapoTotal& total : totals)
+            EXPECT_GE(total.total, 0) << "capo " << total.capo;
+        const int best = BestCapo(totals);
+        const auto lowest = std::min_element(totals.begin(), totals.end(),
+                                             [](const CapoTotal& a, const CapoTotal& b) { return a.total < b.total; });
+        EXPECT_EQ(best, lowest->capo);
+        // The same fret as the sum of the plain costs, where every chord has a voicing.
+        if (std::none_of(totals.begin(), totals.end(), [](const CapoTotal& t) { return t.unplayable > 0; })) {
+            const auto byCost = CapoTotals(SoundingChordUses(song, 0), [&finder](const ChordName& fingered) -> std::optional<int> {
+                const std::vector<Voicing>& voicings = finder.VoicingsOf(fingered);
+                return voicings.empty() ? std::nullopt : std::optional<int>(voicings.front().cost);
+            });
+            EXPECT_EQ(BestCapo(byCost), best);
+        }
+        // Every voicing's effort is at least zero and follows the list's order.
+        for (const SongChordUse& use : ChordsInOrderOfUse(song)) {
+            const std::vector<Voicing>& voicings = finder.VoicingsOf(use.chord.name);
+            for (size_t i = 0; i < voicings.size(); ++i) {
+                EXPECT_GE(VoicingEffort(voicings[i]), 0) << use.chord.text << " " << VoicingStringsText(voicings[i].frets);
+                if (i > 0) {
+                    EXPECT_LE(VoicingEffort(voicings[i - 1]), VoicingEffort(voicings[i])) << use.chord.text;
+                }
+            }
+        }
+    }
+}

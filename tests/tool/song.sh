@@ -30,7 +30,8 @@ grep -q "line 14: 'Gsharp' is not read as a chord" "$work/err" || fail "the mist
 
 # JSON: the issue's shape, chords in order of first use, each once, no-chord marks left out.
 "$tool" song "$song" --json 2>/dev/null | check_json '
-    list(d) == ["title", "key", "capo", "transpose", "instrument", "chords", "warnings"] and
+    list(d) == ["title", "key", "capo", "transpose", "instrument", "tuning", "chords", "warnings"] and
+    d["instrument"] == "guitar" and d["tuning"] == "E2 A2 D3 G3 B3 E4" and
     d["title"] == "Down by the River" and d["key"] == "Am" and d["capo"] == 2 and d["transpose"] == 0 and
     [c["symbol"] for c in d["chords"]] == ["Am", "C", "D/F#", "F", "E7", "G"] and
     [c["sounding"] for c in d["chords"]] == ["Bm", "D", "E/G#", "G", "F#7", "A"] and
@@ -79,6 +80,36 @@ PY
 "$tool" song "$data/songs/river-plain.txt" --json 2>/dev/null | check_json '
     [c["symbol"] for c in d["chords"]] == ["Am", "C", "D/F#", "G", "E7"] and "Gsusus" in d["warnings"][0]'
 
+# On another instrument or tuning the song names it in meta lines (a guitar in standard tuning in
+# none); its defines read back on that instrument, and elsewhere give way to the finder's voicings
+# with one warning. The plain form says what the diagrams are for.
+"$tool" song "$song" --chordpro "$work/guitar.cho" 2>/dev/null
+if grep -q "{meta:" "$work/guitar.cho"; then fail "a guitar song has a meta line: $(cat "$work/guitar.cho")"; fi
+"$tool" song "$song" --tuning drop-d --chordpro "$work/dropd.cho" 2>/dev/null
+[ "$(grep "^{meta: " "$work/dropd.cho")" = "$(printf '{meta: instrument guitar}\n{meta: tuning D2 A2 D3 G3 B3 E4}')" ] \
+    || fail "drop D meta lines: $(cat "$work/dropd.cho")"
+"$tool" song "$song" --instrument ukulele --chordpro "$work/uke.cho" 2>/dev/null
+[ "$(grep "^{meta: " "$work/uke.cho")" = "{meta: instrument ukulele}" ] || fail "ukulele meta lines: $(cat "$work/uke.cho")"
+[ "$(grep -c "^{define: [^ ]* base-fret [0-9]* frets [x0-9]* [x0-9]* [x0-9]* [x0-9]* fingers" "$work/uke.cho")" -eq 6 ] \
+    || fail "not one four-string define per chord: $(cat "$work/uke.cho")"
+"$tool" song "$song" --instrument ukulele --json 2>/dev/null >"$work/uke-a.json"
+"$tool" song "$work/uke.cho" --instrument ukulele --json 2>/dev/null >"$work/uke-b.json"
+"$tool" song "$work/uke.cho" --json 2>/dev/null >"$work/uke-guitar.json"
+python3 - "$work/uke-a.json" "$work/uke-b.json" "$work/uke-guitar.json" <<'PY' || fail "the ukulele song read back"
+import json, sys
+a, b, g = (json.load(open(p)) for p in sys.argv[1:])
+assert a["instrument"] == b["instrument"] == "ukulele" and b["tuning"] == "G4 C4 E4 A4", b
+assert [(c["fingered"], c["frets"]) for c in a["chords"]] == [(c["fingered"], c["frets"]) for c in b["chords"]], (a, b)
+assert not any("chord shapes are for" in w for w in b["warnings"]), b["warnings"]
+# The river's own guitar Am gives way on the ukulele, and the ukulele's shapes on the guitar.
+assert len([w for w in a["warnings"] if "chord shapes are for the guitar" in w]) == 1, a["warnings"]
+assert g["instrument"] == "guitar" and all(len(c["frets"]) == 6 for c in g["chords"]), g
+assert len([w for w in g["warnings"] if "chord shapes are for the ukulele" in w]) == 1, g["warnings"]
+PY
+"$tool" song "$work/uke.cho" --instrument ukulele 2>/dev/null | grep -q "^Instrument: Ukulele$" || fail "plain form on a ukulele"
+"$tool" song "$song" --tuning drop-d 2>/dev/null | grep -q "^Instrument: Guitar, Drop D (D2 A2 D3 G3 B3 E4)$" \
+    || fail "plain form in drop D"
+
 # Errors: no file, a folder, binary junk, bad options; nothing written over an output on failure.
 set +e
 "$tool" song "$work/missing.cho" 2>/dev/null; [ $? -eq 1 ] || fail "a missing file is not exit 1"
@@ -110,6 +141,9 @@ text=$(page_texts "$work/sun.pdf")
 for want in "The House of the Rising Sun" "Key: Gm" "Capo 2" "There is a house in New Orleans" "Verse 4"; do
     grep -qF "$want" <<<"$text" || fail "the page lacks '$want': $text"
 done
+if grep -qF "Guitar" <<<"$text"; then fail "a guitar in standard tuning is named on the page: $text"; fi
+"$tool" song "$songs/house-of-the-rising-sun.cho" --instrument ukulele --pdf "$work/sun-uke.pdf" 2>/dev/null
+grep -qF "Ukulele" <<<"$(page_texts "$work/sun-uke.pdf")" || fail "the ukulele page does not name it"
 # The chords fingered with the capo stand above their lyric line, in order.
 grep -B1 "^ *There is a house in New Orleans" <<<"$text" | head -n1 | grep -Eq "Gm +Bb +C +Eb" \
     || fail "the chords over the first line: $(grep -B1 "There is a house" <<<"$text")"

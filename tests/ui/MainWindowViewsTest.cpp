@@ -319,28 +319,35 @@ TEST_F(MainWindowViewsTest, ScreenshotsOfTheViews)
                                       .arg(scale.isEmpty() ? QString() : "-" + scale));
             }
         }
-        // Instruments of fewer and of more strings than the guitar, browsing.
+        // Instruments of fewer and of more strings than the guitar and two guitar tunings, browsing.
         if (Dlg().Document().IsEditing())
             Dlg().OnCommand(ID_MEN_EDITMODE);
         SetVisibleTabs(6);
-        for (const char* id : {"ukulele", "guitar-7"}) {
+        const std::pair<const char*, const char*> setups[] = {
+            {"ukulele", nullptr}, {"bass", nullptr}, {"guitar", "drop-b"}, {"guitar", "dadgad"}, {"guitar-7", nullptr}};
+        for (const auto& [id, tuning] : setups) {
             CChordShape shape;
             shape.SetInstrument(*Instrument::Find(id));
+            if (tuning != nullptr)
+                shape.SetTuningPitches(shape.GetInstrument().FindTuning(tuning)->pitches);
             shape.SetMark(0, 3, "3");
             shape.SetMark(1, 0, "0");
-            const std::string path = m_Folders.Files().Path(std::string(id) + ".vquor");
+            const std::string name = std::string(id) + (tuning != nullptr ? std::string("-") + tuning : "");
+            const std::string path = m_Folders.Files().Path(name + ".vquor");
             ASSERT_TRUE(shape.SaveXmlFile(path));
             ASSERT_TRUE(Dlg().OpenFile(QString::fromStdString(path)));
             QCoreApplication::processEvents();
             Dlg().grab().save(QStringLiteral("%1/instrument-%2-%3%4.png")
-                                  .arg(QString::fromUtf8(dir), QString::fromUtf8(language).left(2), QString::fromUtf8(id),
+                                  .arg(QString::fromUtf8(dir), QString::fromUtf8(language).left(2), QString::fromStdString(name),
                                        scale.isEmpty() ? QString() : "-" + scale));
             // The ukulele left-handed, the seven strings flipped (the low B on top).
             const bool ukulele = std::string(id) == "ukulele";
+            if (!ukulele && std::string(id) != "guitar-7")
+                continue;
             SetView(ukulele, !ukulele);
             QCoreApplication::processEvents();
             Dlg().grab().save(QStringLiteral("%1/instrument-%2-%3-%4%5.png")
-                                  .arg(QString::fromUtf8(dir), QString::fromUtf8(language).left(2), QString::fromUtf8(id),
+                                  .arg(QString::fromUtf8(dir), QString::fromUtf8(language).left(2), QString::fromStdString(name),
                                        ukulele ? QStringLiteral("left-handed") : QStringLiteral("flipped"),
                                        scale.isEmpty() ? QString() : "-" + scale));
             SetView(false, false);

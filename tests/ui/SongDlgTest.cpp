@@ -234,7 +234,22 @@ TEST_F(MainWindowTest, SongSavedOnAnInstrumentIsWhatTheToolWrites)
         EXPECT_EQ(read.song->defines.size(), Dlg().SongDialog()->Chords().size());
         for (const SongDefine& define : read.song->defines)
             EXPECT_EQ(define.frets.size(), static_cast<size_t>(Instrument::Find(instrument)->StringCount())) << define.name;
+        // The ukulele's song says so; a guitar's in standard tuning is written as songs always were.
+        EXPECT_EQ(read.song->instrument, std::string_view(instrument) == "guitar" ? "" : instrument);
     }
+    // The ukulele's song opened on the guitar: its shapes give way to the guitar's, and the status
+    // says so once; on the ukulele again its own shapes are shown.
+    const QString ukuleleSong = QString::fromStdString(m_Folders.Files().Path("ukulele-window.cho"));
+    ASSERT_TRUE(Dlg().OpenSong(ukuleleSong));
+    CSongDlg* song = Dlg().SongDialog();
+    EXPECT_EQ(song->StatusText().count(QStringLiteral("chord shapes are for the ukulele")), 1)
+        << song->StatusText().toStdString();
+    for (const SongChordVoicing& chord : song->Chords())
+        EXPECT_FALSE(chord.fromDefine) << chord.fingered.text;
+    OpenShape(EmptyShapeOn("ukulele"), "ukulele-again.vquor");
+    EXPECT_FALSE(song->StatusText().contains(QStringLiteral("chord shapes are for"))) << song->StatusText().toStdString();
+    for (const SongChordVoicing& chord : song->Chords())
+        EXPECT_TRUE(chord.fromDefine) << chord.fingered.text;
 }
 
 // With German spelling chosen a German chart reads "H7" as B7 and "B" as B flat, is shown and moved

@@ -155,7 +155,7 @@ void CSongDlg::SetInstrument(const Instrument& instrument, const StringPitches& 
         return;
     m_pInstrument = &instrument;
     m_Pitches = pitches;
-    m_Finder = SongVoicingFinder(InstrumentVoicingFilter(instrument, pitches));
+    m_Finder = SongVoicingFinder(instrument, pitches);
     // A voicing chosen from the old instrument's list means nothing on the new one.
     m_Choice.clear();
     m_strBestCapoText.clear();
@@ -224,8 +224,8 @@ QString CSongDlg::FingeredText(const SongChordVoicing& chord) const
 
 void CSongDlg::Rebuild()
 {
-    std::vector<SongWarning> warnings;
-    m_Chords = SongChordVoicings(m_Song, SongPlaying{m_nTranspose, m_nCapo}, m_Finder, warnings);
+    m_ChordWarnings.clear();
+    m_Chords = SongChordVoicings(m_Song, SongPlaying{m_nTranspose, m_nCapo}, m_Finder, m_ChordWarnings);
     // The user's choice of voicing for each fingered chord, where the finder still has it.
     for (SongChordVoicing& chord : m_Chords) {
         const auto choice = m_Choice.find(chord.fingered.text);
@@ -407,12 +407,14 @@ QString CSongDlg::StatusText() const
     QStringList warnings;
     for (const SongWarning& warning : m_Song.warnings)
         warnings << QString::fromUtf8(warning.Text());
+    for (const SongWarning& warning : m_ChordWarnings)
+        warnings << QString::fromUtf8(warning.Text());
     return warnings.join(QStringLiteral("; "));
 }
 
 Song CSongDlg::SongToSave() const
 {
-    return SongWithDefines(SongWithCapo(m_Song, m_nTranspose, m_nCapo), m_Chords);
+    return SongWithDefines(SongOnInstrument(SongWithCapo(m_Song, m_nTranspose, m_nCapo), *m_pInstrument, m_Pitches), m_Chords);
 }
 
 bool CSongDlg::SaveChordPro(const QString& strPath)

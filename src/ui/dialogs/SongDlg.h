@@ -93,6 +93,8 @@ private:
     StringPitches m_Pitches = Instrument::Guitar().StandardPitches();
     SongVoicingFinder m_Finder;
     std::vector<SongChordVoicing> m_Chords;
+    // What choosing the voicings met: defines for another instrument, a chord out of reach.
+    std::vector<SongWarning> m_ChordWarnings;
     // The voicing chosen for a fingered chord, by its text: the finder's list position.
     std::map<std::string, int> m_Choice;
 

@@ -19,6 +19,7 @@
 #include <QTreeWidget>
 
 #include <QPixmap>
+#include <QSignalBlocker>
 
 #include <algorithm>
 #include <variant>
@@ -26,6 +27,8 @@
 namespace {
 
 constexpr int kHighestFret = kFretCount - 1;
+// The fewest strings a search may ask to sound: two, as a bass's power chords do.
+constexpr int kFewestSoundingStrings = 2;
 
 enum Column { kColumnFrets, kColumnFingers, kColumnDifficulty, kColumnCount };
 
@@ -85,9 +88,9 @@ void CVoicingsDlg::CreateControls()
     m_LBLStretch = label(kLBLStretch, 6, 48, 92);
     m_SPNStretch = spin(kSPNStretch, 100, 46, 0, kHighestFret, defaults.stretch);
     m_LBLStrings = label(kLBLStrings, 6, 66, 92);
-    m_SPNFewestStrings = spin(kSPNFewestStrings, 100, 64, 3, kStringCount, defaults.fewestStrings);
+    m_SPNFewestStrings = spin(kSPNFewestStrings, 100, 64, kFewestSoundingStrings, kStringCount, defaults.fewestStrings);
     m_LBLStringsTo = label(kLBLStringsTo, 140, 66, 18);
-    m_SPNMostStrings = spin(kSPNMostStrings, 160, 64, 3, kStringCount, defaults.mostStrings);
+    m_SPNMostStrings = spin(kSPNMostStrings, 160, 64, kFewestSoundingStrings, kStringCount, defaults.mostStrings);
     m_CHKOpenStrings = check(kCHKOpenStrings, 6, 84, 308, defaults.openStrings);
     m_CHKInversions = check(kCHKInversions, 6, 98, 308, defaults.inversions);
     m_LBLStatus = label(kLBLStatus, 6, 116, 308);
@@ -211,6 +214,14 @@ void CVoicingsDlg::SetInstrument(const Instrument& instrument, const StringPitch
     // No more strings can sound than the instrument has.
     m_SPNFewestStrings->setMaximum(instrument.StringCount());
     m_SPNMostStrings->setMaximum(instrument.StringCount());
+    // The search starts from how the instrument is played: a ukulele's hand reaches further in
+    // frets, a bass sounds two-string shapes. One search follows, not one per box.
+    const InstrumentReach& reach = instrument.Reach();
+    for (const auto& [box, value] : {std::pair {m_SPNStretch, reach.stretch}, std::pair {m_SPNFewestStrings, reach.fewestStrings},
+                                     std::pair {m_SPNMostStrings, reach.mostStrings}}) {
+        const QSignalBlocker quiet(box);
+        box->setValue(value);
+    }
     FindVoicings();
 }
 
