@@ -54,6 +54,8 @@ inline constexpr DluRect kContainedNotesList{6, 216, 306, 21};
 // listing its other names.
 inline constexpr DluRect kFoundName{92, 204, 86, 12};
 inline constexpr DluRect kFoundNames{180, 202, 14, 12};
+// The band below the white frame: the play buttons and Options.
+inline constexpr DluRect kPlayBar{0, 243, 505, 18};
 inline constexpr DluRect kPlayNotes{167, 243, 77, 18};
 inline constexpr DluRect kPlayChord{250, 243, 78, 18};
 inline constexpr DluRect kOptions{432, 243, 62, 18};

@@ -53,6 +53,7 @@ struct ChordName;
 struct Voicing;
 class CChordSheet;
 class CChordBrowserView;
+class CPlayBarView;
 class QPrinter;
 struct DiagramOptions;
 // The program's one window: the fretboard grid with its tuning, fret numbers and tab position, the
@@ -72,7 +73,6 @@ struct DiagramOptions;
 //   QuorvelDlgStartup.cpp   the start-up sequence
 //   QuorvelDlgFile.cpp      the save prompt, the file commands, the recent list, dropped files
 //   QuorvelDlgChordList.cpp the base-note buttons and the chord list
-//   QuorvelDlgPlayback.cpp  the Play buttons, through the playback controller
 //   QuorvelDlgSettings.cpp  the settings record, its file, and the language of the window
 //   QuorvelDlgOptions.cpp   the options dialog and taking over what it edited
 //   QuorvelDlgVoicings.cpp  the voicing finder: showing, playing and keeping a found voicing
@@ -243,8 +243,6 @@ public:
 
     // --- playback (its port source is chosen before OnInitDialog; the system's otherwise)
     CPlaybackController& Playback() { return m_Playback; }
-    void OnPlayNotes();
-    void OnPlayChord();
 
     // --- voicing finder (QuorvelDlgVoicings.cpp)
     // Edit > Find voicings: opens the finder beside the window (made on first use).
@@ -380,9 +378,7 @@ private:
     // The name of what the marks sound, with the other names in the button's menu.
     QLabel* m_LBLFoundName = nullptr;
     QToolButton* m_BTNFoundNames = nullptr;
-    CShadeButtonST* m_BTNPlayNotes = nullptr;
-    CShadeButtonST* m_BTNPlayChord = nullptr;
-    CShadeButtonST* m_BTNOptions = nullptr;
+    CPlayBarView* m_pPlayBar = nullptr;
 
 
     // QuorvelDlg.cpp
@@ -395,6 +391,8 @@ private:
     void Register(QWidget* control, int id);
     // Puts a control at its drawn rectangle and remembers it for RelayoutControls.
     void PlaceControl(QWidget* control, const struct DluRect& rect);
+    // Where a control of the drawn rectangle units (dialog units) stands in its parent.
+    QRect DrawnGeometry(const QWidget* control, const QRect& units) const;
     // Makes room below the grid for the rows of an instrument of more than six strings.
     void FitToStringRows();
     // The sizes that follow the font once every control has its place.

@@ -2,6 +2,7 @@
 
 #include "ui/controls/Utf8Text.h"
 #include "ui/views/ChordBrowserView.h"
+#include "ui/views/PlayBarView.h"
 
 #include "i18n/LanguageKeys.h"
 #include "resources/MainMenu.h"
@@ -56,9 +57,7 @@ void CQuorvelDlg::ApplyLanguageTexts(const QString& languageFile)
     m_pGrid->TabForward()->SetTipText(text(FrmMain_m_BTNTabForward));
     m_pGrid->TabBack()->UseBalloonTips();
     m_pGrid->TabBack()->SetTipText(text(FrmMain_m_BTNTabBack));
-    m_BTNPlayNotes->setText(text(FrmMain_m_BTNPlayNotes));
-    m_BTNPlayChord->setText(text(FrmMain_m_BTNPlayChord));
-    m_BTNOptions->setText(text(FrmMain_m_BTNOptions));
+    m_pPlayBar->ApplyTexts(text(FrmMain_m_BTNPlayNotes), text(FrmMain_m_BTNPlayChord), text(FrmMain_m_BTNOptions));
 
     // Menu titles and commands. A command removed from the menu (licence, readme) is skipped;
     // check marks stay as they are.
