@@ -34,6 +34,9 @@ inline constexpr DluRect kChordBack{239, 32, 17, 14};
 inline constexpr DluRect kChordForward{259, 32, 17, 14};
 // Wide enough for "(1000000/1000000)": a counter is never cut, whatever the list holds.
 inline constexpr DluRect kChordCount{279, 33, 90, 12};
+// The shape's attributes: the name row above the grid and the fields below it, over the white
+// frame.
+inline constexpr DluRect kShapeAttributes{0, 53, 505, 188};
 inline constexpr DluRect kChordNameCaption{5, 65, 84, 12};
 inline constexpr DluRect kChordNameEdit{90, 63, 115, 12};
 inline constexpr DluRect kChordNameView{91, 65, 112, 12};

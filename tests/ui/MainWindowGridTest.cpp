@@ -241,10 +241,12 @@ TEST_F(MainWindowTest, AttributeEditsMarkTheShapeModified)
     }
     EXPECT_TRUE(Dlg().Document().Shape().IsMoveable());
 
-    // Filling the fields from a shape is no edit.
+    // Filling the fields from a shape is no edit: the reloaded shape fills them after it is
+    // marked unmodified.
     SaveShown();
-    Dlg().ShowShapeAttributes();
+    Dlg().OnCommand(ID_MEN_RELOAD);
     EXPECT_FALSE(Dlg().Document().IsModified());
+    EXPECT_TRUE(Item<QCheckBox>(Dlg(), IDC_CHKMoveable)->isChecked());
 }
 
 TEST_F(MainWindowTest, FretNumbersFollowTheTabPositionOfAnOpenedShape)

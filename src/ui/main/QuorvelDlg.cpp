@@ -14,6 +14,7 @@
 #include "ui/main/WindowPrompt.h"
 #include "ui/views/ChordBrowserView.h"
 #include "ui/views/PlayBarView.h"
+#include "ui/views/ShapeAttributesView.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -152,31 +153,19 @@ void CQuorvelDlg::CreateControls()
     // The chord browser comes next, in the order its controls take the keyboard focus.
     m_pBrowser = new CChordBrowserView(client, placeAndRegister);
 
-    m_LBLChordName = label(kChordNameCaption, IDC_LBLChordName);
-    m_EDTChordName = edit(kChordNameEdit, IDC_EDTChordName);
-    m_LBLChordNameView = label(kChordNameView, IDC_LBLChordNameView);
-    m_LBLBaseNote = label(kBaseNoteCaption, IDC_LBLBaseNote);
-    m_EDTBaseNote = edit(kBaseNoteEdit, IDC_EDTBaseNote);
-    m_LBLBaseNoteView = label(kBaseNoteView, IDC_LBLBaseNoteView);
+    // The shape's attributes span the white frame around the fretboard: they stand under the
+    // grid, whose cells take the clicks in its area.
+    m_pAttributes = new CShapeAttributesView(client, placeAndRegister, m_Document, m_ViewState);
+    m_pAttributes->stackUnder(m_pGrid);
 
     m_LBLTabPos = label(kTabPosCaption, IDC_LBLTabPos);
     m_EDTTabPos = edit(kTabPosEdit, IDC_EDTTabPos, Qt::AlignHCenter);
     // The tab position stands above the grid's first column and follows it in the mirrored view.
     m_pGrid->AddToFretArea(m_LBLTabPos);
     m_pGrid->AddToFretArea(m_EDTTabPos);
-
-    m_LBLDifficulty = label(kDifficultyCaption, IDC_LBLDifficulty);
-    m_CBBDifficulty = new QComboBox(client);
-    place(m_CBBDifficulty, kDifficulty, IDC_CBBDifficulty);
-    m_CHKMoveable = new QCheckBox(client);
-    place(m_CHKMoveable, kMoveable, IDC_CHKMoveable);
-    m_CHKIsScale = new QCheckBox(client);
-    place(m_CHKIsScale, kIsScale, IDC_CHKIsScale);
-    m_LBLContainedNotes = label(kContainedNotesCaption, IDC_LBLContainedNotes);
-    m_LBLContainedNotesList = label(kContainedNotesList, IDC_LBLContainedNotesList);
-    m_LBLContainedNotesList->setWordWrap(true);
-
-    CreateNameControls();
+    // The tab position is typed between the base note and the difficulty, as the fields read.
+    QWidget::setTabOrder(GetDlgItem(IDC_EDTBaseNote), m_EDTTabPos);
+    QWidget::setTabOrder(m_EDTTabPos, GetDlgItem(IDC_CBBDifficulty));
 
     m_pPlayBar = new CPlayBarView(client, placeAndRegister);
 
@@ -240,9 +229,7 @@ void CQuorvelDlg::OnSize(int cx, int cy)
     frame.setWidth(cx - frame.left());
     m_STCFrame->setGeometry(frame);
 
-    QRect notes = m_LBLContainedNotesList->geometry();
-    notes.setWidth(cx - notes.left() - 15);
-    m_LBLContainedNotesList->setGeometry(notes);
+    m_pAttributes->SetWidth(cx);
 
     m_pPlayBar->SetWidth(cx);
     m_pGrid->SetWidth(cx);

@@ -54,6 +54,7 @@ struct Voicing;
 class CChordSheet;
 class CChordBrowserView;
 class CPlayBarView;
+class CShapeAttributesView;
 class QPrinter;
 struct DiagramOptions;
 // The program's one window: the fretboard grid with its tuning, fret numbers and tab position, the
@@ -115,11 +116,7 @@ public:
 
     // --- grid
     void UpdateGrid();
-    void ShowContainedNotes();
-    void ShowShapeAttributes();
     void OnMarkEdited(int string, int fret, const QString& text);
-    // An attribute field edited by the user: the document takes the fields' values.
-    void OnAttributesEdited();
     void OnTuningEdited(int string, const QString& text);
     void OnClearString();
     void OnClearTab();
@@ -138,15 +135,7 @@ public:
     // Client width and height changed (the client area excludes the menu bar).
     void OnSize(int cx, int cy);
 
-    // --- names of what sounds, intervals, spelling, capo (QuorvelDlgNames.cpp)
-    // Names the displayed shape: the name label, its tooltip and the list of other names.
-    void ShowFoundName();
-    // The names found, best first, as the drop-down lists them (in the chosen spelling, of the
-    // shape as fingered); empty when nothing can be named.
-    QStringList FoundNames() const;
-    // Edit mode: puts the name into the chord-name field as if the user had typed it.
-    void UseFoundName(const QString& name);
-    void OnUseFoundName();
+    // --- intervals, spelling, capo (QuorvelDlgNames.cpp)
     void OnShowIntervals();
     void SetNoteSpelling(NoteSpelling spelling);
     // 0 for no capo, else the fret (1..11); anything else is read as no capo.
@@ -343,7 +332,6 @@ private:
     QString m_sTNoMIDIDevice;
     QString m_sTPlaybackFailed;
     QString m_sTBtnOk;
-    QString m_sTSoundsAs;
     QString m_sTCapoLine;
     QString m_sTSvgFilter;
     QString m_sTPngFilter;
@@ -355,29 +343,14 @@ private:
     QString m_sTSongFilterName;
     QString m_sTSongNotRead;
     QString m_sTInstrumentCaption;
-    QString m_sTNotANote;
     CInstrumentNames m_InstrumentNames;
 
     // --- controls (ids in resources/ControlIds.h)
     CChordBrowserView* m_pBrowser = nullptr;
-    QLabel* m_LBLChordName = nullptr;
-    QLineEdit* m_EDTChordName = nullptr;
-    QLabel* m_LBLChordNameView = nullptr;
-    QLabel* m_LBLBaseNote = nullptr;
-    QLineEdit* m_EDTBaseNote = nullptr;
-    QLabel* m_LBLBaseNoteView = nullptr;
+    CShapeAttributesView* m_pAttributes = nullptr;
     QLabel* m_LBLTabPos = nullptr;
     QLineEdit* m_EDTTabPos = nullptr;
     QWidget* m_STCFrame = nullptr;
-    QLabel* m_LBLDifficulty = nullptr;
-    QComboBox* m_CBBDifficulty = nullptr;
-    QCheckBox* m_CHKMoveable = nullptr;
-    QCheckBox* m_CHKIsScale = nullptr;
-    QLabel* m_LBLContainedNotes = nullptr;
-    QLabel* m_LBLContainedNotesList = nullptr;
-    // The name of what the marks sound, with the other names in the button's menu.
-    QLabel* m_LBLFoundName = nullptr;
-    QToolButton* m_BTNFoundNames = nullptr;
     CPlayBarView* m_pPlayBar = nullptr;
 
 
@@ -415,10 +388,8 @@ private:
     void ShowTabPosText();
     // Fills the grid from the shape's view at the tab position and the visible fret count.
     void ShowGrid();
-    void ShowShapeLabels();
     ShapeView::NoteLabel GridNoteLabel() const;
     // QuorvelDlgNames.cpp
-    void CreateNameControls();
     // What sounds, named (raised by the capo); and the display of notes that goes with it.
     SoundingNames NamesOfWhatSounds(const ShapeView& view) const;
     NoteDisplay DisplayOfNotes(const SoundingNames* names) const;
@@ -468,10 +439,6 @@ private:
     // The caption's words for the instrument on view; empty for the six-string guitar in
     // standard tuning, which the caption leaves unnamed as it always did.
     QString InstrumentCaptionText() const;
-    // Tells in the base-note field whether its typed text was refused: a text that names no
-    // note leaves the stored base note as it was, and the field is marked with the reason (its
-    // tooltip, shown at once) until it names one again.
-    void ShowBaseNoteRefusal(bool refused, const QString& typed);
     // QuorvelDlgVoicings.cpp
     void UpdateVoicingsTexts();
     // The open voicing finder and song view voice chords on the instrument and tuning of the

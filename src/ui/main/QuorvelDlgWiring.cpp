@@ -6,6 +6,7 @@
 #include "ui/main/WindowPrompt.h"
 #include "ui/views/ChordBrowserView.h"
 #include "ui/views/PlayBarView.h"
+#include "ui/views/ShapeAttributesView.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -21,14 +22,10 @@ void CQuorvelDlg::Wire()
     connect(m_pGrid, &CFretboardGrid::tuningEdited, this, &CQuorvelDlg::OnTuningEdited);
     connect(m_pGrid, &CFretboardGrid::tabPosChanged, this, [this](int pos) { m_ViewState.SetTabPos(pos); });
     connect(m_EDTTabPos, &QLineEdit::textChanged, this, [this] { OnEnChangeTabPos(); });
-    // The shape's attributes are part of the shape: each edit goes to the document at once, so
-    // that a change is asked about before it would be lost and Save writes what the fields show.
-    // Only the user's own edits count, not the window filling the fields.
-    connect(m_CHKMoveable, &QCheckBox::clicked, this, [this] { OnAttributesEdited(); });
-    connect(m_EDTChordName, &QLineEdit::textEdited, this, [this] { OnAttributesEdited(); });
-    connect(m_EDTBaseNote, &QLineEdit::textEdited, this, [this] { OnAttributesEdited(); });
-    connect(m_CBBDifficulty, &QComboBox::activated, this, [this] { OnAttributesEdited(); });
-    connect(m_CHKIsScale, &QCheckBox::clicked, this, [this] { OnAttributesEdited(); });
+    // The shape's attributes view hands its edits to the document and follows it itself; the
+    // menu offers a found name while the view can take one.
+    connect(m_pAttributes, &CShapeAttributesView::foundNameUsable, this,
+            [this](bool usable) { SetCommandEnabled(ID_MEN_USENAME, usable); });
 
     // The document and the view state: every view follows them.
     connect(&m_ViewState, &CViewState::changed, this, &CQuorvelDlg::OnViewChanged);
