@@ -57,8 +57,9 @@ class CPlayBarView;
 class CShapeAttributesView;
 class QPrinter;
 struct DiagramOptions;
-// The program's one window: the fretboard grid with its tuning, fret numbers and tab position, the
-// base-note buttons and chord list above it, the shape's attributes below it, and the menu.
+// The program's one window: the fretboard grid with its tuning, fret numbers and tab position, and
+// the views around it (ui/views: the chord browser above it, the shape's attributes, the play
+// bar), and the menu.
 //
 // The controls stand at the positions of the drawn layout (resources/MainTemplate.h); the code
 // moves them itself (LayoutFretArea, OnSize), so no Qt layout manager is used inside the client
@@ -77,7 +78,7 @@ struct DiagramOptions;
 //   QuorvelDlgSettings.cpp  the settings record, its file, and the language of the window
 //   QuorvelDlgOptions.cpp   the options dialog and taking over what it edited
 //   QuorvelDlgVoicings.cpp  the voicing finder: showing, playing and keeping a found voicing
-//   QuorvelDlgNames.cpp     the name of what sounds, intervals, note spelling and the capo
+//   QuorvelDlgNames.cpp     the names the grid shows, intervals, note spelling and the capo
 //   QuorvelDlgDiagrams.cpp  the left-handed and flipped views, the diagram, the chord sheet
 //   QuorvelDlgInstrument.cpp the instrument and tuning chosen, and the one on view
 class CQuorvelDlg : public QDialog {
