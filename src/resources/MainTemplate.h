@@ -34,6 +34,9 @@ inline constexpr DluRect kChordBack{239, 32, 17, 14};
 inline constexpr DluRect kChordForward{259, 32, 17, 14};
 // Wide enough for "(1000000/1000000)": a counter is never cut, whatever the list holds.
 inline constexpr DluRect kChordCount{279, 33, 90, 12};
+// The shape's attributes: the name row above the grid and the fields below it, over the white
+// frame.
+inline constexpr DluRect kShapeAttributes{0, 53, 505, 188};
 inline constexpr DluRect kChordNameCaption{5, 65, 84, 12};
 inline constexpr DluRect kChordNameEdit{90, 63, 115, 12};
 inline constexpr DluRect kChordNameView{91, 65, 112, 12};
@@ -54,6 +57,8 @@ inline constexpr DluRect kContainedNotesList{6, 216, 306, 21};
 // listing its other names.
 inline constexpr DluRect kFoundName{92, 204, 86, 12};
 inline constexpr DluRect kFoundNames{180, 202, 14, 12};
+// The band below the white frame: the play buttons and Options.
+inline constexpr DluRect kPlayBar{0, 243, 505, 18};
 inline constexpr DluRect kPlayNotes{167, 243, 77, 18};
 inline constexpr DluRect kPlayChord{250, 243, 78, 18};
 inline constexpr DluRect kOptions{432, 243, 62, 18};

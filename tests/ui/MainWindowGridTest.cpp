@@ -241,10 +241,12 @@ TEST_F(MainWindowTest, AttributeEditsMarkTheShapeModified)
     }
     EXPECT_TRUE(Dlg().Document().Shape().IsMoveable());
 
-    // Filling the fields from a shape is no edit.
+    // Filling the fields from a shape is no edit: the reloaded shape fills them after it is
+    // marked unmodified.
     SaveShown();
-    Dlg().ShowShapeAttributes();
+    Dlg().OnCommand(ID_MEN_RELOAD);
     EXPECT_FALSE(Dlg().Document().IsModified());
+    EXPECT_TRUE(Item<QCheckBox>(Dlg(), IDC_CHKMoveable)->isChecked());
 }
 
 TEST_F(MainWindowTest, FretNumbersFollowTheTabPositionOfAnOpenedShape)
@@ -286,7 +288,12 @@ TEST_F(MainWindowTest, GridShowsOneRowPerStringOfTheShapesInstrument)
     std::vector<QRect> guitarRows;
     for (int s = 0; s < kStringCount; ++s)
         guitarRows.push_back(CellLabel(s, 0)->geometry());
-    const QRect playNotes = Item<QPushButton>(Dlg(), IDC_BTNPlayNotes)->geometry();
+    // Where the Play button stands in the client area, the grid's parent.
+    const auto playInClient = [this] {
+        const QPushButton* button = Item<QPushButton>(Dlg(), IDC_BTNPlayNotes);
+        return QRect(button->mapTo(Dlg().Grid().parentWidget(), QPoint()), button->size());
+    };
+    const QRect playNotes = playInClient();
 
     for (const Case& c : cases) {
         SCOPED_TRACE(c.instrument);
@@ -313,7 +320,7 @@ TEST_F(MainWindowTest, GridShowsOneRowPerStringOfTheShapesInstrument)
         for (int s = 1; s < c.rows; ++s)
             EXPECT_GT(CellLabel(s, 0)->y(), CellLabel(s - 1, 0)->y()) << "string " << s;
         // What stands below the grid makes room for rows past the sixth, and only for them.
-        const QRect play = Item<QPushButton>(Dlg(), IDC_BTNPlayNotes)->geometry();
+        const QRect play = playInClient();
         if (c.rows > kStringCount) {
             EXPECT_GT(play.top(), CellLabel(c.rows - 1, 0)->geometry().bottom() + Dlg().Grid().y());
         }

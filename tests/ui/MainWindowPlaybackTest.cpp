@@ -102,7 +102,7 @@ TEST_F(PlaybackTest, PlaySendsNotesUpDownAndTheChord)
     ChangeSettings([](CProgramSettings& settings) { settings.m_nCurMIDIDevice = 1; });
     WaitForPlayingToEnd();
     m_pPorts->ClearEvents();
-    Dlg().OnPlayNotes();
+    Item<CShadeButtonST>(Dlg(), IDC_BTNPlayNotes)->click();
     WaitForPlayingToEnd();
     std::vector<uint32_t> expected = ProgramChanges(25);
     expected.insert(expected.end(), kTwoNotesPlayed.begin(), kTwoNotesPlayed.end());
@@ -181,7 +181,7 @@ TEST_F(PlaybackTest, SoundingCellsAreColouredAndRestored)
     ChangeSettings([](CProgramSettings& settings) { settings.m_nMIDIInterval = 400; });
     const QColor back = Dlg().Grid().CellBackColour();
     const QColor playing = Dlg().Grid().CellPlayingColour();
-    Dlg().OnPlayChord();
+    Item<CShadeButtonST>(Dlg(), IDC_BTNPlayChord)->click();
     // The chord sounds for 800 ms: both cells light up together while the buttons are greyed.
     EXPECT_TRUE(QTest::qWaitFor([&] { return Cell(5, 0)->GetBackgroundColor() == playing; }, 5000));
     EXPECT_EQ(Cell(4, 2)->GetBackgroundColor(), playing);
@@ -225,7 +225,9 @@ TEST_F(PlaybackTest, FailuresReachTheWindowAsMessages)
         c.arrange();
         ProcessEvents();
         m_pPrompt->m_Errors.clear();
-        Dlg().OnPlayNotes();
+        // As a press of Play does: after a failed port change the buttons are greyed, yet the
+        // player must still say why it cannot play.
+        Dlg().Playback().Play(Dlg().Document().View(), Dlg().Settings(), false);
         WaitForPlayingToEnd();
         EXPECT_EQ(m_pPrompt->m_Errors, c.errors);
     }
@@ -236,7 +238,7 @@ TEST_F(PlaybackTest, ClosingWhilePlayingStopsTheWorker)
     StartOnTwoNotes(std::make_shared<midi::CSteadyPlaybackClock>());
     // Each note would sound ten seconds.
     ChangeSettings([](CProgramSettings& settings) { settings.m_nMIDIInterval = 20000; });
-    Dlg().OnPlayNotes();
+    Item<CShadeButtonST>(Dlg(), IDC_BTNPlayNotes)->click();
     ASSERT_TRUE(Dlg().Playback().Player()->IsPlaying());
     EXPECT_TRUE(Dlg().close());
     EXPECT_FALSE(Dlg().Playback().Player()->IsPlaying());

@@ -13,6 +13,8 @@
 #include "ui/main/FretboardGrid.h"
 #include "ui/main/WindowPrompt.h"
 #include "ui/views/ChordBrowserView.h"
+#include "ui/views/PlayBarView.h"
+#include "ui/views/ShapeAttributesView.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -84,10 +86,25 @@ QRect CQuorvelDlg::ToPixels(const DluRect& rect) const
     return m_Units->Rect(rect.x, rect.y, rect.cx, rect.cy);
 }
 
+QRect CQuorvelDlg::DrawnGeometry(const QWidget* control, const QRect& units) const
+{
+    QRect pixels = ToPixels(DluRect{units.x(), units.y(), units.width(), units.height()});
+    // A view's controls are drawn in the window's coordinates but stand inside the view: they
+    // are placed at their drawn pixels less the view's, so each lands on the very pixel it would
+    // have as a control of the client area.
+    QWidget* parent = control->parentWidget();
+    if (parent != m_pClient) {
+        if (const auto it = m_DrawnUnits.constFind(parent); it != m_DrawnUnits.cend())
+            pixels.translate(-ToPixels(DluRect{it->x(), it->y(), it->width(), it->height()}).topLeft());
+    }
+    return pixels;
+}
+
 void CQuorvelDlg::PlaceControl(QWidget* control, const DluRect& rect)
 {
-    control->setGeometry(ToPixels(rect));
-    m_DrawnUnits.insert(control, QRect(rect.x, rect.y, rect.cx, rect.cy));
+    const QRect units(rect.x, rect.y, rect.cx, rect.cy);
+    m_DrawnUnits.insert(control, units);
+    control->setGeometry(DrawnGeometry(control, units));
 }
 
 void CQuorvelDlg::Register(QWidget* control, int id)
@@ -117,7 +134,6 @@ void CQuorvelDlg::CreateControls()
     const auto label = [&](const DluRect& rect, int id, Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop) {
         return placer.Label(rect, id, alignment);
     };
-    const auto button = [&](const DluRect& rect, int id) { return placer.Button(rect, id); };
     const auto edit = [&](const DluRect& rect, int id, Qt::Alignment alignment = Qt::AlignLeft) {
         return placer.Edit(rect, id, alignment);
     };
@@ -137,35 +153,21 @@ void CQuorvelDlg::CreateControls()
     // The chord browser comes next, in the order its controls take the keyboard focus.
     m_pBrowser = new CChordBrowserView(client, placeAndRegister);
 
-    m_LBLChordName = label(kChordNameCaption, IDC_LBLChordName);
-    m_EDTChordName = edit(kChordNameEdit, IDC_EDTChordName);
-    m_LBLChordNameView = label(kChordNameView, IDC_LBLChordNameView);
-    m_LBLBaseNote = label(kBaseNoteCaption, IDC_LBLBaseNote);
-    m_EDTBaseNote = edit(kBaseNoteEdit, IDC_EDTBaseNote);
-    m_LBLBaseNoteView = label(kBaseNoteView, IDC_LBLBaseNoteView);
+    // The shape's attributes span the white frame around the fretboard: they stand under the
+    // grid, whose cells take the clicks in its area.
+    m_pAttributes = new CShapeAttributesView(client, placeAndRegister, m_Document, m_ViewState);
+    m_pAttributes->stackUnder(m_pGrid);
 
     m_LBLTabPos = label(kTabPosCaption, IDC_LBLTabPos);
     m_EDTTabPos = edit(kTabPosEdit, IDC_EDTTabPos, Qt::AlignHCenter);
     // The tab position stands above the grid's first column and follows it in the mirrored view.
     m_pGrid->AddToFretArea(m_LBLTabPos);
     m_pGrid->AddToFretArea(m_EDTTabPos);
+    // The tab position is typed between the base note and the difficulty, as the fields read.
+    QWidget::setTabOrder(GetDlgItem(IDC_EDTBaseNote), m_EDTTabPos);
+    QWidget::setTabOrder(m_EDTTabPos, GetDlgItem(IDC_CBBDifficulty));
 
-    m_LBLDifficulty = label(kDifficultyCaption, IDC_LBLDifficulty);
-    m_CBBDifficulty = new QComboBox(client);
-    place(m_CBBDifficulty, kDifficulty, IDC_CBBDifficulty);
-    m_CHKMoveable = new QCheckBox(client);
-    place(m_CHKMoveable, kMoveable, IDC_CHKMoveable);
-    m_CHKIsScale = new QCheckBox(client);
-    place(m_CHKIsScale, kIsScale, IDC_CHKIsScale);
-    m_LBLContainedNotes = label(kContainedNotesCaption, IDC_LBLContainedNotes);
-    m_LBLContainedNotesList = label(kContainedNotesList, IDC_LBLContainedNotesList);
-    m_LBLContainedNotesList->setWordWrap(true);
-
-    CreateNameControls();
-
-    m_BTNPlayNotes = button(kPlayNotes, IDC_BTNPlayNotes);
-    m_BTNPlayChord = button(kPlayChord, IDC_BTNPlayChord);
-    m_BTNOptions = button(kOptions, IDC_BTNOptions);
+    m_pPlayBar = new CPlayBarView(client, placeAndRegister);
 
     FitDrawnSizes();
 }
@@ -185,10 +187,8 @@ void CQuorvelDlg::FitDrawnSizes()
 
 void CQuorvelDlg::RelayoutControls()
 {
-    for (auto it = m_DrawnUnits.cbegin(); it != m_DrawnUnits.cend(); ++it) {
-        const QRect& units = it.value();
-        it.key()->setGeometry(ToPixels(DluRect{units.x(), units.y(), units.width(), units.height()}));
-    }
+    for (auto it = m_DrawnUnits.cbegin(); it != m_DrawnUnits.cend(); ++it)
+        it.key()->setGeometry(DrawnGeometry(it.key(), it.value()));
     FitDrawnSizes();
     m_pGrid->Relayout();
     FitToStringRows();
@@ -204,14 +204,16 @@ void CQuorvelDlg::FitToStringRows()
     const int gridBottom = CellEdit(kStringCount - 1, 0).y + CellEdit(kStringCount - 1, 0).cy;
     for (auto it = m_DrawnUnits.cbegin(); it != m_DrawnUnits.cend(); ++it) {
         const QRect& units = it.value();
-        if (units.y() < gridBottom)
-            continue;
         QWidget* control = it.key();
-        control->move(control->x(), ToPixels(DluRect{units.x(), units.y(), units.width(), units.height()}).y() + extra);
+        // The controls of a view wholly below the grid move with their view.
+        const auto parent = m_DrawnUnits.constFind(control->parentWidget());
+        const bool inViewBelow = parent != m_DrawnUnits.cend() && parent->y() >= gridBottom;
+        const QRect drawn = DrawnGeometry(control, units);
+        if (units.y() >= gridBottom && !inViewBelow)
+            control->move(control->x(), drawn.y() + extra);
+        else if (units.y() < gridBottom && units.y() + units.height() > gridBottom)
+            control->resize(control->width(), drawn.height() + extra);  // what spans it grows
     }
-    QRect frame = m_STCFrame->geometry();
-    frame.setHeight(ToPixels(kFrame).height() + extra);
-    m_STCFrame->setGeometry(frame);
     m_pClient->setFixedHeight(ToPixels(kDialog).height() + extra);
     if (isVisible()) {
         adjustSize();
@@ -227,14 +229,9 @@ void CQuorvelDlg::OnSize(int cx, int cy)
     frame.setWidth(cx - frame.left());
     m_STCFrame->setGeometry(frame);
 
-    QRect notes = m_LBLContainedNotesList->geometry();
-    notes.setWidth(cx - notes.left() - 15);
-    m_LBLContainedNotesList->setGeometry(notes);
+    m_pAttributes->SetWidth(cx);
 
-    // Play and Play chord stay centred, 10 pixels apart; Options keeps to the right edge.
-    m_BTNPlayNotes->move(cx / 2 - 5 - m_BTNPlayNotes->width(), m_BTNPlayNotes->y());
-    m_BTNPlayChord->move(cx / 2 + 5, m_BTNPlayChord->y());
-    m_BTNOptions->move(cx - 5 - m_BTNOptions->width(), m_BTNOptions->y());
+    m_pPlayBar->SetWidth(cx);
     m_pGrid->SetWidth(cx);
     m_pBrowser->resize(cx, m_pBrowser->height());
     m_pClient->update();

@@ -53,10 +53,13 @@ struct ChordName;
 struct Voicing;
 class CChordSheet;
 class CChordBrowserView;
+class CPlayBarView;
+class CShapeAttributesView;
 class QPrinter;
 struct DiagramOptions;
-// The program's one window: the fretboard grid with its tuning, fret numbers and tab position, the
-// base-note buttons and chord list above it, the shape's attributes below it, and the menu.
+// The program's one window: the fretboard grid with its tuning, fret numbers and tab position, and
+// the views around it (ui/views: the chord browser above it, the shape's attributes, the play
+// bar), and the menu.
 //
 // The controls stand at the positions of the drawn layout (resources/MainTemplate.h); the code
 // moves them itself (LayoutFretArea, OnSize), so no Qt layout manager is used inside the client
@@ -72,11 +75,10 @@ struct DiagramOptions;
 //   QuorvelDlgStartup.cpp   the start-up sequence
 //   QuorvelDlgFile.cpp      the save prompt, the file commands, the recent list, dropped files
 //   QuorvelDlgChordList.cpp the base-note buttons and the chord list
-//   QuorvelDlgPlayback.cpp  the Play buttons, through the playback controller
 //   QuorvelDlgSettings.cpp  the settings record, its file, and the language of the window
 //   QuorvelDlgOptions.cpp   the options dialog and taking over what it edited
 //   QuorvelDlgVoicings.cpp  the voicing finder: showing, playing and keeping a found voicing
-//   QuorvelDlgNames.cpp     the name of what sounds, intervals, note spelling and the capo
+//   QuorvelDlgNames.cpp     the names the grid shows, intervals, note spelling and the capo
 //   QuorvelDlgDiagrams.cpp  the left-handed and flipped views, the diagram, the chord sheet
 //   QuorvelDlgInstrument.cpp the instrument and tuning chosen, and the one on view
 class CQuorvelDlg : public QDialog {
@@ -115,11 +117,7 @@ public:
 
     // --- grid
     void UpdateGrid();
-    void ShowContainedNotes();
-    void ShowShapeAttributes();
     void OnMarkEdited(int string, int fret, const QString& text);
-    // An attribute field edited by the user: the document takes the fields' values.
-    void OnAttributesEdited();
     void OnTuningEdited(int string, const QString& text);
     void OnClearString();
     void OnClearTab();
@@ -138,15 +136,7 @@ public:
     // Client width and height changed (the client area excludes the menu bar).
     void OnSize(int cx, int cy);
 
-    // --- names of what sounds, intervals, spelling, capo (QuorvelDlgNames.cpp)
-    // Names the displayed shape: the name label, its tooltip and the list of other names.
-    void ShowFoundName();
-    // The names found, best first, as the drop-down lists them (in the chosen spelling, of the
-    // shape as fingered); empty when nothing can be named.
-    QStringList FoundNames() const;
-    // Edit mode: puts the name into the chord-name field as if the user had typed it.
-    void UseFoundName(const QString& name);
-    void OnUseFoundName();
+    // --- intervals, spelling, capo (QuorvelDlgNames.cpp)
     void OnShowIntervals();
     void SetNoteSpelling(NoteSpelling spelling);
     // 0 for no capo, else the fret (1..11); anything else is read as no capo.
@@ -243,8 +233,6 @@ public:
 
     // --- playback (its port source is chosen before OnInitDialog; the system's otherwise)
     CPlaybackController& Playback() { return m_Playback; }
-    void OnPlayNotes();
-    void OnPlayChord();
 
     // --- voicing finder (QuorvelDlgVoicings.cpp)
     // Edit > Find voicings: opens the finder beside the window (made on first use).
@@ -349,7 +337,6 @@ private:
     QString m_sTNoMIDIDevice;
     QString m_sTPlaybackFailed;
     QString m_sTBtnOk;
-    QString m_sTSoundsAs;
     QString m_sTCapoLine;
     QString m_sTSvgFilter;
     QString m_sTPngFilter;
@@ -361,32 +348,15 @@ private:
     QString m_sTSongFilterName;
     QString m_sTSongNotRead;
     QString m_sTInstrumentCaption;
-    QString m_sTNotANote;
     CInstrumentNames m_InstrumentNames;
 
     // --- controls (ids in resources/ControlIds.h)
     CChordBrowserView* m_pBrowser = nullptr;
-    QLabel* m_LBLChordName = nullptr;
-    QLineEdit* m_EDTChordName = nullptr;
-    QLabel* m_LBLChordNameView = nullptr;
-    QLabel* m_LBLBaseNote = nullptr;
-    QLineEdit* m_EDTBaseNote = nullptr;
-    QLabel* m_LBLBaseNoteView = nullptr;
+    CShapeAttributesView* m_pAttributes = nullptr;
     QLabel* m_LBLTabPos = nullptr;
     QLineEdit* m_EDTTabPos = nullptr;
     QWidget* m_STCFrame = nullptr;
-    QLabel* m_LBLDifficulty = nullptr;
-    QComboBox* m_CBBDifficulty = nullptr;
-    QCheckBox* m_CHKMoveable = nullptr;
-    QCheckBox* m_CHKIsScale = nullptr;
-    QLabel* m_LBLContainedNotes = nullptr;
-    QLabel* m_LBLContainedNotesList = nullptr;
-    // The name of what the marks sound, with the other names in the button's menu.
-    QLabel* m_LBLFoundName = nullptr;
-    QToolButton* m_BTNFoundNames = nullptr;
-    CShadeButtonST* m_BTNPlayNotes = nullptr;
-    CShadeButtonST* m_BTNPlayChord = nullptr;
-    CShadeButtonST* m_BTNOptions = nullptr;
+    CPlayBarView* m_pPlayBar = nullptr;
 
 
     // QuorvelDlg.cpp
@@ -399,6 +369,8 @@ private:
     void Register(QWidget* control, int id);
     // Puts a control at its drawn rectangle and remembers it for RelayoutControls.
     void PlaceControl(QWidget* control, const struct DluRect& rect);
+    // Where a control of the drawn rectangle units (dialog units) stands in its parent.
+    QRect DrawnGeometry(const QWidget* control, const QRect& units) const;
     // Makes room below the grid for the rows of an instrument of more than six strings.
     void FitToStringRows();
     // The sizes that follow the font once every control has its place.
@@ -421,10 +393,8 @@ private:
     void ShowTabPosText();
     // Fills the grid from the shape's view at the tab position and the visible fret count.
     void ShowGrid();
-    void ShowShapeLabels();
     ShapeView::NoteLabel GridNoteLabel() const;
     // QuorvelDlgNames.cpp
-    void CreateNameControls();
     // What sounds, named (raised by the capo); and the display of notes that goes with it.
     SoundingNames NamesOfWhatSounds(const ShapeView& view) const;
     NoteDisplay DisplayOfNotes(const SoundingNames* names) const;
@@ -474,10 +444,6 @@ private:
     // The caption's words for the instrument on view; empty for the six-string guitar in
     // standard tuning, which the caption leaves unnamed as it always did.
     QString InstrumentCaptionText() const;
-    // Tells in the base-note field whether its typed text was refused: a text that names no
-    // note leaves the stored base note as it was, and the field is marked with the reason (its
-    // tooltip, shown at once) until it names one again.
-    void ShowBaseNoteRefusal(bool refused, const QString& typed);
     // QuorvelDlgVoicings.cpp
     void UpdateVoicingsTexts();
     // The open voicing finder and song view voice chords on the instrument and tuning of the

@@ -1,4 +1,5 @@
 #include "ui/main/QuorvelDlg.h"
+#include "ui/views/ShapeAttributesView.h"
 
 #include "model/Notes.h"
 #include "settings/StorageFolders.h"
@@ -100,7 +101,7 @@ void CQuorvelDlg::OpenBoxEntry(int index)
     }
     ShowChordBoxEntry(index);
     if (baseNote != ChordListEntry::kOwnBaseNote)
-        m_LBLChordNameView->setText(m_pBrowser->ShownName());
+        m_pAttributes->ShowListedName(m_pBrowser->ShownName());
 }
 
 void CQuorvelDlg::ShowChordBoxEntry(int index)

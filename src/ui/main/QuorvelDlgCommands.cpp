@@ -1,4 +1,5 @@
 #include "ui/main/QuorvelDlg.h"
+#include "ui/views/ShapeAttributesView.h"
 
 #include "resources/CommandIds.h"
 
@@ -38,15 +39,7 @@ void CQuorvelDlg::SetEditMode(bool on)
     m_Document.SetEditing(on);
 
     m_pGrid->SetEditMode(on);
-
-    for (QWidget* control : std::initializer_list<QWidget*>{m_EDTBaseNote, m_EDTChordName, m_LBLDifficulty,
-                                                             m_CBBDifficulty, m_CHKMoveable, m_CHKIsScale})
-        control->setVisible(on);
-    m_LBLChordNameView->setVisible(!on);
-    m_LBLBaseNoteView->setVisible(!on);
-    ShowShapeLabels();
-    // Taking a found name is an edit: it is offered in edit mode only.
-    ShowFoundName();
+    m_pBrowser->SetSpelling(GetNoteSpelling());
 
     // Browsing the chord list would replace the shape being edited.
     m_pBrowser->SetBrowsingEnabled(!on);

@@ -1,4 +1,5 @@
 #include "ui/main/QuorvelDlg.h"
+#include "ui/views/ShapeAttributesView.h"
 
 #include "library/ChordListDiagrams.h"
 #include "model/DiagramWriter.h"
@@ -80,7 +81,7 @@ QString CQuorvelDlg::DiagramName() const
 {
     // What the marks sound is the name the user sees beside the grid; a shape that cannot be
     // named keeps the name it was stored under.
-    const QString found = FoundNames().value(0);
+    const QString found = m_pAttributes->FoundNames().value(0);
     return found.isEmpty() ? FromUtf8(CDiagramWriter::ShapeName(m_Document.Shape())) : found;
 }
 

@@ -2,6 +2,7 @@
 
 #include "model/NoteSpelling.h"
 #include "ui/views/ChordBrowserView.h"
+#include "ui/views/ShapeAttributesView.h"
 
 #include "model/ShapeView.h"
 #include "resources/CommandIds.h"
@@ -35,41 +36,26 @@ void CQuorvelDlg::OnShapeChanged(CShapeDocument::Change change)
 {
     switch (change) {
     case CShapeDocument::Change::Replaced:
+        // The attributes view has filled its fields; the fret columns start where the shape
+        // opens.
         m_bUpdating = true;
-        ShowShapeAttributes();
+        SetTabPos(m_Document.Shape().GetTabPosStart());
         m_bUpdating = false;
-        ShowShapeLabels();
+        m_pBrowser->SetSpelling(GetNoteSpelling());
         Refresh();
         UpdateCaption();
         break;
     case CShapeDocument::Change::Cells:
-        // The grid shows the typed cell already; the contained notes and the name follow it.
-        ShowContainedNotes();
+        // The grid shows the typed cell already.
         FollowShapeTuning();
         UpdateCaption();
         break;
     case CShapeDocument::Change::Attributes:
-        // The fields show the edit already; the base-note cells and the labels follow it.
-        ShowShapeLabels();
+        // The fields show the edit already; the base-note cells follow it.
+        m_pBrowser->SetSpelling(GetNoteSpelling());
         Refresh();
         break;
     }
-}
-
-void CQuorvelDlg::OnAttributesEdited()
-{
-    if (m_bUpdating)
-        return;
-    // The note is read in the spelling the user chose (German H) and handed on by its stored
-    // name; a text that is no note goes as typed, for the shape to refuse.
-    const QString typedBase = m_EDTBaseNote->text().trimmed();
-    const int baseNote = ReadTypedNote(ToUtf8(typedBase), GetNoteSpelling());
-    m_Document.SetAttributes({.chordName = ToUtf8(m_EDTChordName->text()),
-                              .baseNote = baseNote >= 0 ? NoteName(baseNote) : ToUtf8(typedBase),
-                              .difficulty = m_CBBDifficulty->currentIndex(),
-                              .moveable = m_CHKMoveable->isChecked(),
-                              .isScale = m_CHKIsScale->isChecked()});
-    ShowBaseNoteRefusal(baseNote < 0, typedBase);
 }
 
 ShapeView::NoteLabel CQuorvelDlg::GridNoteLabel() const
@@ -101,14 +87,13 @@ void CQuorvelDlg::OnViewChanged(const ViewStateValue& before)
         LayoutFretArea();
     else
         UpdateGrid();
-    ShowContainedNotes();
     if (now.spelling != before.spelling) {
-        ShowShapeLabels();
+        m_pBrowser->SetSpelling(now.spelling);
         if (m_pSongDlg)
             m_pSongDlg->SetSpelling(now.spelling);
         // The name label of a listed entry is the box's own name, spelled anew.
         if (!IsEditMode() && m_pBrowser->ShownEntry() >= 0)
-            m_LBLChordNameView->setText(m_pBrowser->ShownName());
+            m_pAttributes->ShowListedName(m_pBrowser->ShownName());
     }
 }
 
@@ -130,15 +115,6 @@ void CQuorvelDlg::ShowGrid()
         FitToStringRows();
     }
     m_pGrid->Show(view, tabPos, VisibleTabs(), GridNoteLabel(), DisplayOfNotes(&names));
-    // A visible cell that sounds the selected base note names it beside the chord name.
-    for (int s = 0; s < view.StringCount(); ++s) {
-        for (int c = 0; c < VisibleTabs(); ++c) {
-            if (view.At(s, tabPos + c).baseNote) {
-                m_LBLBaseNoteView->setText(FromUtf8(SpelledNoteName(view.BaseNote(), GetNoteSpelling())));
-                return;
-            }
-        }
-    }
 }
 
 void CQuorvelDlg::UpdateGrid()
@@ -148,46 +124,6 @@ void CQuorvelDlg::UpdateGrid()
     m_bUpdating = true;
     ShowGrid();
     m_bUpdating = false;
-}
-
-void CQuorvelDlg::ShowContainedNotes()
-{
-    const bool striped = m_ViewState.Value().stripedNotes;
-    const ShapeView& view = m_Document.View();
-    const NoteDisplay display = DisplayOfNotes(nullptr);
-    m_LBLContainedNotesList->setText(
-        FromUtf8(striped ? view.ContainedPitchesText(display) : view.ContainedNotesText(display)));
-    ShowFoundName();
-}
-
-void CQuorvelDlg::ShowShapeLabels()
-{
-    // Browsing shows the name and the base note as labels: they always describe the shape on
-    // screen, whether it was opened, chosen from the list, made new or just saved.
-    // Every note shown follows the spelling (the fields being edited keep what a file stores).
-    const NoteSpelling spelling = GetNoteSpelling();
-    const CChordShape& shape = m_Document.Shape();
-    m_LBLChordNameView->setText(FromUtf8(RespelledLeadingNote(shape.GetChordName(), spelling)));
-    m_LBLBaseNoteView->setText(FromUtf8(SpelledNoteName(shape.GetBaseNote(), spelling)));
-    m_pBrowser->SetSpelling(spelling);
-}
-
-void CQuorvelDlg::ShowShapeAttributes()
-{
-    const CChordShape& shape = m_Document.Shape();
-    const ShapeAttributes attributes = m_Document.Attributes();
-    // A shape shown moved to another base note names that note; editing starts from the stored
-    // shape, opened again, which names its own.
-    const int shown = shape.GetBaseNote();
-    const bool moved = shown >= 0 && shown != NoteFromName(attributes.baseNote);
-    m_EDTBaseNote->setText(FromUtf8(moved ? NoteName(shown) : attributes.baseNote));
-    // What the shape holds is never a refusal; a field marked before is cleared.
-    ShowBaseNoteRefusal(false, QString());
-    m_EDTChordName->setText(FromUtf8(attributes.chordName));
-    SetTabPos(shape.GetTabPosStart());
-    m_CHKMoveable->setChecked(attributes.moveable);
-    m_CHKIsScale->setChecked(attributes.isScale);
-    m_CBBDifficulty->setCurrentIndex(attributes.difficulty);
 }
 
 void CQuorvelDlg::OnMarkEdited(int string, int fret, const QString& text)
@@ -228,7 +164,6 @@ void CQuorvelDlg::OnClearTab()
 void CQuorvelDlg::Refresh()
 {
     UpdateGrid();
-    ShowContainedNotes();
     FollowShapeTuning();
 }
 

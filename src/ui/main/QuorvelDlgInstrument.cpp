@@ -99,28 +99,3 @@ QString CQuorvelDlg::InstrumentCaptionText() const
     return m_sTInstrumentCaption.arg(m_InstrumentNames.Name(instrument),
                                      m_InstrumentNames.TuningOf(instrument, shape.TuningPitches()));
 }
-
-void CQuorvelDlg::ShowBaseNoteRefusal(bool refused, const QString& typed)
-{
-    if (!refused) {
-        if (!m_EDTBaseNote->toolTip().isEmpty()) {
-            m_EDTBaseNote->setToolTip(QString());
-            m_EDTBaseNote->setPalette(palette());
-            QToolTip::hideText();
-        }
-        return;
-    }
-    const std::string stored = m_Document.Attributes().baseNote;
-    const int note = NoteFromName(stored);
-    const QString message =
-        m_sTNotANote.arg(typed, FromUtf8(note >= 0 ? SpelledNoteName(note, GetNoteSpelling()) : stored));
-    m_EDTBaseNote->setToolTip(message);
-    QPalette marked = palette();
-    marked.setColor(QPalette::Base, QColor(255, 228, 225));
-    marked.setColor(QPalette::Text, QColor(176, 0, 0));
-    m_EDTBaseNote->setPalette(marked);
-    // Said at once where the user types, not only when the pointer rests on the field (and not
-    // again while another field is typed in).
-    if (m_EDTBaseNote->hasFocus())
-        QToolTip::showText(m_EDTBaseNote->mapToGlobal(QPoint(0, m_EDTBaseNote->height())), message, m_EDTBaseNote);
-}

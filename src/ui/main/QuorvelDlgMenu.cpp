@@ -1,4 +1,5 @@
 #include "ui/main/QuorvelDlg.h"
+#include "ui/views/ShapeAttributesView.h"
 
 #include "resources/MainMenu.h"
 #include "ui/dialogs/HelpCommands.h"
@@ -207,7 +208,7 @@ void CQuorvelDlg::OnCommand(int id)
         OnFindVoicings();
         break;
     case ID_MEN_USENAME:
-        OnUseFoundName();
+        m_pAttributes->UseFoundName(m_pAttributes->FoundNames().value(0));
         break;
     case ID_MEN_INTERVALS:
         OnShowIntervals();

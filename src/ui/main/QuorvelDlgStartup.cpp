@@ -16,6 +16,7 @@
 #include "ui/controls/ShadeButtonST.h"
 #include "ui/main/FretboardGrid.h"
 #include "ui/views/ChordBrowserView.h"
+#include "ui/views/PlayBarView.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -152,18 +153,12 @@ void CQuorvelDlg::ApplyButtonPictures()
     // 16 pixels on a 96-dpi screen, larger on denser screens so the pictures keep their size.
     const int side = CResourcePictures::ButtonPictureSize(logicalDpiX());
     const QSize size(side, side);
-    const auto give = [size](CShadeButtonST* button, int picture) {
-        button->SetPictures(CResourcePictures::LoadPicture(picture, size), QColor(Qt::white), QImage(), QColor(),
-                            true);
-    };
     m_pBrowser->SetArrowPictures(CResourcePictures::LoadPicture(ResourceIds::kBitmapArrowLeft, size),
                                  CResourcePictures::LoadPicture(ResourceIds::kBitmapArrowRight, size));
     // The grid gives its arrows the picture that points the way each one moves in its view.
     m_pGrid->SetArrowPictures(CResourcePictures::LoadPicture(ResourceIds::kBitmapArrowLeft, size),
                               CResourcePictures::LoadPicture(ResourceIds::kBitmapArrowRight, size));
-    give(m_BTNPlayNotes, ResourceIds::kBitmapPlay);
-    give(m_BTNPlayChord, ResourceIds::kBitmapPlay);
-    for (CShadeButtonST* button :
-         {m_pGrid->TabBack(), m_pGrid->TabForward(), m_BTNPlayNotes, m_BTNPlayChord, m_BTNOptions})
+    for (CShadeButtonST* button : {m_pGrid->TabBack(), m_pGrid->TabForward()})
         Shade(button);
+    m_pPlayBar->SetPlayPicture(CResourcePictures::LoadPicture(ResourceIds::kBitmapPlay, size));
 }

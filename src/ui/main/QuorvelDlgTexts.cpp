@@ -2,6 +2,8 @@
 
 #include "ui/controls/Utf8Text.h"
 #include "ui/views/ChordBrowserView.h"
+#include "ui/views/PlayBarView.h"
+#include "ui/views/ShapeAttributesView.h"
 
 #include "i18n/LanguageKeys.h"
 #include "resources/MainMenu.h"
@@ -36,29 +38,14 @@ void CQuorvelDlg::ApplyLanguageTexts(const QString& languageFile)
     m_strLanguageFile = FileExists(path) ? languageFile : QString();
     const auto text = [&language](ELanguageText id) { return Text(language, id); };
 
-    m_LBLContainedNotes->setText(text(FrmMain_m_LBLContainedNotes));
-    const QString baseNote = text(FrmMain_m_LBLBaseNote);
-    m_LBLBaseNote->setText(baseNote);
-    m_pBrowser->ApplyTexts(baseNote, text(FrmMain_m_BTNNone), text(FrmMain_m_LBLAvailableChord),
+    m_pBrowser->ApplyTexts(text(FrmMain_m_LBLBaseNote), text(FrmMain_m_BTNNone), text(FrmMain_m_LBLAvailableChord),
                            text(FrmMain_m_BTNChordBack), text(FrmMain_m_BTNChordForward));
     m_LBLTabPos->setText(text(FrmMain_m_LBLTabPos));
-    m_LBLChordName->setText(text(FrmMain_m_LBLChordName));
-    m_LBLDifficulty->setText(text(FrmMain_m_LBLDifficulty));
-    // The items are replaced in the new language and left without a selection.
-    m_CBBDifficulty->clear();
-    m_CBBDifficulty->addItem(text(FrmMain_m_CBBDifficulty0));
-    m_CBBDifficulty->addItem(text(FrmMain_m_CBBDifficulty1));
-    m_CBBDifficulty->addItem(text(FrmMain_m_CBBDifficulty2));
-    m_CBBDifficulty->setCurrentIndex(-1);
-    m_CHKMoveable->setText(text(FrmMain_m_CHKMoveable));
-    m_CHKIsScale->setText(text(FrmMain_m_CHKIsScale));
     m_pGrid->TabForward()->UseBalloonTips();
     m_pGrid->TabForward()->SetTipText(text(FrmMain_m_BTNTabForward));
     m_pGrid->TabBack()->UseBalloonTips();
     m_pGrid->TabBack()->SetTipText(text(FrmMain_m_BTNTabBack));
-    m_BTNPlayNotes->setText(text(FrmMain_m_BTNPlayNotes));
-    m_BTNPlayChord->setText(text(FrmMain_m_BTNPlayChord));
-    m_BTNOptions->setText(text(FrmMain_m_BTNOptions));
+    m_pPlayBar->ApplyTexts(text(FrmMain_m_BTNPlayNotes), text(FrmMain_m_BTNPlayChord), text(FrmMain_m_BTNOptions));
 
     // Menu titles and commands. A command removed from the menu (licence, readme) is skipped;
     // check marks stay as they are.
@@ -99,7 +86,6 @@ void CQuorvelDlg::ApplyLanguageTexts(const QString& languageFile)
     m_sTPlaybackFailed = text(FrmMain_m_sTPlaybackFailed);
     m_sTBtnOk = text(FrmMain_m_sTBtnOk);
     UpdateVoicingsTexts();
-    m_sTSoundsAs = text(FrmMain_m_sTSoundsAs);
     m_sTCapoLine = text(FrmMain_m_sTCapoLine);
     m_sTSvgFilter = text(FrmMain_m_sTSvgFilter);
     m_sTPngFilter = text(FrmMain_m_sTPngFilter);
@@ -111,11 +97,8 @@ void CQuorvelDlg::ApplyLanguageTexts(const QString& languageFile)
     m_sTSongFilterName = text(FrmMain_m_sTSongFilterName);
     m_sTSongNotRead = text(FrmMain_m_sTSongNotRead);
     m_sTInstrumentCaption = text(FrmMain_m_sTInstrumentCaption);
-    m_sTNotANote = text(FrmMain_m_sTNotANote);
     m_InstrumentNames.Load(language);
     UpdateCaption();
     UpdateSongTexts();
-    m_BTNFoundNames->setToolTip(text(FrmMain_m_sTOtherNames));
-    // The name label's "sounds" text is in the language just applied.
-    ShowFoundName();
+    m_pAttributes->ApplyTexts(text);
 }

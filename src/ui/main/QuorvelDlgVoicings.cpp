@@ -138,7 +138,6 @@ QString CQuorvelDlg::OnKeepVoicing()
         if (!m_Document.IsModified() && m_Document.FilePath().isEmpty() && !shape.IsMoveable()
             && SameMarksAndTuning(m_Document.Shape(), shape)) {
             m_Document.AdoptFile(path, kept.strName);
-            m_EDTChordName->setText(FromUtf8(kept.strName));
         }
     }
     // The list is made again with the new entry in it, showing the entry that holds the voicing;

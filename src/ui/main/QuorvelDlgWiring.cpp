@@ -5,6 +5,8 @@
 #include "ui/main/FretboardGrid.h"
 #include "ui/main/WindowPrompt.h"
 #include "ui/views/ChordBrowserView.h"
+#include "ui/views/PlayBarView.h"
+#include "ui/views/ShapeAttributesView.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -20,15 +22,10 @@ void CQuorvelDlg::Wire()
     connect(m_pGrid, &CFretboardGrid::tuningEdited, this, &CQuorvelDlg::OnTuningEdited);
     connect(m_pGrid, &CFretboardGrid::tabPosChanged, this, [this](int pos) { m_ViewState.SetTabPos(pos); });
     connect(m_EDTTabPos, &QLineEdit::textChanged, this, [this] { OnEnChangeTabPos(); });
-    // The shape's attributes are part of the shape: each edit goes to the document at once, so
-    // that a change is asked about before it would be lost and Save writes what the fields show.
-    // Only the user's own edits count, not the window filling the fields.
-    connect(m_CHKMoveable, &QCheckBox::clicked, this, [this] { OnAttributesEdited(); });
-    connect(m_EDTChordName, &QLineEdit::textEdited, this, [this] { OnAttributesEdited(); });
-    connect(m_EDTBaseNote, &QLineEdit::textEdited, this, [this] { OnAttributesEdited(); });
-    connect(m_CBBDifficulty, &QComboBox::activated, this, [this] { OnAttributesEdited(); });
-    connect(m_CHKIsScale, &QCheckBox::clicked, this, [this] { OnAttributesEdited(); });
-    connect(m_BTNOptions, &QPushButton::clicked, this, [this] { OnCommand(ID_MEN_OPTIONS); });
+    // The shape's attributes view hands its edits to the document and follows it itself; the
+    // menu offers a found name while the view can take one.
+    connect(m_pAttributes, &CShapeAttributesView::foundNameUsable, this,
+            [this](bool usable) { SetCommandEnabled(ID_MEN_USENAME, usable); });
 
     // The document and the view state: every view follows them.
     connect(&m_ViewState, &CViewState::changed, this, &CQuorvelDlg::OnViewChanged);
@@ -40,7 +37,12 @@ void CQuorvelDlg::Wire()
     connect(m_pBrowser, &CChordBrowserView::rowChosen, this, &CQuorvelDlg::OpenBoxEntry);
     connect(&m_ChordList, &CChordListController::listReady, this, &CQuorvelDlg::ShowChordList);
 
-    // Playback: the sounding cells, the play buttons' state and the player's errors.
+    // Playback: the play bar plays the shape on view with the settings as they stand; the
+    // sounding cells, the play buttons' state and the player's errors.
+    connect(m_pPlayBar, &CPlayBarView::playNotes, this, [this] { m_Playback.Play(m_Document.View(), m_Settings, false); });
+    connect(m_pPlayBar, &CPlayBarView::playChord, this, [this] { m_Playback.Play(m_Document.View(), m_Settings, true); });
+    connect(m_pPlayBar, &CPlayBarView::options, this, [this] { OnCommand(ID_MEN_OPTIONS); });
+    connect(&m_Playback, &CPlaybackController::readyChanged, m_pPlayBar, &CPlayBarView::SetPlayEnabled);
     connect(&m_Playback, &CPlaybackController::cellSounding, m_pGrid, &CFretboardGrid::ColourCell);
     connect(&m_Playback, &CPlaybackController::failed, this, [this](midi::CMIDIPlayer::EMessage message) {
         const QString text = message == midi::CMIDIPlayer::EMessage::NoMIDIDevice     ? m_sTNoMIDIDevice
@@ -48,10 +50,4 @@ void CQuorvelDlg::Wire()
                                                                                        : m_sTMIDIDeviceChangeFailed;
         Prompt().ShowError(this, m_sTError, text);
     });
-    connect(&m_Playback, &CPlaybackController::readyChanged, this, [this](bool ready) {
-        m_BTNPlayNotes->setEnabled(ready);
-        m_BTNPlayChord->setEnabled(ready);
-    });
-    connect(m_BTNPlayNotes, &QPushButton::clicked, this, [this] { OnPlayNotes(); });
-    connect(m_BTNPlayChord, &QPushButton::clicked, this, [this] { OnPlayChord(); });
 }
