@@ -1,27 +1,8 @@
 #include "ui/main/QuorvelDlg.h"
 
-#include "model/NoteSpelling.h"
 #include "ui/controls/FontSettings.h"
 #include "ui/controls/Utf8Text.h"
 #include "ui/dialogs/InstrumentDlg.h"
-
-#include <QLineEdit>
-#include <QToolTip>
-
-namespace {
-
-bool HasMarks(const CChordShape& shape)
-{
-    for (int string = 0; string < shape.StringCount(); ++string) {
-        for (int fret = 0; fret < kFretCount; ++fret) {
-            if (!shape.GetMark(string, fret).empty())
-                return true;
-        }
-    }
-    return false;
-}
-
-} // namespace
 
 const Instrument& CQuorvelDlg::CurrentInstrument() const
 {
@@ -57,7 +38,7 @@ void CQuorvelDlg::ChooseInstrument(const std::string& instrumentId, const std::s
     // A shape not drawn on yet (New, or nothing opened) is made again for the choice; a shape the
     // user has marks in, or a file, stays as it is: the choice is for the shapes to come.
     const CChordShape& shape = m_Document.Shape();
-    const bool blank = m_Document.FilePath().isEmpty() && !m_Document.IsModified() && !HasMarks(shape);
+    const bool blank = m_Document.FilePath().isEmpty() && !m_Document.IsModified() && m_Document.View().MarkCount() == 0;
     if (blank)
         m_Document.New(CurrentInstrument(), CurrentTuning());
     if (!otherInstrument)
