@@ -8,7 +8,6 @@
 #include "model/SongSheetText.h"
 #include "model/SongTransposer.h"
 #include "model/SongVoicings.h"
-#include "render/Songbook.h"
 #include "settings/ProgramSettings.h"
 #include "tool/JsonWriter.h"
 #include "tool/ToolCommands.h"
@@ -197,7 +196,7 @@ int RunSongCommand(const std::vector<std::string>& arguments)
             return kExitFileError;
         }
     } else if (auto pdf = args.Value("pdf")) {
-        const int written = WriteSongbookPdf("song", *pdf, {SongbookSongOf(*song, options)}, song->song.title, letter);
+        const int written = WriteSongbookPdf("song", *pdf, {*song}, options, song->song.title, letter);
         if (written != kExitOk)
             return written;
     } else if (args.Has("json")) {

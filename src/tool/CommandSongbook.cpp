@@ -1,5 +1,4 @@
 // quorvel-tool songbook: several songs as one PDF songbook with a table of contents.
-#include "render/Songbook.h"
 #include "tool/ToolCommands.h"
 #include "tool/ToolSongs.h"
 
@@ -25,14 +24,14 @@ int RunSongbookCommand(const std::vector<std::string>& arguments)
 
     // Every song is opened before anything is written: one that cannot be read leaves no
     // songbook without it.
-    std::vector<SongbookSong> songs;
+    std::vector<PlayedSong> songs;
     for (size_t i = 1; i < args.Positional().size(); ++i) {
         const std::string& path = args.Positional()[i];
         const std::optional<PlayedSong> song = OpenPlayedSong("songbook", path, options);
         if (!song)
             return kExitFileError;
         PrintSongWarnings("songbook", path, *song);
-        songs.push_back(SongbookSongOf(*song, options));
+        songs.push_back(*song);
     }
-    return WriteSongbookPdf("songbook", out, std::move(songs), args.Value("title").value_or("Songbook"), letter);
+    return WriteSongbookPdf("songbook", out, songs, options, args.Value("title").value_or("Songbook"), letter);
 }

@@ -33,11 +33,6 @@ int RunDiagramCommand(const std::vector<std::string>& args);
 
 // The song commands (CommandSong.cpp, CommandSongbook.cpp).
 int RunSongCommand(const std::vector<std::string>& args);
-struct SongbookSong;
-// Writes the songs as a songbook PDF; an exit code, the failure printed for `command`. Without the
-// rendering library it says that songbooks need it.
-int WriteSongbookPdf(const std::string& command, const std::string& out, std::vector<SongbookSong> songs,
-                     const std::string& title, bool letter);
 #ifdef QUORVEL_HAVE_RENDER
 int RunSongbookCommand(const std::vector<std::string>& args);
 #endif

@@ -1,33 +1,28 @@
 #include "tool/ToolSongs.h"
 
-#include "model/DiagramWriter.h"
 #include "model/Notes.h"
-#include "model/ShapeView.h"
 #include "model/SongFile.h"
-#include "model/SongSheetText.h"
 #include "model/SongTransposer.h"
-#include "model/VoicingShape.h"
-#include "render/Songbook.h"
 #include "settings/ProgramSettings.h"
 #include "tool/ToolCommands.h"
 #include "tool/ToolShapeFiles.h"
 #include "util/AtomicFileWriter.h"
 
 #if defined(QUORVEL_HAVE_RENDER) && defined(QUORVEL_TOOL_RENDER_HELPER)
+#include "i18n/LanguageKeys.h"
 #include "render/OffscreenGuiSession.h"
+#include "render/Songbook.h"
+#include "render/SongbookSongBuilder.h"
 #else
 #include "tool/ToolRenderHelper.h"
 #endif
 
 #include <iostream>
-#include <map>
 
 namespace {
 
 // Beyond an octave either way a transposition only repeats one within it.
 constexpr int kMaxTranspose = 12;
-// The frets a song's chord diagram shows.
-constexpr int kDiagramFrets = 5;
 
 } // namespace
 
@@ -96,38 +91,6 @@ std::string InstrumentOfDiagramsText(const CChordShape& tuning)
            instrument.TuningText(pitches) + (preset != nullptr ? ")" : "");
 }
 
-SongbookSong SongbookSongOf(const PlayedSong& song, const SongOptions& options)
-{
-    SongbookSong page;
-    page.title = song.played.title;
-    page.byline = song.played.subtitle;
-    if (!song.played.artist.empty())
-        page.byline += (page.byline.empty() ? "" : " - ") + song.played.artist;
-    if (!song.played.key.empty())
-        page.facts = "Key: " + song.played.key;
-    if (song.capo > 0)
-        page.facts += (page.facts.empty() ? "" : "   ") + CapoLineText(song.capo);
-    // A guitar in standard tuning goes without saying; any other instrument or tuning is named,
-    // since the diagrams are of its strings.
-    if (&options.tuning.GetInstrument() != &Instrument::Guitar() ||
-        !Instrument::Guitar().IsStandard(options.tuning.TuningPitches()))
-        page.facts += (page.facts.empty() ? "" : "   ") + InstrumentOfDiagramsText(options.tuning);
-    for (const SongChordVoicing& chord : song.chords) {
-        if (!chord.found)
-            continue;
-        const CChordShape shape = VoicingChordShape(chord.voicing, chord.fingered.name, options.tuning, kDiagramFrets);
-        page.diagrams.push_back(CDiagramWriter::Write(ShapeView(shape), chord.fingered.text, DiagramOptions {}));
-    }
-    std::map<std::string, std::string> fingered;
-    for (const SongChordVoicing& chord : song.chords)
-        fingered[chord.symbol.text] = chord.fingered.text;
-    page.blocks = SongSheetBlocks(song.song, [&](const SongChord& chord) {
-        const auto found = fingered.find(chord.text);
-        return found == fingered.end() ? chord.text : found->second;
-    });
-    return page;
-}
-
 bool LetterPageOption(const ToolArguments& args)
 {
     const std::string page = args.Value("page").value_or("a4");
@@ -136,12 +99,19 @@ bool LetterPageOption(const ToolArguments& args)
     return page == "letter";
 }
 
-int WriteSongbookPdf(const std::string& command, const std::string& out, std::vector<SongbookSong> songs,
-                     const std::string& title, bool letter)
+int WriteSongbookPdf(const std::string& command, const std::string& out, const std::vector<PlayedSong>& songs,
+                     const SongOptions& options, const std::string& title, bool letter)
 {
 #if defined(QUORVEL_HAVE_RENDER) && defined(QUORVEL_TOOL_RENDER_HELPER)
+    // The command line's pages are in English, as all its output.
+    const SongbookTexts texts {std::string(EnglishText(ELanguageText::FrmSong_m_sTKey)),
+                               std::string(EnglishText(ELanguageText::FrmMain_m_sTCapoLine)),
+                               InstrumentOfDiagramsText(options.tuning)};
+    std::vector<SongbookSong> pages;
+    for (const PlayedSong& song : songs)
+        pages.push_back(CSongbookSongBuilder::Build(song.song, song.played, song.capo, song.chords, options.tuning, texts));
     const COffscreenGuiSession session;
-    const std::string pdf = CSongbook(std::move(songs), title).RenderPdf(letter ? SheetPage::Letter : SheetPage::A4);
+    const std::string pdf = CSongbook(std::move(pages), title).RenderPdf(letter ? SheetPage::Letter : SheetPage::A4);
     if (pdf.empty()) {
         std::cerr << "quorvel-tool " << command << ": the songbook could not be made\n";
         return kExitFileError;
@@ -153,10 +123,10 @@ int WriteSongbookPdf(const std::string& command, const std::string& out, std::ve
     return kExitOk;
 #elif defined(QUORVEL_HAVE_RENDER)
     // The light program draws nothing: the helper beside it runs the whole command again.
-    (void)command, (void)out, (void)songs, (void)title, (void)letter;
+    (void)command, (void)out, (void)songs, (void)options, (void)title, (void)letter;
     return RunInRenderHelper();
 #else
-    (void)out, (void)songs, (void)title, (void)letter;
+    (void)out, (void)songs, (void)options, (void)title, (void)letter;
     throw ToolArguments::UsageError("this quorvel-tool is built without the rendering library, which " + command +
                                     " needs for a PDF");
 #endif

@@ -10,8 +10,6 @@
 #include <string>
 #include <vector>
 
-struct SongbookSong;
-
 // What the song commands share: their options, opening a song and choosing its voicings.
 
 // --transpose N, --capo N|best, --instrument ID, --tuning NOTES, --german.
@@ -47,9 +45,11 @@ void PrintSongWarnings(const std::string& command, const std::string& path, cons
 // E4)", "Bass, tuned ..." for a tuning of the player's own.
 std::string InstrumentOfDiagramsText(const CChordShape& tuning);
 
-// The songbook page of a played song: its facts, a diagram of each chord's voicing, the lyrics with
-// the fingered chords above.
-SongbookSong SongbookSongOf(const PlayedSong& song, const SongOptions& options);
-
 // --page a4|letter of the commands that write PDF: true for Letter.
 bool LetterPageOption(const ToolArguments& args);
+
+// Writes the songs as a songbook PDF of their pages (render/SongbookSongBuilder.h) with the
+// options' instrument named; an exit code, the failure printed for `command`. Without the
+// rendering library it says that songbooks need it.
+int WriteSongbookPdf(const std::string& command, const std::string& out, const std::vector<PlayedSong>& songs,
+                     const SongOptions& options, const std::string& title, bool letter);
