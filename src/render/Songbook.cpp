@@ -416,6 +416,12 @@ bool CSongbook::Paint(QPagedPaintDevice& device) const
     return SongbookPainter(device, m_songs, m_title).Paint();
 }
 
+QPageLayout CSongbook::PageLayout(SheetPage page)
+{
+    return QPageLayout(QPageSize(page == SheetPage::Letter ? QPageSize::Letter : QPageSize::A4), QPageLayout::Portrait,
+                       QMarginsF(kMarginMm, kMarginMm, kMarginMm, kMarginMm), QPageLayout::Millimeter);
+}
+
 std::string CSongbook::RenderPdf(SheetPage page) const
 {
     QByteArray bytes;
@@ -426,9 +432,7 @@ std::string CSongbook::RenderPdf(SheetPage page) const
         writer.setCreator(QStringLiteral("Quorvel"));
         writer.setTitle(QString::fromStdString(m_songs.size() == 1 ? m_songs.front().title : m_title));
         writer.setResolution(kPdfResolution);
-        writer.setPageLayout(QPageLayout(QPageSize(page == SheetPage::Letter ? QPageSize::Letter : QPageSize::A4),
-                                         QPageLayout::Portrait, QMarginsF(kMarginMm, kMarginMm, kMarginMm, kMarginMm),
-                                         QPageLayout::Millimeter));
+        writer.setPageLayout(PageLayout(page));
         if (!Paint(writer))
             return {};
     }

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+class QPageLayout;
 class QPagedPaintDevice;
 
 // One song as a songbook page prints it.
@@ -29,6 +30,9 @@ public:
 
     // The whole songbook as PDF bytes; empty when painting failed.
     std::string RenderPdf(SheetPage page) const;
+
+    // The page and margins of a PDF songbook: a printer set up so paints the same pages.
+    static QPageLayout PageLayout(SheetPage page);
 
     // Paints on a device whose page size and margins are chosen (a printer); false when painting
     // could not start.

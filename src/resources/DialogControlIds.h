@@ -139,4 +139,6 @@ constexpr int kLBLVoicing = 1561;
 constexpr int kTXTLyrics = 1562;
 constexpr int kLBLStatus = 1563;
 constexpr int kBTNSave = 1564;
+constexpr int kBTNPdf = 1565;
+constexpr int kBTNPrint = 1566;
 } // namespace SongControlIds

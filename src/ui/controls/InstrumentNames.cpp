@@ -104,6 +104,16 @@ QString CInstrumentNames::TuningOf(const Instrument& instrument, const StringPit
     return QString::fromStdString(instrument.TuningText(pitches));
 }
 
+QString CInstrumentNames::DiagramsOf(const Instrument& instrument, const StringPitches& pitches) const
+{
+    if (instrument.IsStandard(pitches))
+        return Name(instrument);
+    const QString notes = QString::fromStdString(instrument.TuningText(pitches));
+    const TuningPreset* preset = instrument.TuningOf(pitches);
+    return Name(instrument) + QStringLiteral(", ") +
+           (preset != nullptr ? QStringLiteral("%1 (%2)").arg(TuningName(*preset), notes) : notes);
+}
+
 ELanguageText CInstrumentNames::InstrumentKey(std::string_view id)
 {
     return KeyOf(kInstrumentKeys, id);

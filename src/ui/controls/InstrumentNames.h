@@ -28,6 +28,10 @@ public:
     // How a shape is tuned, for the user: the tuning's name when the pitches are one of the
     // instrument's tunings, else the pitches themselves ("C2 G2 C3 F3 C4 E4").
     QString TuningOf(const Instrument& instrument, const StringPitches& pitches) const;
+    // The instrument and tuning a song's chord diagrams are drawn for, as its songbook page names
+    // them: "Ukulele", "Guitar, Drop D (D2 A2 D3 G3 B3 E4)", "Bass, C1 G1 D2 A2" for a tuning of
+    // the player's own.
+    QString DiagramsOf(const Instrument& instrument, const StringPitches& pitches) const;
 
     // The language key of a preset's id ("ukulele") or a tuning's id ("drop-d"); Count for an id
     // that has none (that name is then shown in English).

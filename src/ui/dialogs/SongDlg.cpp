@@ -8,12 +8,15 @@
 #include "model/SongTransposer.h"
 #include "model/VoicingShape.h"
 #include "render/DiagramRenderer.h"
+#include "render/SongbookSongBuilder.h"
 #include "resources/ControlIds.h"
 #include "resources/DialogControlIds.h"
 #include "ui/controls/FontSettings.h"
 #include "ui/controls/ShadeButtonST.h"
+#include "util/AtomicFileWriter.h"
 
 #include <QComboBox>
+#include <QFileInfo>
 #include <QFontDatabase>
 #include <QLabel>
 #include <QListWidget>
@@ -100,6 +103,8 @@ void CSongDlg::CreateControls()
     m_LBLStatus->setWordWrap(true);
     m_LBLStatus->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_BTNSave = button(kBTNSave, 6, 282, 110);
+    m_BTNPdf = button(kBTNPdf, 120, 282, 62);
+    m_BTNPrint = button(kBTNPrint, 186, 282, 62);
     m_BTNClose = button(kClose, 254, 282, 70);
 
     connect(m_BTNDown, &QPushButton::clicked, this, [this] { SetTranspose(m_nTranspose - 1); });
@@ -120,6 +125,8 @@ void CSongDlg::CreateControls()
             ChooseChord(url.path().toInt());
     });
     connect(m_BTNSave, &QPushButton::clicked, this, [this] { emit saveRequested(); });
+    connect(m_BTNPdf, &QPushButton::clicked, this, [this] { emit pdfRequested(); });
+    connect(m_BTNPrint, &QPushButton::clicked, this, [this] { emit printRequested(); });
     connect(m_BTNClose, &QPushButton::clicked, this, &QDialog::close);
 }
 
@@ -133,12 +140,17 @@ void CSongDlg::ApplyTexts(const QString& strLanguageFile, CFontSettings* pFontSe
     m_LBLCapo->setText(text(FrmSong_m_LBLCapo));
     m_BTNBestCapo->setText(text(FrmSong_m_BTNBestCapo));
     m_BTNSave->setText(text(FrmSong_m_BTNSave));
+    m_BTNPdf->setText(text(FrmSong_m_BTNPdf));
+    m_BTNPrint->setText(text(FrmSong_m_BTNPrint));
     m_BTNClose->setText(text(FrmSong_m_BTNClose));
     m_sTKey = text(FrmSong_m_sTKey);
     m_sTVoicing = text(FrmSong_m_sTVoicing);
     m_sTSounds = text(FrmSong_m_sTSounds);
     m_sTBestCapo = text(FrmSong_m_sTBestCapo);
     m_sTNotSaved = text(FrmSong_m_sTNotSaved);
+    // The songbook page says "Capo 2" as the window's copies do.
+    m_sTCapoLine = text(FrmMain_m_sTCapoLine);
+    m_InstrumentNames.Load(store);
     if (pFontSettings != nullptr)
         pFontSettings->ApplyToWindow(this, true);
     // The title in the window's font, bold.
@@ -423,4 +435,38 @@ bool CSongDlg::SaveChordPro(const QString& strPath)
     if (!saved)
         m_LBLStatus->setText(m_sTNotSaved);
     return saved;
+}
+
+SongbookSong CSongDlg::SongbookPage() const
+{
+    CChordShape tuning;
+    tuning.SetInstrument(*m_pInstrument);
+    tuning.SetTuningPitches(m_Pitches);
+    const SongbookTexts texts {m_sTKey.toStdString(), m_sTCapoLine.toStdString(),
+                               m_InstrumentNames.DiagramsOf(*m_pInstrument, m_Pitches).toStdString()};
+    return CSongbookSongBuilder::Build(m_Song, SongWithCapo(m_Song, m_nTranspose, m_nCapo), m_nCapo, m_Chords, tuning,
+                                       texts);
+}
+
+QString CSongDlg::PdfFileName() const
+{
+    QString name = QString::fromStdString(m_Song.title);
+    if (name.trimmed().isEmpty())
+        name = QFileInfo(m_strPath).completeBaseName();
+    if (name.trimmed().isEmpty())
+        name = QStringLiteral("song");
+    // A "/" in a title ("AC/DC") would name a folder.
+    name.replace(QLatin1Char('/'), QLatin1Char('-'));
+    return name + QStringLiteral(".pdf");
+}
+
+bool CSongDlg::WritePdf(const QString& strPath, SheetPage page) const
+{
+    const std::string pdf = CSongbook({SongbookPage()}, m_Song.title).RenderPdf(page);
+    return !pdf.empty() && WriteFileAtomically(strPath.toStdString(), pdf);
+}
+
+bool CSongDlg::Print(QPagedPaintDevice& device) const
+{
+    return CSongbook({SongbookPage()}, m_Song.title).Paint(device);
 }

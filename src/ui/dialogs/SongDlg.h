@@ -5,6 +5,9 @@
 #include "model/Song.h"
 #include "model/SongVoicingFinder.h"
 #include "model/SongVoicings.h"
+#include "render/ChordSheet.h"
+#include "render/Songbook.h"
+#include "ui/controls/InstrumentNames.h"
 #include "ui/dialogs/TemplateDialog.h"
 
 #include <QString>
@@ -19,6 +22,7 @@ class CShadeButtonST;
 class QComboBox;
 class QLabel;
 class QListWidget;
+class QPagedPaintDevice;
 class QTextBrowser;
 
 // A song beside the main window: its lyrics with the chords above them, a strip of its chords'
@@ -26,6 +30,8 @@ class QTextBrowser;
 // instrument and tuning of the shape on view; choosing one (in the strip or in the lyrics) shows
 // that voicing on the fretboard and plays it, and the next or previous voicing of that chord is one
 // click away. The choices are kept in the song as {define} lines when it is saved as ChordPro.
+// The song as shown (transposed, with its capo, on that instrument, with the voicings chosen)
+// prints as the songbook page the command line makes, as PDF or on a printer.
 class CSongDlg : public CTemplateDialog
 {
     Q_OBJECT
@@ -68,6 +74,16 @@ public:
     Song SongToSave() const;
     bool SaveChordPro(const QString& strPath);
 
+    // The songbook page of the song as shown, its facts in the window's language.
+    SongbookSong SongbookPage() const;
+    // The name a PDF of the song is offered under: its title, else its file's name.
+    QString PdfFileName() const;
+    // Writes the songbook page as PDF on that paper; false when it could not be made or written
+    // (an old file is then left as it was).
+    bool WritePdf(const QString& strPath, SheetPage page) const;
+    // Paints the songbook page on a printer whose paper is chosen; false when painting failed.
+    bool Print(QPagedPaintDevice& device) const;
+
     QString StatusText() const;
 
 signals:
@@ -75,6 +91,9 @@ signals:
     void voicingChosen();
     // Save as ChordPro was pressed; the window asks for the file name.
     void saveRequested();
+    // PDF… or Print… was pressed; the window asks for the file or the printer.
+    void pdfRequested();
+    void printRequested();
 
 private:
     void CreateControls();
@@ -103,6 +122,8 @@ private:
     QString m_sTSounds;
     QString m_sTBestCapo;
     QString m_sTNotSaved;
+    QString m_sTCapoLine;
+    CInstrumentNames m_InstrumentNames;
     QString m_strBestCapoText;
 
     QLabel* m_LBLTitle = nullptr;
@@ -120,5 +141,7 @@ private:
     QTextBrowser* m_TXTLyrics = nullptr;
     QLabel* m_LBLStatus = nullptr;
     CShadeButtonST* m_BTNSave = nullptr;
+    CShadeButtonST* m_BTNPdf = nullptr;
+    CShadeButtonST* m_BTNPrint = nullptr;
     CShadeButtonST* m_BTNClose = nullptr;
 };

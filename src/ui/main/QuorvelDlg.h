@@ -55,8 +55,11 @@ class CChordSheet;
 class CChordBrowserView;
 class CPlayBarView;
 class CShapeAttributesView;
+class QPageLayout;
+class QPagedPaintDevice;
 class QPrinter;
 struct DiagramOptions;
+enum class SheetPage;
 // The program's one window: the fretboard grid with its tuning, fret numbers and tab position, and
 // the views around it (ui/views: the chord browser above it, the shape's attributes, the play
 // bar), and the menu.
@@ -347,6 +350,8 @@ private:
     QString m_sTNotOpened;
     QString m_sTSongFilterName;
     QString m_sTSongNotRead;
+    QString m_sTSongPdfNotSaved;
+    QString m_sTSongNotPrinted;
     QString m_sTInstrumentCaption;
     CInstrumentNames m_InstrumentNames;
 
@@ -404,6 +409,13 @@ private:
     QString DiagramName() const;
     QString AskExportFileName(const QStringList& filters, const QString& suggested);
     bool RunPrintDialog(QPrinter& printer);
+    // The paper sheets and songbook pages are made on: Letter where US measures are used, else A4.
+    static SheetPage PaperOfLocale();
+    // Runs the print dialog on a portrait printer of that paper (or of the layout given) for the
+    // document named so, then paints on it; false only when painting failed (a cancelled dialog
+    // prints nothing).
+    bool PrintPages(const QString& docName, const std::function<bool(QPagedPaintDevice& device)>& paint,
+                    const QPageLayout* layout = nullptr);
     QString ChordSheetTitle() const;
     CChordSheet ChordSheetOfList() const;
     // QuorvelDlgSettings.cpp
@@ -454,6 +466,10 @@ private:
     // QuorvelDlgSongs.cpp
     void UpdateSongTexts();
     void SaveSongAs();
+    // The song view's PDF… and Print…: its songbook page into the file asked for, or on the printer
+    // the print dialog sets up; a failure is said over the song view.
+    void ExportSongPdf();
+    void PrintSong();
 
     QString m_strProgramDirOverride;
     bool m_bClosed = false;

@@ -34,12 +34,6 @@ QString SuggestedFileName(QString name, const QString& fallback, const QString& 
     return (name.isEmpty() ? fallback : name) + suffix;
 }
 
-// Sheets follow the paper of the user's country: Letter where US measures are used, else A4.
-bool UsesLetterPaper()
-{
-    return QLocale().measurementSystem() == QLocale::ImperialUSSystem;
-}
-
 } // namespace
 
 void CQuorvelDlg::OnLeftHanded()
@@ -117,6 +111,28 @@ bool CQuorvelDlg::RunPrintDialog(QPrinter& printer)
     return dialog.exec() == QDialog::Accepted;
 }
 
+SheetPage CQuorvelDlg::PaperOfLocale()
+{
+    // Sheets follow the paper of the user's country.
+    return QLocale().measurementSystem() == QLocale::ImperialUSSystem ? SheetPage::Letter : SheetPage::A4;
+}
+
+bool CQuorvelDlg::PrintPages(const QString& docName, const std::function<bool(QPagedPaintDevice& device)>& paint,
+                             const QPageLayout* layout)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    if (layout != nullptr) {
+        printer.setPageLayout(*layout);
+    } else {
+        printer.setPageSize(QPageSize(PaperOfLocale() == SheetPage::Letter ? QPageSize::Letter : QPageSize::A4));
+        printer.setPageOrientation(QPageLayout::Portrait);
+    }
+    printer.setDocName(docName);
+    if (!m_RunPrintDialog(printer))
+        return true;
+    return paint(printer);
+}
+
 void CQuorvelDlg::OnExportDiagram()
 {
     const QString path = m_GetExportFileName(
@@ -155,13 +171,7 @@ CChordSheet CQuorvelDlg::ChordSheetOfList() const
 
 void CQuorvelDlg::OnPrintChordSheet()
 {
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setPageSize(QPageSize(UsesLetterPaper() ? QPageSize::Letter : QPageSize::A4));
-    printer.setPageOrientation(QPageLayout::Portrait);
-    printer.setDocName(ChordSheetTitle());
-    if (!m_RunPrintDialog(printer))
-        return;
-    if (!ChordSheetOfList().Paint(printer))
+    if (!PrintPages(ChordSheetTitle(), [this](QPagedPaintDevice& device) { return ChordSheetOfList().Paint(device); }))
         Prompt().ShowError(this, m_sTError, m_sTSheetNotPrinted);
 }
 
@@ -177,6 +187,6 @@ void CQuorvelDlg::OnExportChordSheet()
 
 bool CQuorvelDlg::ExportChordSheet(const QString& path)
 {
-    const std::string pdf = ChordSheetOfList().RenderPdf(UsesLetterPaper() ? SheetPage::Letter : SheetPage::A4);
+    const std::string pdf = ChordSheetOfList().RenderPdf(PaperOfLocale());
     return !pdf.empty() && WriteFileAtomically(ToUtf8(path), pdf);
 }

@@ -1,6 +1,8 @@
 #include "ui/main/QuorvelDlg.h"
 
 #include "model/SongFile.h"
+#include "render/ChordSheet.h"
+#include "render/Songbook.h"
 #include "resources/ControlIds.h"
 #include "ui/controls/ScreenPlacement.h"
 #include "ui/controls/Utf8Text.h"
@@ -9,6 +11,7 @@
 #include "util/FileHelpers.h"
 
 #include <QFileDialog>
+#include <QPageLayout>
 
 // Songs open beside the window: the song dialog voices their chords on the instrument and tuning of
 // the shape on view, reads their chord symbols in the window's spelling (German charts write H and
@@ -31,6 +34,8 @@ bool CQuorvelDlg::OpenSong(const QString& path)
                 OnCommand(IDC_BTNPlayChord);
         });
         connect(m_pSongDlg, &CSongDlg::saveRequested, this, [this] { SaveSongAs(); });
+        connect(m_pSongDlg, &CSongDlg::pdfRequested, this, [this] { ExportSongPdf(); });
+        connect(m_pSongDlg, &CSongDlg::printRequested, this, [this] { PrintSong(); });
         UpdateSongTexts();
         PlaceBesideWindow(m_pSongDlg);
     }
@@ -56,6 +61,29 @@ void CQuorvelDlg::SaveSongAs()
                                                       m_sTSongFilterName + QStringLiteral(" (*.cho *.chordpro)"));
     if (!path.isEmpty() && !m_pSongDlg->SaveChordPro(path))
         Prompt().ShowError(m_pSongDlg, m_sTError, path);
+}
+
+void CQuorvelDlg::ExportSongPdf()
+{
+    if (!m_pSongDlg)
+        return;
+    const QString path = m_GetExportFileName({m_sTPdfFilter}, m_pSongDlg->PdfFileName());
+    if (path.isEmpty())
+        return;
+    if (!m_pSongDlg->WritePdf(path, PaperOfLocale()))
+        Prompt().ShowError(m_pSongDlg, m_sTError, QStringLiteral("%1\n\n%2").arg(path, m_sTSongPdfNotSaved));
+}
+
+void CQuorvelDlg::PrintSong()
+{
+    if (!m_pSongDlg)
+        return;
+    const CSongDlg& song = *m_pSongDlg;
+    // The printer starts with the PDF's page and margins, so that it prints the pages a PDF holds.
+    const QPageLayout layout = CSongbook::PageLayout(PaperOfLocale());
+    if (!PrintPages(FromUtf8(song.CurrentSong().title), [&song](QPagedPaintDevice& device) { return song.Print(device); },
+                    &layout))
+        Prompt().ShowError(m_pSongDlg, m_sTError, m_sTSongNotPrinted);
 }
 
 void CQuorvelDlg::OnExampleSongs()

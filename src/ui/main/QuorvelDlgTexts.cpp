@@ -96,6 +96,8 @@ void CQuorvelDlg::ApplyLanguageTexts(const QString& languageFile)
     m_sTNotOpened = text(FrmMain_m_sTNotOpened);
     m_sTSongFilterName = text(FrmMain_m_sTSongFilterName);
     m_sTSongNotRead = text(FrmMain_m_sTSongNotRead);
+    m_sTSongPdfNotSaved = text(FrmMain_m_sTSongPdfNotSaved);
+    m_sTSongNotPrinted = text(FrmMain_m_sTSongNotPrinted);
     m_sTInstrumentCaption = text(FrmMain_m_sTInstrumentCaption);
     m_InstrumentNames.Load(language);
     UpdateCaption();
