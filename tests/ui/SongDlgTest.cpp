@@ -5,6 +5,7 @@
 #include "model/ShapeSounding.h"
 #include "model/ShapeView.h"
 #include "model/SongVoicings.h"
+#include "resources/CommandIds.h"
 #include "resources/DialogControlIds.h"
 #include "model/SongFile.h"
 #include "ui/dialogs/SongDlg.h"
@@ -327,6 +328,35 @@ TEST_F(MainWindowTest, GermanChartsReadInGermanSpelling)
     EXPECT_TRUE(song->StatusText().contains("H7")) << song->StatusText().toStdString();
     Dlg().SetNoteSpelling(NoteSpelling::German);
     EXPECT_EQ(texts(), (QStringList {"E", "H7", "B", "Hm"}));
+}
+
+// Help > Example songs… offers the songs that lie beside the program and opens the one chosen.
+TEST_F(MainWindowTest, ExampleSongsOpenFromTheHelpMenu)
+{
+    const std::filesystem::path songs = std::filesystem::path(m_Folders.ProgramDir().toStdString()) / "Songs";
+    std::filesystem::create_directories(songs);
+    for (const auto& file : std::filesystem::directory_iterator(QUORVEL_SOURCE_DIR "/data/songs"))
+        std::filesystem::copy_file(file.path(), songs / file.path().filename());
+    QString folder;
+    QStringList filters;
+    WhenModalShown([&](QDialog* dialog) {
+        auto* files = qobject_cast<QFileDialog*>(dialog);
+        if (files == nullptr) {
+            dialog->reject();
+            return;
+        }
+        folder = files->directory().canonicalPath();
+        filters = files->nameFilters();
+        files->selectFile(QStringLiteral("scarborough-fair.cho"));
+        dialog->accept();
+    });
+    Dlg().OnCommand(ID_MEN_EXAMPLESONGS);
+    EXPECT_EQ(folder.toStdString(), std::filesystem::canonical(songs).string());
+    ASSERT_EQ(filters.size(), 1);
+    EXPECT_TRUE(filters[0].contains(QStringLiteral("*.cho"))) << filters[0].toStdString();
+    ASSERT_NE(Dlg().SongDialog(), nullptr);
+    EXPECT_TRUE(Dlg().SongDialog()->isVisible());
+    EXPECT_EQ(Dlg().SongDialog()->CurrentSong().title, "Scarborough Fair");
 }
 
 TEST_F(MainWindowTest, UnreadableSongSaysWhy)
