@@ -64,8 +64,11 @@ QByteArray PdfPicture(const std::string& path)
                                                  QStringLiteral("-singlefile"), QString::fromStdString(path)});
 }
 
-void RunTool(const QStringList& arguments)
+// Runs quorvel-tool on the paper the window chooses for this locale.
+void RunTool(QStringList arguments)
 {
+    if (QLocale().measurementSystem() == QLocale::ImperialUSSystem)
+        arguments << QStringLiteral("--page") << QStringLiteral("letter");
     OutputOf(QStringLiteral(QUORVEL_OUTPUT_DIR "/quorvel-tool"), arguments);
 }
 
