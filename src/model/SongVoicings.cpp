@@ -1,5 +1,6 @@
 #include "model/SongVoicings.h"
 
+#include "model/ChordShape.h"
 #include "model/Notes.h"
 #include "model/ShapeView.h"
 #include "model/SongTransposer.h"
@@ -98,6 +99,15 @@ std::optional<Voicing> VoicingOfShape(const ShapeView& view)
         return std::nullopt;
     CountOpenStringsAndPosition(voicing);
     return voicing;
+}
+
+std::optional<SongDefine> DefineOfShape(const CChordShape& shape, const ShapeView& view)
+{
+    const std::optional<Voicing> voicing = VoicingOfShape(view);
+    if (!voicing)
+        return std::nullopt;
+    const std::string name = shape.IsMoveable() ? NoteName(shape.GetBaseNote()) + shape.GetChordName() : shape.GetChordName();
+    return DefineOfVoicing(name.substr(0, name.find(" (")), *voicing);
 }
 
 std::vector<SongChordVoicing> SongChordVoicings(const Song& song, const SongPlaying& playing,

@@ -8,6 +8,7 @@
 #include <optional>
 #include <vector>
 
+class CChordShape;
 class ShapeView;
 
 // One distinct chord of a song as played: the symbol as written, what sounds, the shape fingered,
@@ -64,6 +65,11 @@ std::optional<Voicing> VoicingOfDefine(const SongDefine& define, int strings = k
 // one mark, its finger the mark where that is a finger number 1..4; nullopt for a scale or a run
 // (two marks on a string) or an empty shape.
 std::optional<Voicing> VoicingOfShape(const ShapeView& view);
+
+// A chord shape as a song's {define}: the marks of `view` (the shape as shown), named as the chord
+// list names the shape, in one word ("C (E shape)" defines C), a moveable shape at its base note;
+// nullopt where VoicingOfShape has no voicing.
+std::optional<SongDefine> DefineOfShape(const CChordShape& shape, const ShapeView& view);
 
 // A {define} line's shape for a voicing: frets from the lowest string up, counted from base-fret 1
 // when the shape lies within the first four frets and from its lowest fret otherwise.

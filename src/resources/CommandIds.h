@@ -47,6 +47,8 @@ enum CommandId : int {
     ID_MEN_EXAMPLESONGS = 32875,
     // The instrument and tuning new shapes are made for and the chord list shows.
     ID_MEN_INSTRUMENT = 32876,
+    // The shape on view as a song's {define} line.
+    ID_MEN_COPYDEFINE = 32877,
     // The recent-file entries of File > Recent.
     ID_FILE_MRU_FIRST = 57617,
     ID_FILE_MRU_LAST = 57631,

@@ -53,6 +53,7 @@ inline constexpr MenuEntry kMainMenu[] = {
     {MenuEntryKind::Command, ID_MEN_COPY, ELanguageText::FrmMain_ID_MEN_COPY, false},
     {MenuEntryKind::Command, ID_MEN_COPYVERT, ELanguageText::FrmMain_ID_MEN_COPYVERT, false},
     {MenuEntryKind::Command, ID_MEN_COPYTABCHORD, ELanguageText::FrmMain_ID_MEN_COPYTABCHORD, false},
+    {MenuEntryKind::Command, ID_MEN_COPYDEFINE, ELanguageText::FrmMain_ID_MEN_COPYDEFINE, false},
     {MenuEntryKind::Command, ID_MEN_EXPORTDIAGRAM, ELanguageText::FrmMain_ID_MEN_EXPORTDIAGRAM, false},
     {MenuEntryKind::Separator, 0, ELanguageText::Count, false},
     {MenuEntryKind::Command, ID_MEN_USENAME, ELanguageText::FrmMain_ID_MEN_USENAME, false},

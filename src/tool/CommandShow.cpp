@@ -176,17 +176,12 @@ int RunShowCommand(const std::vector<std::string>& arguments)
     }
     if (args.Has("define")) {
         // The shape as a song's {define} line, under the name the chord list shows it by.
-        const ShapeView view(shape);
-        const std::optional<Voicing> voicing = VoicingOfShape(view);
-        if (!voicing) {
+        const std::optional<SongDefine> define = DefineOfShape(shape, ShapeView(shape));
+        if (!define) {
             std::cerr << "quorvel-tool show: " << path << " is no chord with one mark a string\n";
             return kExitFileError;
         }
-        std::string name = shape.IsMoveable() ? NoteName(shape.GetBaseNote()) + shape.GetChordName()
-                                              : shape.GetChordName();
-        // A define names its chord in one word: "C (E shape)" defines C.
-        name = name.substr(0, name.find(" ("));
-        std::cout << ChordProDefineLine(DefineOfVoicing(name, *voicing)) << "\n";
+        std::cout << ChordProDefineLine(*define) << "\n";
         return kExitOk;
     }
     if (!args.Has("json"))

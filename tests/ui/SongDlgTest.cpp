@@ -12,7 +12,9 @@
 
 #include "DialogTestSupport.h"
 
+#include <QClipboard>
 #include <QFileDialog>
+#include <QGuiApplication>
 #include <QLocale>
 #include <QPrinter>
 #include <QProcess>
@@ -331,6 +333,33 @@ TEST_F(MainWindowTest, GermanChartsReadInGermanSpelling)
     EXPECT_TRUE(song->StatusText().contains("H7")) << song->StatusText().toStdString();
     Dlg().SetNoteSpelling(NoteSpelling::German);
     EXPECT_EQ(texts(), (QStringList {"E", "H7", "B", "Hm"}));
+}
+
+// Edit > Copy as {define} puts the shape on view on the clipboard as the {define} line
+// `quorvel-tool show --define` prints for its file: open shapes and moveable ones at their base
+// note; a scale, which has no single fret a string, leaves the clipboard as it was.
+TEST_F(MainWindowTest, ShapeOnViewCopiesAsTheDefineTheToolPrints)
+{
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    for (const char* name : {"open-C.vquor", "E-shape-major.vquor", "A-shape-m7.vquor", "D-shape-7.vquor"}) {
+        SCOPED_TRACE(name);
+        const QString path = QStringLiteral(QUORVEL_OUTPUT_DIR "/Chords/") + QString::fromUtf8(name);
+        ASSERT_TRUE(Dlg().OpenFile(path));
+        clipboard->setText(QStringLiteral("before"));
+        Dlg().OnCommand(ID_MEN_COPYDEFINE);
+        const QString printed = QString::fromUtf8(
+            OutputOf(QStringLiteral(QUORVEL_OUTPUT_DIR "/quorvel-tool"), {QStringLiteral("show"), path, QStringLiteral("--define")}));
+        EXPECT_TRUE(printed.startsWith(QStringLiteral("{define: "))) << printed.toStdString();
+        EXPECT_EQ(clipboard->text(), printed.trimmed());
+    }
+    ASSERT_TRUE(Dlg().OpenFile(QStringLiteral(QUORVEL_OUTPUT_DIR "/Chords/open-C.vquor")));
+    Dlg().OnCommand(ID_MEN_COPYDEFINE);
+    EXPECT_EQ(clipboard->text(), QStringLiteral("{define: C base-fret 1 frets x 3 2 0 1 0 fingers 0 3 2 0 1 0}"));
+
+    ASSERT_TRUE(Dlg().OpenFile(QStringLiteral(QUORVEL_OUTPUT_DIR "/Chords/scale-blues.vquor")));
+    clipboard->setText(QStringLiteral("kept"));
+    Dlg().OnCommand(ID_MEN_COPYDEFINE);
+    EXPECT_EQ(clipboard->text(), QStringLiteral("kept"));
 }
 
 // Help > Example songs… offers the songs that lie beside the program and opens the one chosen.

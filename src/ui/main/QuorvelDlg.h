@@ -196,6 +196,9 @@ public:
     void OnCopyHorizontally();
     void OnCopyVertically();
     void OnCopyAsTabChord();
+    // Edit > Copy as {define}: the shape on view as a song's {define} line, as `quorvel-tool show
+    // --define` writes it.
+    void OnCopyAsDefine();
     // Puts a copy text on the clipboard, after the capo's line when a capo is on.
     void CopyTextToClipboard(const std::string& text) const;
 

@@ -1,7 +1,9 @@
 #include "ui/main/QuorvelDlg.h"
 
+#include "model/ChordProWriter.h"
 #include "model/FingeringText.h"
 #include "model/ShapeView.h"
+#include "model/SongVoicings.h"
 #include "resources/CommandIds.h"
 #include "ui/controls/Utf8Text.h"
 
@@ -43,4 +45,12 @@ void CQuorvelDlg::OnCopyAsTabChord()
     // A scale has no single fret per string: the clipboard keeps what it had.
     if (const auto text = TabChordText(m_Document.View()))
         CopyTextToClipboard(*text);
+}
+
+void CQuorvelDlg::OnCopyAsDefine()
+{
+    // The shape as fingered: a define has no capo line. A scale or an empty shape leaves the
+    // clipboard as it was.
+    if (const auto define = DefineOfShape(m_Document.Shape(), m_Document.View()))
+        CopyText(ChordProDefineLine(*define));
 }

@@ -180,6 +180,9 @@ void CQuorvelDlg::OnCommand(int id)
     case ID_MEN_COPYTABCHORD:
         OnCopyAsTabChord();
         break;
+    case ID_MEN_COPYDEFINE:
+        OnCopyAsDefine();
+        break;
     case ID_MEN_LANGUAGE:
         OnLanguage();
         break;
