@@ -18,6 +18,12 @@ constexpr int EffectiveMIDIInterval(int nInterval)
 
 // The frets a capo can be put on: 1..kMaxCapo, 0 for none.
 inline constexpr int kMaxCapo = 11;
+// A capo off the neck (a hand-edited settings file, a value set from code) is read as none,
+// wherever the capo is shown or played.
+constexpr int CapoOnNeck(int fret)
+{
+    return fret >= 0 && fret <= kMaxCapo ? fret : 0;
+}
 // The largest font height the settings keep, in pixels (a 54-point font at 96 dpi).
 inline constexpr int kMaxFontHeight = 72;
 

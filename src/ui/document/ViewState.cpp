@@ -12,11 +12,6 @@ NoteSpelling SpellingOf(int stored)
                                                                           : NoteSpelling::Sharps;
 }
 
-int CapoOf(int stored)
-{
-    return stored >= 0 && stored <= kMaxCapo ? stored : 0;
-}
-
 int VisibleFretsOf(int stored)
 {
     // The grid has controls for 3..12 columns; any other count is read as the nearest one.
@@ -42,7 +37,7 @@ CViewState::CViewState(QObject* parent)
 void CViewState::Set(ViewStateValue value)
 {
     value.visibleFrets = VisibleFretsOf(value.visibleFrets);
-    value.capo = CapoOf(value.capo);
+    value.capo = CapoOnNeck(value.capo);
     if (value.tabPos < 0 || value.tabPos > value.LastTabPos())
         value.tabPos = 0;
     if (value == m_Value)
@@ -82,7 +77,7 @@ void CViewState::StoreSettings(CProgramSettings& settings) const
     // back as it was until the user chooses another.
     if (SpellingOf(settings.m_nNoteSpelling) != m_Value.spelling)
         settings.m_nNoteSpelling = static_cast<int>(m_Value.spelling);
-    if (CapoOf(settings.m_nCapo) != m_Value.capo)
+    if (CapoOnNeck(settings.m_nCapo) != m_Value.capo)
         settings.m_nCapo = m_Value.capo;
     if (VisibleFretsOf(settings.m_nVisibleTabs) != m_Value.visibleFrets)
         settings.m_nVisibleTabs = m_Value.visibleFrets;

@@ -122,7 +122,6 @@ public:
     void OnClearString();
     void OnClearTab();
     void Refresh();
-    int GetTabPos() const;
     void SetTabPos(int pos);
     void OnTabBack();
     void OnTabForward();
@@ -321,8 +320,6 @@ private:
 
     std::unique_ptr<CFontSettings> m_pFontSettings;
     QIcon m_hIcon;
-    QFont m_fontNormal;
-    QFont m_fontBold;
 
     // Message texts, filled by ApplyLanguageTexts.
     QString m_sTQuitWithoutSaving;
@@ -391,9 +388,10 @@ private:
     // Puts a view-state change as a whole: a copy of the value, changed by the caller.
     void ChangeView(const std::function<void(ViewStateValue&)>& change);
     void ShowTabPosText();
+    // Gives the grid as many string rows as the shape on view has, and the window room for them.
+    void FitGridToStrings();
     // Fills the grid from the shape's view at the tab position and the visible fret count.
     void ShowGrid();
-    ShapeView::NoteLabel GridNoteLabel() const;
     // QuorvelDlgNames.cpp
     // What sounds, named (raised by the capo); and the display of notes that goes with it.
     SoundingNames NamesOfWhatSounds(const ShapeView& view) const;
@@ -411,6 +409,8 @@ private:
     void SetSettingFlag(bool CProgramSettings::*flag, int command, bool on);
     // The menu's check marks, spelling and capo as the settings have them.
     void ShowSettingsInMenu();
+    // The window and the grid's cells take the font of the settings.
+    void ApplyFont();
     // The chord folder the list shows: the chosen one, else the one installed with the program.
     std::string ChordFolder() const;
     // QuorvelDlgStartup.cpp
@@ -430,8 +430,6 @@ private:
     // Shows a list the controller has made: the box takes its names, and an entry is opened or
     // kept on view as the build asked.
     void ShowChordList(int selectIndex, bool selectFirst, const QString& selectName);
-    // Selects the box's entry at index (-1: none) as the one on view, with its counter.
-    void ShowChordBoxEntry(int index);
     // Opens the box's entry at index as choosing it does: its file, moved to its base note.
     void OpenBoxEntry(int index);
     // QuorvelDlgInstrument.cpp

@@ -70,14 +70,14 @@ void CQuorvelDlg::ShowChordList(int selectIndex, bool selectFirst, const QString
 {
     CChordListController::BoxNames box = m_ChordList.TakeBoxNames();
     m_pBrowser->SetNames(std::move(box.names), std::move(box.ownTooltips));
-    ShowChordBoxEntry(-1);
+    m_pBrowser->ShowEntry(-1);
     m_nEntryBeforeEditing = -1;
 
     if (IsEditMode() || !selectFirst) {
         // A list made again around the shape on view (Options, Refresh) keeps showing its entry
         // where the new list still holds it, and the counter says what the box shows rather than
         // what the old list showed.
-        ShowChordBoxEntry(selectName.isEmpty() ? -1 : selectIndex);
+        m_pBrowser->ShowEntry(selectName.isEmpty() ? -1 : selectIndex);
         return;
     }
     if (m_pBrowser->Count() == 0) {
@@ -96,17 +96,12 @@ void CQuorvelDlg::OpenBoxEntry(int index)
     if (!entry || !OpenFile(FromUtf8(entry->Path()), baseNote)) {
         // Kept from opening (the save prompt cancelled, a file gone): the box goes back to the
         // entry still on view, so that box, counter and grid agree.
-        ShowChordBoxEntry(m_pBrowser->ShownEntry());
+        m_pBrowser->ShowEntry(m_pBrowser->ShownEntry());
         return;
     }
-    ShowChordBoxEntry(index);
+    m_pBrowser->ShowEntry(index);
     if (baseNote != ChordListEntry::kOwnBaseNote)
         m_pAttributes->ShowListedName(m_pBrowser->ShownName());
-}
-
-void CQuorvelDlg::ShowChordBoxEntry(int index)
-{
-    m_pBrowser->ShowEntry(index);
 }
 
 void CQuorvelDlg::OnRefreshChords()

@@ -61,7 +61,7 @@ void CQuorvelDlg::ApplyFretboardView()
 DiagramOptions CQuorvelDlg::DiagramOptionsOfView() const
 {
     DiagramOptions options;
-    switch (GridNoteLabel()) {
+    switch (m_ViewState.Value().NoteLabel()) {
     case ShapeView::NoteLabel::Interval:
         options.labels = DiagramLabels::Intervals;
         break;

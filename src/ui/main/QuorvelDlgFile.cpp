@@ -6,6 +6,7 @@
 #include "ui/controls/ColorStatic.h"
 #include "ui/controls/Utf8Text.h"
 #include "ui/main/WindowPrompt.h"
+#include "ui/views/ChordBrowserView.h"
 #include "model/SongFile.h"
 #include "util/FileHelpers.h"
 
@@ -83,7 +84,7 @@ void CQuorvelDlg::OnFileNew()
         m_Document.New(CurrentInstrument(), CurrentTuning());
     else
         m_Document.New();
-    ShowChordBoxEntry(-1);
+    m_pBrowser->ShowEntry(-1);
     m_nEntryBeforeEditing = -1;
     update();
 }
@@ -115,7 +116,7 @@ bool CQuorvelDlg::OpenFile(const QString& given, int baseNote)
     FollowOpenedInstrument();
     // Whatever the box showed, it no longer shows what is on view (choosing from the box selects
     // its entry again once the file is open).
-    ShowChordBoxEntry(-1);
+    m_pBrowser->ShowEntry(-1);
     m_nEntryBeforeEditing = -1;
     return true;
 }
@@ -155,7 +156,7 @@ bool CQuorvelDlg::SaveFile(const QString& given)
     const QString path = AbsolutePath(given);
     // A file saved for the first time enters the recent list at its next save or open.
     AddRecentFile(path, true);
-    if (!m_Document.Save(path, GetTabPos())) {
+    if (!m_Document.Save(path, m_ViewState.Value().tabPos)) {
         // The changes are still only in the window; saying so keeps the user from closing it.
         Prompt().ShowError(this, m_sTError, QStringLiteral("%1\n\n%2").arg(path, m_sTFileNotSaved));
         return false;

@@ -5,7 +5,6 @@
 #include "util/TextEncoding.h"
 #include "ui/controls/FontSettings.h"
 #include "ui/dialogs/OptionsDlg.h"
-#include "ui/main/FretboardGrid.h"
 
 #include <QComboBox>
 
@@ -24,24 +23,20 @@ void CQuorvelDlg::OnOptions()
 void CQuorvelDlg::ApplyOptions(const CProgramSettings& settings)
 {
     m_Settings = settings;
+    // The relayout below places every control in the new font and fills the grid for the new
+    // fret count once; the view state's change lays nothing out itself.
+    m_bUpdating = true;
     m_ViewState.TakeSettings(m_Settings);
+    m_bUpdating = false;
     ShowSettingsInMenu();
 
     m_Playback.ApplyPort(m_Settings.m_nCurMIDIDevice, m_Settings.m_nMIDIInstrument);
 
     UpdateChordList(m_pBrowser->RawName(m_pBrowser->ShownEntry()), false);
 
-    m_pFontSettings->ApplyToWindow(this, true);
-    RelayoutControls();
-    m_fontBold = m_pFontSettings->MakeFont();
-    m_fontNormal = m_fontBold;
-    m_fontBold.setWeight(QFont::Bold);
-    m_pGrid->SetFonts(m_fontNormal, m_fontBold);
-
     m_Document.SetFileOptions(m_Settings.m_nCharset, m_Settings.m_bSaveBinary);
 
-    // The grid is laid out for the new fret count and font above; filled again, its cells take
-    // the new fonts.
-    Refresh();
+    ApplyFont();
+    RelayoutControls();
     update();
 }

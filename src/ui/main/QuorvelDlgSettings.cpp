@@ -9,6 +9,7 @@
 #include "settings/DamagedSettingsFile.h"
 #include "settings/ProgramSettings.h"
 #include "ui/controls/FontSettings.h"
+#include "ui/main/FretboardGrid.h"
 #include "ui/main/WindowPrompt.h"
 
 #include <QAction>
@@ -42,7 +43,10 @@ void CQuorvelDlg::LoadSettings()
     }
 
     m_Settings = settings;
+    // Start-up lays the fret area out once, in the stored font, after the settings are taken.
+    m_bUpdating = true;
     m_ViewState.TakeSettings(m_Settings);
+    m_bUpdating = false;
     // Edit mode is run once here, as a user would; start-up switches it off again after New.
     OnEditMode();
     ShowSettingsInMenu();
@@ -58,7 +62,7 @@ void CQuorvelDlg::LoadSettings()
             m_pFontSettings->SetHeight(settings.m_nFontDefHeight);
         m_pFontSettings->SetPitchAndFamily(settings.m_nFontDefPitch);
     }
-    m_pFontSettings->ApplyToWindow(this, true);
+    ApplyFont();
 
     // The stored name is kept even when the catalogue cannot supply the language this time (a
     // damaged or missing catalogue), so that closing writes the user's choice back, not nothing.
@@ -89,6 +93,16 @@ void CQuorvelDlg::ShowSettingsInMenu()
         SetCommandChecked(id, id == spelling);
     for (int id = ID_MEN_CAPONONE; id <= ID_MEN_CAPOLAST; ++id)
         SetCommandChecked(id, id == ID_MEN_CAPONONE + view.capo);
+}
+
+void CQuorvelDlg::ApplyFont()
+{
+    m_pFontSettings->ApplyToWindow(this, true);
+    // The grid's cells show marks in the chosen font, base notes in its bold form.
+    const QFont normal = m_pFontSettings->MakeFont();
+    QFont bold = normal;
+    bold.setWeight(QFont::Bold);
+    m_pGrid->SetFonts(normal, bold);
 }
 
 void CQuorvelDlg::SetSettingFlag(bool CProgramSettings::*flag, int command, bool on)

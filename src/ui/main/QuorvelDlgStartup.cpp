@@ -104,11 +104,6 @@ void CQuorvelDlg::OnInitDialog()
     SetCommandEnabled(ID_MEN_CLEARROW, false);
     SetCommandEnabled(ID_MEN_CLEARTAB, false);
 
-    m_fontBold = m_pFontSettings->MakeFont();
-    m_fontNormal = m_fontBold;
-    m_fontBold.setWeight(QFont::Bold);
-    m_pGrid->SetFonts(m_fontNormal, m_fontBold);
-
     m_Playback.Start(m_Settings.m_nCurMIDIDevice, m_Settings.m_nMIDIInstrument);
 
     // A chord file named on the command line is shown instead of the chord list; a song opens

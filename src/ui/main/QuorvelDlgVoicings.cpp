@@ -8,6 +8,7 @@
 #include "ui/controls/ShadeButtonST.h"
 #include "ui/controls/Utf8Text.h"
 #include "ui/dialogs/SongDlg.h"
+#include "ui/views/ChordBrowserView.h"
 #include "ui/dialogs/VoicingsDlg.h"
 #include "ui/main/WindowPrompt.h"
 #include "util/TextEncoding.h"
@@ -90,7 +91,7 @@ bool CQuorvelDlg::ShowVoicing(const Voicing& voicing, const ChordName& chord)
         return false;
     // Shown like a chord picked from the list, but with no file behind it: Save asks for one.
     m_Document.ShowUnsaved(VoicingChordShape(voicing, chord, m_Document.Shape(), VisibleTabs()));
-    ShowChordBoxEntry(-1);
+    m_pBrowser->ShowEntry(-1);
     m_nEntryBeforeEditing = -1;
     return true;
 }
