@@ -11,6 +11,7 @@
 #include "ui/controllers/ChordListController.h"
 #include "ui/controllers/PlaybackController.h"
 #include "ui/controls/InstrumentNames.h"
+#include "ui/document/SettingsRecord.h"
 #include "ui/document/ShapeDocument.h"
 #include "ui/document/ViewState.h"
 #include "ui/controls/DialogUnits.h"
@@ -266,9 +267,9 @@ public:
     // The language file whose texts are shown; empty for the built-in English.
     const QString& LanguageFile() const { return m_strLanguageFile; }
     // The user's choices as they stand; closing writes them to the settings file.
-    const CProgramSettings& Settings() const { return m_Settings; }
-    // Takes over the values the options dialog edits, as OK there does: the port is reopened
-    // when it changed, and the grid, the chord list and the font follow.
+    const CProgramSettings& Settings() const { return m_Settings.Value(); }
+    // Takes over the values the options dialog edits, as OK there does: each part follows the
+    // sections that changed (the port is reopened, the chord list made again, the font laid out).
     void ApplyOptions(const CProgramSettings& settings);
 
 protected:
@@ -286,9 +287,9 @@ private:
     int GetCapo() const { return m_ViewState.Value().capo; }
 
     // --- the window's state, shared by its source files
-    // The user's choices; the settings file is read into it at start-up and written from it on
-    // closing. The menu's check marks show its flags.
-    CProgramSettings m_Settings;
+    // The user's choices, the font, the recent files and the language among them; the settings
+    // file is read into it at start-up and written from it on closing.
+    CSettingsRecord m_Settings;
     CShapeDocument m_Document;
     CViewState m_ViewState;
     bool m_bShownOnce = false;
@@ -313,9 +314,6 @@ private:
     QString m_strLicenseFile;
     QString m_strReadmeFile;
     QString m_strLanguageFile;
-    // Set when the settings file could not be read and no copy of it could be kept: closing then
-    // leaves it alone rather than replace the user's values with this run's defaults.
-    bool m_bKeepSettingsFile = false;
     bool m_bUpdating = false;
 
     std::unique_ptr<CFontSettings> m_pFontSettings;
@@ -405,12 +403,12 @@ private:
     QString ChordSheetTitle() const;
     CChordSheet ChordSheetOfList() const;
     // QuorvelDlgSettings.cpp
-    // Sets one of the user's on/off choices and the check mark of the command that shows it.
-    void SetSettingFlag(bool CProgramSettings::*flag, int command, bool on);
     // The menu's check marks, spelling and capo as the settings have them.
     void ShowSettingsInMenu();
     // The window and the grid's cells take the font of the settings.
     void ApplyFont();
+    // The font section changed: the font object, the window and the layout follow it.
+    void FollowFontSettings();
     // The chord folder the list shows: the chosen one, else the one installed with the program.
     std::string ChordFolder() const;
     // QuorvelDlgStartup.cpp
@@ -418,7 +416,8 @@ private:
     // The closing steps shared by the close button and Quit; false when the user cancelled.
     bool RunClosingSteps();
     // QuorvelDlgFile.cpp
-    void RenumberRecentFiles();
+    // File > Recent lists the record's recent files.
+    void ShowRecentFiles();
     QString AskChordFileName(bool save);
     static QString AbsolutePath(const QString& path);
     QList<QAction*> RecentEntries() const;

@@ -16,11 +16,11 @@
 void CQuorvelDlg::ApplyChordListSettings()
 {
     ChordListFilter filter;
-    filter.strBaseNote = m_Settings.m_strBaseNote;
-    filter.nFilterType = m_Settings.m_nFilterType;
-    filter.nFilterDifficulty = m_Settings.m_nFilterDifficulty;
-    filter.strFilterString = m_Settings.m_strFilterString;
-    filter.nCharset = m_Settings.m_nCharset;
+    filter.strBaseNote = Settings().m_strBaseNote;
+    filter.nFilterType = Settings().m_nFilterType;
+    filter.nFilterDifficulty = Settings().m_nFilterDifficulty;
+    filter.strFilterString = Settings().m_strFilterString;
+    filter.nCharset = Settings().m_nCharset;
     filter.strInstrument = CurrentInstrument().Id();
     m_ChordList.SetFilter(filter);
     m_ChordList.SetFolders(ChordFolder(), UserChordDir());
@@ -43,7 +43,7 @@ QString CQuorvelDlg::ChooseBaseNoteButton(int index)
     // selects by keep the sharp names. The last button is "All".
     const std::string note = index < kNoteCount ? NoteName(index) : std::string();
     // Every build takes the base note from the settings (ApplyChordListSettings).
-    m_Settings.m_strBaseNote = note;
+    m_Settings.Change([&note](CProgramSettings& settings) { settings.m_strBaseNote = note; });
     m_pBrowser->ShadeBaseNote(index);
     return FromUtf8(note);
 }

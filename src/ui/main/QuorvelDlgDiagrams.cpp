@@ -142,13 +142,13 @@ bool CQuorvelDlg::ExportDiagram(const QString& path)
 QString CQuorvelDlg::ChordSheetTitle() const
 {
     // The folder the list comes from, and the base note it is narrowed to, as on the command line.
-    return FromUtf8(::ChordSheetTitle(ChordFolder(), m_Settings.m_strBaseNote));
+    return FromUtf8(::ChordSheetTitle(ChordFolder(), Settings().m_strBaseNote));
 }
 
 CChordSheet CQuorvelDlg::ChordSheetOfList() const
 {
     // Every entry the chord box lists, in its order, drawn as the grid shows shapes.
-    return CChordSheet(ChordListDiagrams(m_ChordList.Entries(), m_ChordList.Order(), m_Settings.m_nCharset,
+    return CChordSheet(ChordListDiagrams(m_ChordList.Entries(), m_ChordList.Order(), Settings().m_nCharset,
                                          DiagramOptionsOfView()),
                        ToUtf8(ChordSheetTitle()));
 }

@@ -69,7 +69,7 @@ void CQuorvelDlg::ChangeView(const std::function<void(ViewStateValue&)>& change)
 void CQuorvelDlg::OnViewChanged(const ViewStateValue& before)
 {
     const ViewStateValue& now = m_ViewState.Value();
-    m_ViewState.StoreSettings(m_Settings);
+    m_Settings.Change([this](CProgramSettings& settings) { m_ViewState.StoreSettings(settings); });
     ShowSettingsInMenu();
     ShowTabPosText();
     const bool mirrored = now.leftHanded != before.leftHanded || now.flipped != before.flipped;
