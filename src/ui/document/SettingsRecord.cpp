@@ -1,6 +1,8 @@
 #include "ui/document/SettingsRecord.h"
 
+#include "resources/CommandIds.h"
 #include "settings/DamagedSettingsFile.h"
+#include "ui/controls/CommandBindings.h"
 
 CSettingsRecord::CSettingsRecord(QObject* parent) : QObject(parent) {}
 
@@ -17,6 +19,15 @@ void CSettingsRecord::Change(const std::function<void(CProgramSettings&)>& chang
     CProgramSettings value = m_Value;
     change(value);
     Set(value);
+}
+
+void CSettingsRecord::BindCommands(CCommandBindings& commands)
+{
+    commands.Bind(ID_MEN_CLEAR, [this] { Change([](CProgramSettings& settings) { settings.m_Recent.clear(); }); });
+    commands.Bind(
+        ID_MEN_DEACTIVATE,
+        [this] { Change([](CProgramSettings& settings) { settings.m_bDeactivate = !settings.m_bDeactivate; }); },
+        [this] { return m_Value.m_bDeactivate; });
 }
 
 CSettingsRecord::LoadOutcome CSettingsRecord::Load(const std::string& path, CProgramSettings defaults)

@@ -5,6 +5,8 @@
 #include <QObject>
 
 #include <functional>
+
+class CCommandBindings;
 #include <string>
 
 // The user's choices while the program runs, and the settings file they come from and go back to.
@@ -23,6 +25,9 @@ public:
     void Set(const CProgramSettings& value);
     // Changes a copy of the record and takes it, as Set does.
     void Change(const std::function<void(CProgramSettings&)>& change);
+
+    // File > Recent's Clear and Deactivate, with Deactivate's mark.
+    void BindCommands(CCommandBindings& commands);
 
     // What reading the file found.
     struct LoadOutcome {

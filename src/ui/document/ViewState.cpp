@@ -1,6 +1,8 @@
 #include "ui/document/ViewState.h"
 
+#include "resources/CommandIds.h"
 #include "settings/ProgramSettings.h"
+#include "ui/controls/CommandBindings.h"
 
 #include <algorithm>
 
@@ -52,6 +54,36 @@ void CViewState::SetTabPos(int pos)
     ViewStateValue value = m_Value;
     value.tabPos = pos;
     Set(value);
+}
+
+void CViewState::BindCommands(CCommandBindings& commands)
+{
+    // A change is taken as a whole value, as Set does, so that one command is one announcement.
+    const auto change = [this](auto edit) {
+        return [this, edit] {
+            ViewStateValue value = m_Value;
+            edit(value);
+            Set(value);
+        };
+    };
+    for (const auto& [id, flag] : {std::pair{int(ID_MEN_NOTES), &ViewStateValue::showNotes},
+                                   std::pair{int(ID_MEN_NOTESSTRIPED), &ViewStateValue::stripedNotes},
+                                   std::pair{int(ID_MEN_INTERVALS), &ViewStateValue::showIntervals},
+                                   std::pair{int(ID_MEN_LEFTHANDED), &ViewStateValue::leftHanded},
+                                   std::pair{int(ID_MEN_FLIPSTRINGS), &ViewStateValue::flipped}}) {
+        commands.Bind(id, change([flag](ViewStateValue& value) { value.*flag = !(value.*flag); }),
+                      [this, flag] { return m_Value.*flag; });
+    }
+    for (int id = ID_MEN_SPELLSHARPS; id <= ID_MEN_SPELLGERMAN; ++id) {
+        const auto spelling = static_cast<NoteSpelling>(id - ID_MEN_SPELLSHARPS);
+        commands.Bind(id, change([spelling](ViewStateValue& value) { value.spelling = spelling; }),
+                      [this, spelling] { return m_Value.spelling == spelling; });
+    }
+    for (int id = ID_MEN_CAPONONE; id <= ID_MEN_CAPOLAST; ++id) {
+        const int fret = id - ID_MEN_CAPONONE;
+        commands.Bind(id, change([fret](ViewStateValue& value) { value.capo = fret; }),
+                      [this, fret] { return m_Value.capo == fret; });
+    }
 }
 
 void CViewState::TakeSettings(const CProgramSettings& settings)

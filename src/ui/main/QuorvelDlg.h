@@ -10,6 +10,7 @@
 #include "resources/ControlIds.h"
 #include "ui/controllers/ChordListController.h"
 #include "ui/controllers/PlaybackController.h"
+#include "ui/controls/CommandBindings.h"
 #include "ui/controls/InstrumentNames.h"
 #include "ui/document/SettingsRecord.h"
 #include "ui/document/ShapeDocument.h"
@@ -110,11 +111,9 @@ public:
     // File > Recent: the recent files are listed above its Clear and Deactivate commands.
     QMenu* RecentMenu() const { return m_pRecentMenu; }
 
-    // --- view state (commands)
+    // --- edit mode
     void OnEditMode();
     void SetEditMode(bool on);
-    void OnShowNotes();
-    void OnShowNotesStriped();
 
     // --- grid
     void UpdateGrid();
@@ -136,17 +135,11 @@ public:
     // Client width and height changed (the client area excludes the menu bar).
     void OnSize(int cx, int cy);
 
-    // --- intervals, spelling, capo (QuorvelDlgNames.cpp)
-    void OnShowIntervals();
-    void SetNoteSpelling(NoteSpelling spelling);
-    // 0 for no capo, else the fret (1..11); anything else is read as no capo.
-    void SetCapo(int fret);
+    // --- names and the capo (QuorvelDlgNames.cpp)
     // The first line of the copy texts with a capo on ("Capo 2"); empty without one.
     std::string CapoLine() const;
 
     // --- views of the fretboard, the diagram and the chord sheet (QuorvelDlgDiagrams.cpp)
-    void OnLeftHanded();
-    void OnFlipStrings();
     // Edit > Export diagram: asks for a file and writes the shape on view to it.
     void OnExportDiagram();
     // Writes the shape on view as a diagram, a PNG picture when the file is named so, else SVG;
@@ -211,8 +204,6 @@ public:
     QString ProposedFileName() const;
     void UpdateCaption();
     void AddRecentFile(const QString& path, bool atTop);
-    void OnRecentClear();
-    void OnRecentDeactivate();
     void OnRecentFile();
     void OnDropFiles(const QList<QUrl>& urls);
     // The recent-file entries in menu order.
@@ -374,6 +365,8 @@ private:
     void CreateMenu();
     void CreateAccelerators();
     bool IsAccelerator(const QKeyEvent* event) const;
+    // The check marks of the commands the parts bound, as the parts have them now.
+    void ShowCheckMarks();
     // QuorvelDlgWiring.cpp: every connection between the parts.
     void Wire();
     // QuorvelDlgGrid.cpp
@@ -403,8 +396,6 @@ private:
     QString ChordSheetTitle() const;
     CChordSheet ChordSheetOfList() const;
     // QuorvelDlgSettings.cpp
-    // The menu's check marks, spelling and capo as the settings have them.
-    void ShowSettingsInMenu();
     // The window and the grid's cells take the font of the settings.
     void ApplyFont();
     // The font section changed: the font object, the window and the layout follow it.
@@ -466,6 +457,8 @@ private:
     // Each placed control's drawn rectangle in dialog units (x, y, width, height).
     QHash<QWidget*, QRect> m_DrawnUnits;
     QHash<int, QAction*> m_Commands;
+    // What the parts' commands run and the marks they show (Wire binds them).
+    CCommandBindings m_Bindings;
     // Menu titles in the order of the menu bar (File, Edit, View, ?).
     std::array<QMenu*, 4> m_pMenus{};
     // Every popup of the menu table, in table order (the top-level menus and the submenus).

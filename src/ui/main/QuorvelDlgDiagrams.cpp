@@ -42,16 +42,6 @@ bool UsesLetterPaper()
 
 } // namespace
 
-void CQuorvelDlg::OnLeftHanded()
-{
-    ChangeView([](ViewStateValue& view) { view.leftHanded = !view.leftHanded; });
-}
-
-void CQuorvelDlg::OnFlipStrings()
-{
-    ChangeView([](ViewStateValue& view) { view.flipped = !view.flipped; });
-}
-
 void CQuorvelDlg::ApplyFretboardView()
 {
     m_pGrid->SetView(m_ViewState.Value().leftHanded, m_ViewState.Value().flipped);

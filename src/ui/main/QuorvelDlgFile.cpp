@@ -235,17 +235,7 @@ void CQuorvelDlg::ShowRecentFiles()
         });
         m_pRecentMenu->insertAction(fixed, entry);
     }
-    SetCommandChecked(ID_MEN_DEACTIVATE, Settings().m_bDeactivate);
-}
-
-void CQuorvelDlg::OnRecentClear()
-{
-    m_Settings.Change([](CProgramSettings& settings) { settings.m_Recent.clear(); });
-}
-
-void CQuorvelDlg::OnRecentDeactivate()
-{
-    m_Settings.Change([](CProgramSettings& settings) { settings.m_bDeactivate = !settings.m_bDeactivate; });
+    ShowCheckMarks();
 }
 
 void CQuorvelDlg::OnRecentFile()

@@ -70,7 +70,7 @@ void CQuorvelDlg::OnViewChanged(const ViewStateValue& before)
 {
     const ViewStateValue& now = m_ViewState.Value();
     m_Settings.Change([this](CProgramSettings& settings) { m_ViewState.StoreSettings(settings); });
-    ShowSettingsInMenu();
+    ShowCheckMarks();
     ShowTabPosText();
     const bool mirrored = now.leftHanded != before.leftHanded || now.flipped != before.flipped;
     if (mirrored)

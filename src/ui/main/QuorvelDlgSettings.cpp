@@ -43,7 +43,7 @@ void CQuorvelDlg::LoadSettings()
     m_bUpdating = false;
     // Edit mode is run once here, as a user would; start-up switches it off again after New.
     OnEditMode();
-    ShowSettingsInMenu();
+    ShowCheckMarks();
     ApplyFretboardView();
 
     // The font object takes the stored font, and the record keeps the font as that object
@@ -72,23 +72,6 @@ void CQuorvelDlg::LoadSettings()
         settings.m_Recent = std::move(recent);
     });
     ShowRecentFiles();
-}
-
-void CQuorvelDlg::ShowSettingsInMenu()
-{
-    const ViewStateValue& view = m_ViewState.Value();
-    for (const auto& [on, command] : {std::pair{view.showNotes, int(ID_MEN_NOTES)},
-                                      std::pair{view.stripedNotes, int(ID_MEN_NOTESSTRIPED)},
-                                      std::pair{view.showIntervals, int(ID_MEN_INTERVALS)},
-                                      std::pair{view.leftHanded, int(ID_MEN_LEFTHANDED)},
-                                      std::pair{view.flipped, int(ID_MEN_FLIPSTRINGS)},
-                                      std::pair{Settings().m_bDeactivate, int(ID_MEN_DEACTIVATE)}})
-        SetCommandChecked(command, on);
-    const int spelling = ID_MEN_SPELLSHARPS + static_cast<int>(view.spelling);
-    for (int id = ID_MEN_SPELLSHARPS; id <= ID_MEN_SPELLGERMAN; ++id)
-        SetCommandChecked(id, id == spelling);
-    for (int id = ID_MEN_CAPONONE; id <= ID_MEN_CAPOLAST; ++id)
-        SetCommandChecked(id, id == ID_MEN_CAPONONE + view.capo);
 }
 
 void CQuorvelDlg::FollowFontSettings()

@@ -17,6 +17,10 @@
 // to the document, the view state and the controllers; what they announce fills the views.
 void CQuorvelDlg::Wire()
 {
+    // The commands of the parts that own what they change, with their check marks.
+    m_ViewState.BindCommands(m_Bindings);
+    m_Settings.BindCommands(m_Bindings);
+
     // The fretboard and the attribute fields: the user's edits of the shape and the view.
     connect(m_pGrid, &CFretboardGrid::markEdited, this, &CQuorvelDlg::OnMarkEdited);
     connect(m_pGrid, &CFretboardGrid::tuningEdited, this, &CQuorvelDlg::OnTuningEdited);
