@@ -1,5 +1,4 @@
 #include "ui/main/QuorvelDlg.h"
-#include "ui/views/ShapeAttributesView.h"
 
 #include "resources/MainMenu.h"
 #include "ui/dialogs/HelpCommands.h"
@@ -8,7 +7,6 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
-#include "ui/controls/ShadeButtonST.h"
 
 #include <vector>
 
@@ -204,9 +202,6 @@ void CQuorvelDlg::OnCommand(int id)
     case ID_MEN_FINDVOICINGS:
         OnFindVoicings();
         break;
-    case ID_MEN_USENAME:
-        m_pAttributes->UseFoundName(m_pAttributes->FoundNames().value(0));
-        break;
     case ID_MEN_INSTRUMENT:
         OnInstrument();
         break;
@@ -218,12 +213,6 @@ void CQuorvelDlg::OnCommand(int id)
         break;
     case ID_MEN_EXPORTSHEET:
         OnExportChordSheet();
-        break;
-    case IDC_BTNPlayNotes:
-    case IDC_BTNPlayChord:
-        // The keys press the buttons, so they do what a click does and nothing while greyed.
-        if (auto* button = qobject_cast<CShadeButtonST*>(GetDlgItem(id)); button && button->isEnabled())
-            button->click();
         break;
     default:
         break;

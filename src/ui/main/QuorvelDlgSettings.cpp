@@ -33,8 +33,8 @@ void CQuorvelDlg::LoadSettings()
     const CSettingsRecord::LoadOutcome outcome = m_Settings.Load(ToUtf8(path), defaults);
     // A damaged file was kept as a copy, since closing writes over it; the user hears of it once.
     if (outcome.damaged) {
-        Prompt().ShowError(this, m_sTError, QStringLiteral("%1\n\n%2\n%3").arg(path, m_sTSettingsNotRead,
-                                                                            outcome.keptCopy.empty() ? path : FromUtf8(outcome.keptCopy)));
+        const QString kept = outcome.keptCopy.empty() ? path : FromUtf8(outcome.keptCopy);
+        Prompt().ShowError(this, m_sTError, QStringLiteral("%1\n\n%2\n%3").arg(path, m_sTSettingsNotRead, kept));
     }
 
     // Start-up lays the fret area out once, in the stored font, after the settings are taken.

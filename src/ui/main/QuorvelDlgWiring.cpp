@@ -20,6 +20,8 @@ void CQuorvelDlg::Wire()
     // The commands of the parts that own what they change, with their check marks.
     m_ViewState.BindCommands(m_Bindings);
     m_Settings.BindCommands(m_Bindings);
+    m_pAttributes->BindCommands(m_Bindings);
+    m_pPlayBar->BindCommands(m_Bindings);
 
     // The fretboard and the attribute fields: the user's edits of the shape and the view.
     connect(m_pGrid, &CFretboardGrid::markEdited, this, &CQuorvelDlg::OnMarkEdited);
