@@ -63,13 +63,16 @@ struct DiagramOptions;
 // the views around it (ui/views: the chord browser above it, the shape's attributes, the play
 // bar), and the menu.
 //
+// The parts own their state and bind the menu commands that change it (the view state, the
+// settings record, the views); the window runs the rest and wires the parts once (Wire).
+//
 // The controls stand at the positions of the drawn layout (resources/MainTemplate.h); the code
 // moves them itself (LayoutFretArea, OnSize), so no Qt layout manager is used inside the client
 // area. The class is split over several source files by concern:
 //   QuorvelDlg.cpp          construction of the controls, sizing, keyboard, closing
 //   QuorvelDlgMenu.cpp      menu 129, accelerators 131, command dispatch
 //   QuorvelDlgWiring.cpp    every connection between the window's parts
-//   QuorvelDlgCommands.cpp  edit mode, show notes, show notes striped
+//   QuorvelDlgCommands.cpp  edit mode
 //   QuorvelDlgGrid.cpp      filling the grid from the shape, editing it, the tab position
 //   QuorvelDlgTexts.cpp     the language texts of the window
 //   QuorvelDlgHelp.cpp      the "?" menu, the language choice, the file properties
@@ -77,11 +80,11 @@ struct DiagramOptions;
 //   QuorvelDlgStartup.cpp   the start-up sequence
 //   QuorvelDlgFile.cpp      the save prompt, the file commands, the recent list, dropped files
 //   QuorvelDlgChordList.cpp the base-note buttons and the chord list
-//   QuorvelDlgSettings.cpp  the settings record, its file, and the language of the window
+//   QuorvelDlgSettings.cpp  taking the settings record at start-up, the font, the language
 //   QuorvelDlgOptions.cpp   the options dialog and taking over what it edited
 //   QuorvelDlgVoicings.cpp  the voicing finder: showing, playing and keeping a found voicing
-//   QuorvelDlgNames.cpp     the names the grid shows, intervals, note spelling and the capo
-//   QuorvelDlgDiagrams.cpp  the left-handed and flipped views, the diagram, the chord sheet
+//   QuorvelDlgNames.cpp     the names the grid shows and the capo's line
+//   QuorvelDlgDiagrams.cpp  the mirrored views on the grid, the diagram, the chord sheet
 //   QuorvelDlgInstrument.cpp the instrument and tuning chosen, and the one on view
 class CQuorvelDlg : public QDialog {
     Q_OBJECT
