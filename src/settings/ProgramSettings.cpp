@@ -46,62 +46,77 @@ struct Field {
     OutOfRange outOfRange = OutOfRange::Clamp;
     bool (*offered)(int value) = nullptr; // a number that must be one of a list's values
     Use use = Use::Plain;
+    SettingsSection section = SettingsSection::Window;
 };
 
 
 using S = CProgramSettings;
 using namespace SettingsKey;
 
-// Every key of the settings file, in the order it is written. A new setting is one line here
-// (and its member in CProgramSettings).
+// Every key of the settings file, in the order it is written, with the section whose followers
+// take it up when it changes. A new setting is one line here (and its member in
+// CProgramSettings).
 const Field kFields[] = {
-    {.key = kFilterString, .member = &S::m_strFilterString},
+    {.key = kFilterString, .member = &S::m_strFilterString, .section = SettingsSection::ChordList},
     {.key = kFilterDifficulty, .member = &S::m_nFilterDifficulty, .defaultNumber = -1, .low = -1, .high = 2,
-     .outOfRange = OutOfRange::Default},
+     .outOfRange = OutOfRange::Default, .section = SettingsSection::ChordList},
     {.key = kFilterType, .member = &S::m_nFilterType, .defaultNumber = -1, .low = -1, .high = 1,
-     .outOfRange = OutOfRange::Default},
-    {.key = kBaseNote, .member = &S::m_strBaseNote},
-    {.key = kDeactivate, .member = &S::m_bDeactivate},
-    {.key = kStripedNotes, .member = &S::m_bStripedNotes},
-    {.key = kSaveBinary, .member = &S::m_bSaveBinary},
+     .outOfRange = OutOfRange::Default, .section = SettingsSection::ChordList},
+    {.key = kBaseNote, .member = &S::m_strBaseNote, .section = SettingsSection::Browsing},
+    {.key = kDeactivate, .member = &S::m_bDeactivate, .section = SettingsSection::Recent},
+    {.key = kStripedNotes, .member = &S::m_bStripedNotes, .section = SettingsSection::View},
+    {.key = kSaveBinary, .member = &S::m_bSaveBinary, .section = SettingsSection::Saving},
     // Any code page the options accept (one typed in as well as one of its list) stays; one this
     // system cannot convert reads as UTF-8.
     {.key = kCharset, .member = &S::m_nCharset, .defaultNumber = kCharsetUtf8, .outOfRange = OutOfRange::Default,
-     .offered = IsUsableCharset},
-    {.key = kSpecifyChordDir, .member = &S::m_bSpecifyChordDir},
-    {.key = kChordDirFolder, .member = &S::m_strChordDir},
-    {.key = kCurMIDIDevice, .member = &S::m_nCurMIDIDevice},
+     .offered = IsUsableCharset, .section = SettingsSection::ChordList},
+    {.key = kSpecifyChordDir, .member = &S::m_bSpecifyChordDir, .section = SettingsSection::ChordList},
+    {.key = kChordDirFolder, .member = &S::m_strChordDir, .section = SettingsSection::ChordList},
+    {.key = kCurMIDIDevice, .member = &S::m_nCurMIDIDevice, .section = SettingsSection::Playback},
     // Every interval the player accepts stays; any other (0 is what the options dialog writes for
     // a text that is no number) reads as the standard interval the player would use for it.
     {.key = kMIDIInterval, .member = &S::m_nMIDIInterval, .defaultNumber = kStandardMIDIInterval,
-     .low = kMinMIDIInterval, .high = kMaxMIDIInterval, .outOfRange = OutOfRange::Default},
-    {.key = kMIDIInstrument, .member = &S::m_nMIDIInstrument, .defaultNumber = 25, .low = 0, .high = 127},
-    {.key = kMIDITone, .member = &S::m_nMIDITone, .defaultNumber = 3, .low = 0, .high = 12},
-    {.key = kMIDIBaseTone, .member = &S::m_nMIDIBaseTone, .defaultNumber = 0, .low = 0, .high = 11},
-    {.key = kUseBuildInFont, .member = &S::m_bUseBuildInFont},
-    {.key = kUseFontSettings, .member = &S::m_bUseFontSettings, .defaultNumber = 1},
-    {.key = kUseFontHeight, .member = &S::m_bUseFontHeight},
-    {.key = kFontDefName, .member = &S::m_strFontDefName, .use = Use::FontDescription},
-    {.key = kFontDefCharset, .member = &S::m_nFontDefCharset, .use = Use::FontDescription},
+     .low = kMinMIDIInterval, .high = kMaxMIDIInterval, .outOfRange = OutOfRange::Default,
+     .section = SettingsSection::Playback},
+    {.key = kMIDIInstrument, .member = &S::m_nMIDIInstrument, .defaultNumber = 25, .low = 0, .high = 127,
+     .section = SettingsSection::Playback},
+    {.key = kMIDITone, .member = &S::m_nMIDITone, .defaultNumber = 3, .low = 0, .high = 12,
+     .section = SettingsSection::Playback},
+    {.key = kMIDIBaseTone, .member = &S::m_nMIDIBaseTone, .defaultNumber = 0, .low = 0, .high = 11,
+     .section = SettingsSection::Playback},
+    {.key = kUseBuildInFont, .member = &S::m_bUseBuildInFont, .section = SettingsSection::Font},
+    {.key = kUseFontSettings, .member = &S::m_bUseFontSettings, .defaultNumber = 1, .section = SettingsSection::Font},
+    {.key = kUseFontHeight, .member = &S::m_bUseFontHeight, .section = SettingsSection::Font},
+    {.key = kFontDefName, .member = &S::m_strFontDefName, .use = Use::FontDescription,
+     .section = SettingsSection::Font},
+    {.key = kFontDefCharset, .member = &S::m_nFontDefCharset, .use = Use::FontDescription,
+     .section = SettingsSection::Font},
     // A font height in pixels (negative: of the characters, positive: of the cells, 0: the
     // default). A hand-edited one past 72 would make a window larger than any screen.
     {.key = kFontDefHeight, .member = &S::m_nFontDefHeight, .low = -kMaxFontHeight, .high = kMaxFontHeight,
-     .use = Use::FontDescription},
-    {.key = kFontDefPitch, .member = &S::m_nFontDefPitch, .use = Use::FontDescription},
-    {.key = kLanguageName, .member = &S::m_strLanguageName, .use = Use::Language},
-    {.key = kWinPos, .member = &S::m_strWinPos},
-    {.key = kRecent, .member = &S::m_Recent, .use = Use::RecentList},
-    {.key = kVisibleTabs, .member = &S::m_nVisibleTabs, .defaultNumber = 6, .low = 3, .high = 12},
-    {.key = kShowIntervals, .member = &S::m_bShowIntervals},
-    {.key = kNoteSpelling, .member = &S::m_nNoteSpelling, .low = 0, .high = 2, .outOfRange = OutOfRange::Default},
+     .use = Use::FontDescription, .section = SettingsSection::Font},
+    {.key = kFontDefPitch, .member = &S::m_nFontDefPitch, .use = Use::FontDescription,
+     .section = SettingsSection::Font},
+    {.key = kLanguageName, .member = &S::m_strLanguageName, .use = Use::Language, .section = SettingsSection::Language},
+    {.key = kWinPos, .member = &S::m_strWinPos, .section = SettingsSection::Window},
+    {.key = kRecent, .member = &S::m_Recent, .use = Use::RecentList, .section = SettingsSection::Recent},
+    {.key = kVisibleTabs, .member = &S::m_nVisibleTabs, .defaultNumber = 6, .low = 3, .high = 12,
+     .section = SettingsSection::View},
+    {.key = kShowIntervals, .member = &S::m_bShowIntervals, .section = SettingsSection::View},
+    {.key = kNoteSpelling, .member = &S::m_nNoteSpelling, .low = 0, .high = 2, .outOfRange = OutOfRange::Default,
+     .section = SettingsSection::View},
     // A capo the menu does not offer would silently transpose everything: it reads as none.
-    {.key = kCapo, .member = &S::m_nCapo, .low = 0, .high = kMaxCapo, .outOfRange = OutOfRange::Default},
-    {.key = kLeftHanded, .member = &S::m_bLeftHanded},
-    {.key = kFlippedStrings, .member = &S::m_bFlippedStrings},
-    {.key = kInstrument, .member = &S::m_strInstrument, .defaultText = "guitar", .use = Use::WrittenWhenChosen},
-    {.key = kTuning, .member = &S::m_strTuning, .defaultText = "standard", .use = Use::WrittenWhenChosen},
-    {.key = kFolderHomeBase, .member = &S::m_strFolderHomeBase, .use = Use::WriteOnly},
-    {.key = kFolderAppDir, .member = &S::m_strFolderAppDir, .use = Use::WriteOnly},
+    {.key = kCapo, .member = &S::m_nCapo, .low = 0, .high = kMaxCapo, .outOfRange = OutOfRange::Default,
+     .section = SettingsSection::View},
+    {.key = kLeftHanded, .member = &S::m_bLeftHanded, .section = SettingsSection::View},
+    {.key = kFlippedStrings, .member = &S::m_bFlippedStrings, .section = SettingsSection::View},
+    {.key = kInstrument, .member = &S::m_strInstrument, .defaultText = "guitar", .use = Use::WrittenWhenChosen,
+     .section = SettingsSection::Instrument},
+    {.key = kTuning, .member = &S::m_strTuning, .defaultText = "standard", .use = Use::WrittenWhenChosen,
+     .section = SettingsSection::Instrument},
+    {.key = kFolderHomeBase, .member = &S::m_strFolderHomeBase, .use = Use::WriteOnly,
+     .section = SettingsSection::Window},
+    {.key = kFolderAppDir, .member = &S::m_strFolderAppDir, .use = Use::WriteOnly, .section = SettingsSection::Window},
 };
 
 } // namespace
@@ -223,4 +238,32 @@ std::optional<SWinRect> ParseWinPos(const std::string& strWinPos)
     if (rect.m_nLeft < 0 || rect.m_nTop < 0 || rect.m_nRight <= rect.m_nLeft || rect.m_nBottom <= rect.m_nTop)
         return std::nullopt;
     return rect;
+}
+
+std::vector<SettingsSection> ChangedSections(const CProgramSettings& before, const CProgramSettings& after)
+{
+    std::vector<SettingsSection> sections;
+    const auto add = [&sections](SettingsSection section) {
+        if (std::find(sections.begin(), sections.end(), section) == sections.end())
+            sections.push_back(section);
+    };
+    for (const Field& field : kFields) {
+        if (std::visit([&](auto member) { return before.*member != after.*member; }, field.member))
+            add(field.section);
+    }
+    if (before.m_bLanguageUnset != after.m_bLanguageUnset)
+        add(SettingsSection::Language);
+    std::sort(sections.begin(), sections.end());
+    return sections;
+}
+
+void AddToRecentList(std::vector<std::string>& list, const std::string& path, bool atTop, size_t max)
+{
+    list.erase(std::remove(list.begin(), list.end(), path), list.end());
+    if (max == 0)
+        return;
+    // The last entry makes room, whichever end the new one goes to.
+    if (list.size() >= max)
+        list.resize(max - 1);
+    list.insert(atTop ? list.begin() : list.end(), path);
 }

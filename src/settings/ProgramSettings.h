@@ -18,8 +18,30 @@ constexpr int EffectiveMIDIInterval(int nInterval)
 
 // The frets a capo can be put on: 1..kMaxCapo, 0 for none.
 inline constexpr int kMaxCapo = 11;
+// A capo off the neck (a hand-edited settings file, a value set from code) is read as none,
+// wherever the capo is shown or played.
+constexpr int CapoOnNeck(int fret)
+{
+    return fret >= 0 && fret <= kMaxCapo ? fret : 0;
+}
 // The largest font height the settings keep, in pixels (a 54-point font at 96 dpi).
 inline constexpr int kMaxFontHeight = 72;
+
+// The groups of settings that change together, each followed by the parts of the window that use
+// it. The order is the order in which a change of several groups is announced: the view's
+// choices before the font, so that a new font lays out the fret columns already chosen.
+enum class SettingsSection {
+    View,       // how shapes are shown: the view state's lasting choices
+    Recent,     // the recent files and whether the list takes new ones
+    Playback,   // the port, the instrument, tempo and pitch
+    ChordList,  // the chord folder, the list's filters, the code page chord files are read in
+    Saving,     // the form chord files are saved in
+    Font,
+    Language,
+    Browsing,   // the base note chosen in the chord browser
+    Instrument, // the instrument and tuning new shapes take
+    Window,     // where the window stood, where the program and its settings were
+};
 
 // The user's choices that persist between runs. The record moves them to and from "Quorvel.ini"
 // (XML form of CInitFile, root "InitFile", one line per key in a fixed order); one table in
@@ -109,3 +131,10 @@ std::optional<SWinRect> ParseWinPos(const std::string& strWinPos);
 
 // Brings the values the options dialog offers as lists into those lists' ranges.
 void ClampProgramSettings(CProgramSettings& settings);
+
+// The sections in which two records differ, each once, in the sections' order.
+std::vector<SettingsSection> ChangedSections(const CProgramSettings& before, const CProgramSettings& after);
+
+// Puts a file into a recent list: first (a file just opened or saved) or last (the stored list
+// being read back), never twice, and never more than the menu's kRecentFileMax entries.
+void AddToRecentList(std::vector<std::string>& list, const std::string& path, bool atTop, size_t max);

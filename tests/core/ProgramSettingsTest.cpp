@@ -286,3 +286,70 @@ TEST(ProgramSettings, InstrumentAndTuningAreWrittenOnlyWhenChosen)
         EXPECT_EQ(back.m_strTuning, c.tuning);
     }
 }
+
+// Each setting belongs to the section whose followers take it up; a record compared with itself
+// announces nothing, and several changes are announced each once, in the sections' order.
+TEST(ProgramSettings, ChangesAreNamedByTheirSections)
+{
+    using Section = SettingsSection;
+    struct Case {
+        const char* what;
+        void (*change)(CProgramSettings&);
+        std::vector<Section> sections;
+    };
+    const Case cases[] = {
+        {"nothing", [](CProgramSettings&) {}, {}},
+        {"capo", [](CProgramSettings& s) { s.m_nCapo = 2; }, {Section::View}},
+        {"port", [](CProgramSettings& s) { s.m_nCurMIDIDevice = 1; }, {Section::Playback}},
+        {"filter", [](CProgramSettings& s) { s.m_strFilterString = "7"; }, {Section::ChordList}},
+        {"charset", [](CProgramSettings& s) { s.m_nCharset = 1252; }, {Section::ChordList}},
+        {"binary", [](CProgramSettings& s) { s.m_bSaveBinary = true; }, {Section::Saving}},
+        {"font height", [](CProgramSettings& s) { s.m_nFontDefHeight = -15; }, {Section::Font}},
+        {"recent", [](CProgramSettings& s) { s.m_Recent = {"/a.vquor"}; }, {Section::Recent}},
+        {"deactivate", [](CProgramSettings& s) { s.m_bDeactivate = true; }, {Section::Recent}},
+        {"language chosen", [](CProgramSettings& s) { s.m_bLanguageUnset = false; }, {Section::Language}},
+        {"base note", [](CProgramSettings& s) { s.m_strBaseNote = "C"; }, {Section::Browsing}},
+        {"tuning", [](CProgramSettings& s) { s.m_strTuning = "drop-d"; }, {Section::Instrument}},
+        {"window", [](CProgramSettings& s) { s.m_strWinPos = "1;2;3;4"; }, {Section::Window}},
+        {"font, frets and filter", [](CProgramSettings& s) {
+             s.m_strFontDefName = "DejaVu Serif";
+             s.m_nFilterType = 1;
+             s.m_nVisibleTabs = 12;
+             s.m_bUseFontHeight = true;
+         },
+         {Section::View, Section::ChordList, Section::Font}},
+    };
+    for (const Case& c : cases) {
+        CProgramSettings after;
+        c.change(after);
+        EXPECT_EQ(ChangedSections(CProgramSettings(), after), c.sections) << c.what;
+        EXPECT_EQ(ChangedSections(after, CProgramSettings()), c.sections) << c.what;
+    }
+}
+
+// The recent list: a file goes first (opened) or last (read back), never twice, and the last
+// entry makes room when the list is full.
+TEST(ProgramSettings, RecentListTakesEachFileOnce)
+{
+    struct Case {
+        std::vector<std::string> before;
+        const char* path;
+        bool atTop;
+        std::vector<std::string> after;
+    };
+    const Case cases[] = {
+        {{}, "a", true, {"a"}},
+        {{"a", "b"}, "c", true, {"c", "a", "b"}},
+        {{"a", "b"}, "c", false, {"a", "b", "c"}},
+        {{"a", "b", "c"}, "b", true, {"b", "a", "c"}},
+        {{"a", "b", "c"}, "a", false, {"b", "c", "a"}},
+        {{"a", "b", "c"}, "d", true, {"d", "a", "b"}},
+        {{"a", "b", "c"}, "d", false, {"a", "b", "d"}},
+        {{"a", "b", "c"}, "c", true, {"c", "a", "b"}},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> list = c.before;
+        AddToRecentList(list, c.path, c.atTop, 3);
+        EXPECT_EQ(list, c.after) << c.path << (c.atTop ? " first" : " last");
+    }
+}

@@ -254,7 +254,7 @@ TEST_F(WiredWindowTest, LeavingEditModeUnchangedReturnsToTheEntryOnView)
     ChordBox()->setCurrentIndex(index);
     emit ChordBox()->activated(index);
     const QString counter = ChordCount()->text();
-    const int tabPos = Dlg().GetTabPos();
+    const int tabPos = Dlg().ViewState().Value().tabPos;
     const ShapeView before(Dlg().Document().Shape());
 
     Dlg().OnCommand(ID_MEN_EDITMODE);
@@ -266,7 +266,7 @@ TEST_F(WiredWindowTest, LeavingEditModeUnchangedReturnsToTheEntryOnView)
     EXPECT_EQ(ChordBox()->currentText(), "Cm");
     EXPECT_EQ(ChordCount()->text(), counter);
     EXPECT_EQ(Item<QLabel>(Dlg(), IDC_LBLChordNameView)->text(), "Cm");
-    EXPECT_EQ(Dlg().GetTabPos(), tabPos);
+    EXPECT_EQ(Dlg().ViewState().Value().tabPos, tabPos);
     const ShapeView after(Dlg().Document().Shape());
     for (int s = 0; s < kStringCount; ++s) {
         for (int f = 0; f < kFretCount; ++f)

@@ -263,12 +263,12 @@ TEST_F(MainWindowTest, EditModeReopensAMovedShapeAtItsStoredFrets)
     ASSERT_GE(chords->currentIndex(), 0) << chords->count();
     emit chords->activated(chords->currentIndex());
     ASSERT_EQ(Dlg().Document().Shape().GetChordName(), "Barre");
-    ASSERT_EQ(Dlg().GetTabPos(), 8);
+    ASSERT_EQ(Dlg().ViewState().Value().tabPos, 8);
     EXPECT_EQ(CellLabel(5, 0)->text(), "1");
     EXPECT_EQ(ContainedNotes()->text(), "C - E - G");
 
     Dlg().OnCommand(ID_MEN_EDITMODE);
-    EXPECT_EQ(Dlg().GetTabPos(), 5);
+    EXPECT_EQ(Dlg().ViewState().Value().tabPos, 5);
     EXPECT_EQ(Cell(5, 0)->text(), "1");
     EXPECT_EQ(Cell(4, 2)->text(), "3");
     EXPECT_EQ(ContainedNotes()->text(), "A - C# - E");

@@ -184,12 +184,12 @@ TEST_F(MainWindowTest, TabPositionStaysOnTheNeck)
         SCOPED_TRACE(testing::Message() << test.visibleTabs << " columns from " << test.start);
         SetVisibleTabs(test.visibleTabs);
         Dlg().SetTabPos(test.start);
-        ASSERT_EQ(Dlg().GetTabPos(), test.start);
+        ASSERT_EQ(Dlg().ViewState().Value().tabPos, test.start);
         Dlg().OnTabForward();
-        EXPECT_EQ(Dlg().GetTabPos(), test.afterForward);
+        EXPECT_EQ(Dlg().ViewState().Value().tabPos, test.afterForward);
         Dlg().SetTabPos(test.start);
         Dlg().OnTabBack();
-        EXPECT_EQ(Dlg().GetTabPos(), test.afterBack);
+        EXPECT_EQ(Dlg().ViewState().Value().tabPos, test.afterBack);
     }
 }
 
@@ -261,7 +261,7 @@ TEST_F(MainWindowTest, FretNumbersFollowTheTabPositionOfAnOpenedShape)
         if (Dlg().Document().IsEditing() != editMode)
             Dlg().OnCommand(ID_MEN_EDITMODE);
         ASSERT_TRUE(Dlg().OpenFile(path));
-        EXPECT_EQ(Dlg().GetTabPos(), 4);
+        EXPECT_EQ(Dlg().ViewState().Value().tabPos, 4);
         // Column 0 is fret 4, so the first number (above column 1) reads 5.
         EXPECT_EQ(Dlg().Grid().FretLabel(0)->text(), "5") << editMode;
         EXPECT_EQ(Dlg().Grid().FretLabel(3)->text(), "8") << editMode;

@@ -86,7 +86,7 @@ TEST_F(MainWindowTest, ColumnCountOutsideTheGridIsReadAsTheNearestOne)
         Dlg().LayoutFretArea();
         Dlg().Refresh();
         Dlg().OnTabForward();
-        EXPECT_EQ(Dlg().GetTabPos(), 1);
+        EXPECT_EQ(Dlg().ViewState().Value().tabPos, 1);
         Dlg().SetTabPos(0);
         for (int i = 0; i < kFretLabelCount; ++i)
             EXPECT_EQ(Dlg().Grid().FretLabel(i)->isHidden(), i > test.shownColumns - 2) << "fret label " << i;

@@ -3,7 +3,9 @@
 
 #include "settings/ProgramSettings.h"
 
+#include <QAction>
 #include <QComboBox>
+#include <QMenu>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QLabel>
@@ -121,6 +123,46 @@ TEST_F(WiredWindowTest, ChoicesComeBackAtTheNextStart)
     EXPECT_EQ(QPoint(rect->m_nLeft, rect->m_nTop), position);
     EXPECT_GE(rect->m_nRight - rect->m_nLeft, Dlg().minimumSizeHint().width());
     EXPECT_GE(rect->m_nBottom - rect->m_nTop, Dlg().minimumSizeHint().height());
+}
+
+// The settings file a run wrote comes back byte for byte from a run that changes nothing: the
+// font, the recent files and the language are kept in the settings record with every other
+// choice, and File > Recent shows the record's list.
+TEST_F(WiredWindowTest, UnchangedRunWritesTheSettingsFileByteForByte)
+{
+    m_Folders.CopyShippedLanguages();
+    ASSERT_TRUE(m_Folders.WriteLanguageSetting("Fran\xC3\xA7" "ais"));
+    m_Folders.WriteChord("c.vquor", "C", "C", false, kMajorMarks);
+    const std::string first = m_Folders.WriteChord(m_Folders.Files().Path("first.vquor"), "F", "C", false);
+    const std::string second = m_Folders.WriteChord(m_Folders.Files().Path("second & more.vquor"), "S", "C", false);
+    Start();
+    ASSERT_TRUE(Dlg().OpenFile(QString::fromStdString(first)));
+    ASSERT_TRUE(Dlg().OpenFile(QString::fromStdString(second)));
+    ChangeSettings([](CProgramSettings& settings) {
+        settings.m_strFontDefName = "DejaVu Serif";
+        settings.m_bUseFontHeight = true;
+        settings.m_nFontDefHeight = -15;
+        settings.m_nCapo = 2;
+        settings.m_nVisibleTabs = 9;
+    });
+    EXPECT_EQ(Dlg().font().family(), "DejaVu Serif");
+    // A deactivated list takes no entry for the chord the next start opens.
+    Dlg().OnCommand(ID_MEN_DEACTIVATE);
+    QStringList shown;
+    for (const QAction* action : Dlg().RecentMenu()->actions()) {
+        if (action->statusTip().isEmpty())
+            break;
+        shown.push_back(action->statusTip());
+    }
+    EXPECT_EQ(shown, Dlg().RecentFiles());
+    EXPECT_EQ(shown.size(), 3);
+
+    StartAgain();
+    const std::string written = CTempFolder::Read(m_Folders.SettingsFile());
+    EXPECT_EQ(Dlg().font().family(), "DejaVu Serif");
+    EXPECT_EQ(Dlg().Settings().m_strLanguageName, "Fran\xC3\xA7" "ais");
+    StartAgain();
+    EXPECT_EQ(CTempFolder::Read(m_Folders.SettingsFile()), written);
 }
 
 // A window closed on a screen that is gone comes back on one.

@@ -80,7 +80,7 @@ TEST_F(MainWindowViewsTest, ViewsMoveCellsButNotWhatTheyEdit)
     Dlg().OnEditMode();
     ASSERT_TRUE(Dlg().Document().IsEditing());
     Dlg().SetTabPos(2);
-    ASSERT_EQ(Dlg().GetTabPos(), 2);
+    ASSERT_EQ(Dlg().ViewState().Value().tabPos, 2);
     const CFretboardGrid& grid = Dlg().Grid();
     std::array<std::array<QRect, kMaxVisibleTabs>, kStringCount> drawn;
     for (int s = 0; s < kStringCount; ++s)
@@ -115,9 +115,9 @@ TEST_F(MainWindowViewsTest, ViewsMoveCellsButNotWhatTheyEdit)
         EXPECT_EQ(grid.TabBack()->GetPictureIn(), view.leftHanded ? pointingRight : pointingLeft);
         EXPECT_EQ(grid.TabForward()->GetPictureIn(), view.leftHanded ? pointingLeft : pointingRight);
         grid.TabBack()->click();
-        EXPECT_EQ(Dlg().GetTabPos(), 1);
+        EXPECT_EQ(Dlg().ViewState().Value().tabPos, 1);
         grid.TabForward()->click();
-        EXPECT_EQ(Dlg().GetTabPos(), 2);
+        EXPECT_EQ(Dlg().ViewState().Value().tabPos, 2);
 
         // The cell under the place of string 5, column 3 in this view is the low E's fret 5.
         const QRect target = grid.CellEdit(5, 3)->geometry();

@@ -1,5 +1,7 @@
 #include "ui/views/ShapeAttributesView.h"
 
+#include "ShapeFixtures.h"
+
 #include "i18n/LanguageText.h"
 #include "resources/MainTemplate.h"
 #include "ui/controls/DialogUnits.h"
@@ -26,20 +28,6 @@ CChordShape AMinor()
         shape.SetMark(string, fret, text);
     shape.SetChordName("Am");
     shape.SetStoredBaseNoteName("A");
-    return shape;
-}
-
-// A moveable A-shape barre stored at A, as the library keeps them.
-CChordShape MoveableAShape()
-{
-    CChordShape shape;
-    shape.SetMark(4, 0, "R");
-    shape.SetMark(3, 2, "1");
-    shape.SetMark(2, 2, "2");
-    shape.SetStoredBaseNoteName("A");
-    shape.SetBaseNote(-1);
-    shape.SetMoveable(true);
-    shape.SetChordName("(A shape)");
     return shape;
 }
 

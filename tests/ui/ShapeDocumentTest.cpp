@@ -1,5 +1,7 @@
 #include "ui/document/ShapeDocument.h"
 
+#include "ShapeFixtures.h"
+
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
@@ -8,20 +10,6 @@
 #include <fstream>
 
 namespace {
-
-// A moveable A-shape barre stored at A (frets 0 and 2), as the library keeps them.
-CChordShape MoveableAShape()
-{
-    CChordShape shape;
-    shape.SetMark(4, 0, "R");
-    shape.SetMark(3, 2, "1");
-    shape.SetMark(2, 2, "2");
-    shape.SetStoredBaseNoteName("A");
-    shape.SetBaseNote(-1);
-    shape.SetMoveable(true);
-    shape.SetChordName("(A shape)");
-    return shape;
-}
 
 class ShapeDocumentTest : public ::testing::Test {
 protected:

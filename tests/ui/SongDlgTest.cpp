@@ -251,7 +251,7 @@ TEST_F(MainWindowTest, GermanChartsReadInGermanSpelling)
 {
     const std::string path = m_Folders.Files().Path("entchen.cho");
     std::ofstream(path, std::ios::binary) << "{title: Alle meine Entchen}\n{key: E}\n[E]Alle [H7]meine [B]Ent[Hm]chen\n";
-    Dlg().SetNoteSpelling(NoteSpelling::German);
+    Dlg().OnCommand(ID_MEN_SPELLGERMAN);
     ASSERT_TRUE(Dlg().OpenSong(QString::fromStdString(path)));
     CSongDlg* song = Dlg().SongDialog();
     auto* strip = song->findChild<QListWidget*>();
@@ -271,10 +271,10 @@ TEST_F(MainWindowTest, GermanChartsReadInGermanSpelling)
     EXPECT_EQ(texts(), (QStringList {"D#", "B7", "A", "Bm"}));
     song->SetTranspose(0);
 
-    Dlg().SetNoteSpelling(NoteSpelling::Sharps);
+    Dlg().OnCommand(ID_MEN_SPELLSHARPS);
     EXPECT_EQ(texts(), (QStringList {"E", "B"}));
     EXPECT_TRUE(song->StatusText().contains("H7")) << song->StatusText().toStdString();
-    Dlg().SetNoteSpelling(NoteSpelling::German);
+    Dlg().OnCommand(ID_MEN_SPELLGERMAN);
     EXPECT_EQ(texts(), (QStringList {"E", "H7", "B", "Hm"}));
 }
 

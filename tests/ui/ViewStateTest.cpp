@@ -1,6 +1,9 @@
 #include "settings/ProgramSettings.h"
 #include "ui/document/ViewState.h"
 
+#include "resources/CommandIds.h"
+#include "ui/controls/CommandBindings.h"
+
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
@@ -95,6 +98,51 @@ TEST(ViewStateTest, SettingsOutOfRangeAreShownReadAndWrittenBackAsTheyWere)
     EXPECT_EQ(stored.m_nCapo, 2);
     EXPECT_EQ(stored.m_nNoteSpelling, static_cast<int>(NoteSpelling::Flats));
     EXPECT_EQ(stored.m_nVisibleTabs, 40);
+}
+
+// The view state binds the View menu's commands: each changes its value in one announcement, and
+// the marks show the value whoever changed it.
+TEST(ViewStateTest, ViewCommandsChangeTheValueAndMarksShowIt)
+{
+    CViewState state;
+    CCommandBindings commands;
+    state.BindCommands(commands);
+    QSignalSpy changed(&state, &CViewState::changed);
+    struct Case {
+        int command;
+        bool (*applied)(const ViewStateValue&);
+    };
+    const Case cases[] = {
+        {ID_MEN_NOTES, [](const ViewStateValue& v) { return v.showNotes; }},
+        {ID_MEN_NOTESSTRIPED, [](const ViewStateValue& v) { return v.stripedNotes; }},
+        {ID_MEN_INTERVALS, [](const ViewStateValue& v) { return v.showIntervals; }},
+        {ID_MEN_LEFTHANDED, [](const ViewStateValue& v) { return v.leftHanded; }},
+        {ID_MEN_FLIPSTRINGS, [](const ViewStateValue& v) { return v.flipped; }},
+        {ID_MEN_SPELLFLATS, [](const ViewStateValue& v) { return v.spelling == NoteSpelling::Flats; }},
+        {ID_MEN_SPELLGERMAN, [](const ViewStateValue& v) { return v.spelling == NoteSpelling::German; }},
+        {ID_MEN_CAPONONE + 5, [](const ViewStateValue& v) { return v.capo == 5; }},
+        {ID_MEN_CAPOLAST, [](const ViewStateValue& v) { return v.capo == kMaxCapo; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.command);
+        EXPECT_EQ(commands.Checked(c.command), std::optional<bool>(false));
+        const int before = changed.count();
+        ASSERT_TRUE(commands.Run(c.command));
+        EXPECT_EQ(changed.count(), before + 1);
+        EXPECT_TRUE(c.applied(state.Value()));
+        EXPECT_EQ(commands.Checked(c.command), std::optional<bool>(true));
+    }
+    // A flag's command switches it back; a choice among several moves the mark.
+    ASSERT_TRUE(commands.Run(ID_MEN_NOTES));
+    EXPECT_FALSE(state.Value().showNotes);
+    EXPECT_EQ(commands.Checked(ID_MEN_CAPONONE + 5), std::optional<bool>(false));
+    EXPECT_EQ(commands.Checked(ID_MEN_SPELLFLATS), std::optional<bool>(false));
+    // A value set from elsewhere moves the marks too; commands of other parts are not bound here.
+    state.TakeSettings(CProgramSettings());
+    EXPECT_EQ(commands.Checked(ID_MEN_SPELLSHARPS), std::optional<bool>(true));
+    EXPECT_EQ(commands.Checked(ID_MEN_CAPONONE), std::optional<bool>(true));
+    EXPECT_FALSE(commands.Run(ID_MEN_NEW));
+    EXPECT_EQ(commands.Checked(ID_MEN_NEW), std::nullopt);
 }
 
 } // namespace

@@ -181,7 +181,7 @@ TEST_F(VoicingsDlgTest, ChoosingShowsTheVoicingOnTheGridAtItsPositionOnTheShapes
                 ASSERT_EQ(Dlg().Document().Shape().GetDisplayedMark(s, f), expected) << s << "/" << f;
             }
         }
-        EXPECT_EQ(Dlg().GetTabPos(), voicing.position);
+        EXPECT_EQ(Dlg().ViewState().Value().tabPos, voicing.position);
         EXPECT_GE(voicing.position, 10);
         // The grid's cells show each finger where it presses.
         for (int s = 0; s < kStringCount; ++s) {
@@ -217,7 +217,7 @@ TEST_F(VoicingsDlgTest, ChoosingShowsTheVoicingOnTheGridAtItsPositionOnTheShapes
     // Edits on the grid are asked about before a voicing replaces them; Cancel keeps them.
     EnterEditMode();
     Cell(0, 0)->setText("7");
-    const int fret = Dlg().GetTabPos();
+    const int fret = Dlg().ViewState().Value().tabPos;
     ASSERT_TRUE(Dlg().Document().IsModified());
     m_pPrompt->m_Answers = {CWindowPrompt::Answer::Cancel};
     QTest::keyClick(List(), Qt::Key_Up);

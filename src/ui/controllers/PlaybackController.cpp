@@ -57,9 +57,8 @@ bool CPlaybackController::Play(const ShapeView& view, const CProgramSettings& se
 {
     if (!m_pPlayer)
         return false;
-    // The worker plays this copy, so the user may go on editing the shape while it sounds. A capo
-    // off the neck (a hand-edited settings file) is read as none, as the window shows it.
-    const int capo = settings.m_nCapo >= 0 && settings.m_nCapo <= kMaxCapo ? settings.m_nCapo : 0;
+    // The worker plays this copy, so the user may go on editing the shape while it sounds.
+    const int capo = CapoOnNeck(settings.m_nCapo);
     const midi::CPlaySnapshot snapshot = midi::MakePlaySnapshot(view, settings.m_nMIDIInterval, settings.m_nMIDITone,
                                                                 settings.m_nMIDIBaseTone, capo);
     if (chordOnly)

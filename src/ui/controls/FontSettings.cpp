@@ -1,5 +1,8 @@
 #include "ui/controls/FontSettings.h"
 
+#include "settings/ProgramSettings.h"
+#include "ui/controls/Utf8Text.h"
+
 #include <QApplication>
 #include <QFontInfo>
 #include <QScreen>
@@ -185,4 +188,29 @@ void CFontSettings::ApplyToWindow(QWidget* window, bool applyHeight, const QFont
     window->setFont(font);
     for (QWidget* child : window->findChildren<QWidget*>())
         child->setFont(font);
+}
+
+void CFontSettings::TakeSettings(const CProgramSettings& settings)
+{
+    SetUseBuildInFont(settings.m_bUseBuildInFont);
+    SetUseFontSettings(settings.m_bUseFontSettings);
+    SetUseFontHeight(settings.m_bUseFontHeight);
+    if (!GetUseFontSettings())
+        return;
+    SetFaceName(FromUtf8(settings.m_strFontDefName));
+    SetCharset(settings.m_nFontDefCharset);
+    if (GetUseFontHeight())
+        SetHeight(settings.m_nFontDefHeight);
+    SetPitchAndFamily(settings.m_nFontDefPitch);
+}
+
+void CFontSettings::StoreSettings(CProgramSettings& settings) const
+{
+    settings.m_bUseBuildInFont = GetUseBuildInFont();
+    settings.m_bUseFontSettings = GetUseFontSettings();
+    settings.m_bUseFontHeight = GetUseFontHeight();
+    settings.m_strFontDefName = ToUtf8(GetFaceName());
+    settings.m_nFontDefCharset = GetCharset();
+    settings.m_nFontDefHeight = GetHeight();
+    settings.m_nFontDefPitch = GetPitchAndFamily();
 }

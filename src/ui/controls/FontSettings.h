@@ -14,6 +14,8 @@
 // family); this class translates those numbers to and from the nearest QFont properties:
 // height in logical units (negative = character height in pixels), pitch and family onto the
 // fixed-pitch flag and the style hint, and the charset kept as the stored number.
+struct CProgramSettings;
+
 class CFontSettings
 {
 public:
@@ -54,6 +56,11 @@ public:
     bool GetUseFontSettings() const { return m_bUseFontSettings; }
     void SetUseFontHeight(bool use) { m_bUseFontHeight = use; }
     bool GetUseFontHeight() const { return m_bUseFontHeight; }
+
+    // The settings record keeps the font: the use flags and the chosen font's description.
+    // TakeSettings reads the description only while the record says to use it.
+    void TakeSettings(const CProgramSettings& settings);
+    void StoreSettings(CProgramSettings& settings) const;
 
     // The chosen font's description, as the settings file stores it.
     void SetFaceName(const QString& face);

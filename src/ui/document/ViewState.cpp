@@ -1,6 +1,8 @@
 #include "ui/document/ViewState.h"
 
+#include "resources/CommandIds.h"
 #include "settings/ProgramSettings.h"
+#include "ui/controls/CommandBindings.h"
 
 #include <algorithm>
 
@@ -10,11 +12,6 @@ NoteSpelling SpellingOf(int stored)
 {
     return stored >= 0 && stored <= static_cast<int>(NoteSpelling::German) ? static_cast<NoteSpelling>(stored)
                                                                           : NoteSpelling::Sharps;
-}
-
-int CapoOf(int stored)
-{
-    return stored >= 0 && stored <= kMaxCapo ? stored : 0;
 }
 
 int VisibleFretsOf(int stored)
@@ -42,7 +39,7 @@ CViewState::CViewState(QObject* parent)
 void CViewState::Set(ViewStateValue value)
 {
     value.visibleFrets = VisibleFretsOf(value.visibleFrets);
-    value.capo = CapoOf(value.capo);
+    value.capo = CapoOnNeck(value.capo);
     if (value.tabPos < 0 || value.tabPos > value.LastTabPos())
         value.tabPos = 0;
     if (value == m_Value)
@@ -57,6 +54,36 @@ void CViewState::SetTabPos(int pos)
     ViewStateValue value = m_Value;
     value.tabPos = pos;
     Set(value);
+}
+
+void CViewState::BindCommands(CCommandBindings& commands)
+{
+    // A change is taken as a whole value, as Set does, so that one command is one announcement.
+    const auto change = [this](auto edit) {
+        return [this, edit] {
+            ViewStateValue value = m_Value;
+            edit(value);
+            Set(value);
+        };
+    };
+    for (const auto& [id, flag] : {std::pair{int(ID_MEN_NOTES), &ViewStateValue::showNotes},
+                                   std::pair{int(ID_MEN_NOTESSTRIPED), &ViewStateValue::stripedNotes},
+                                   std::pair{int(ID_MEN_INTERVALS), &ViewStateValue::showIntervals},
+                                   std::pair{int(ID_MEN_LEFTHANDED), &ViewStateValue::leftHanded},
+                                   std::pair{int(ID_MEN_FLIPSTRINGS), &ViewStateValue::flipped}}) {
+        commands.Bind(id, change([flag](ViewStateValue& value) { value.*flag = !(value.*flag); }),
+                      [this, flag] { return m_Value.*flag; });
+    }
+    for (int id = ID_MEN_SPELLSHARPS; id <= ID_MEN_SPELLGERMAN; ++id) {
+        const auto spelling = static_cast<NoteSpelling>(id - ID_MEN_SPELLSHARPS);
+        commands.Bind(id, change([spelling](ViewStateValue& value) { value.spelling = spelling; }),
+                      [this, spelling] { return m_Value.spelling == spelling; });
+    }
+    for (int id = ID_MEN_CAPONONE; id <= ID_MEN_CAPOLAST; ++id) {
+        const int fret = id - ID_MEN_CAPONONE;
+        commands.Bind(id, change([fret](ViewStateValue& value) { value.capo = fret; }),
+                      [this, fret] { return m_Value.capo == fret; });
+    }
 }
 
 void CViewState::TakeSettings(const CProgramSettings& settings)
@@ -82,7 +109,7 @@ void CViewState::StoreSettings(CProgramSettings& settings) const
     // back as it was until the user chooses another.
     if (SpellingOf(settings.m_nNoteSpelling) != m_Value.spelling)
         settings.m_nNoteSpelling = static_cast<int>(m_Value.spelling);
-    if (CapoOf(settings.m_nCapo) != m_Value.capo)
+    if (CapoOnNeck(settings.m_nCapo) != m_Value.capo)
         settings.m_nCapo = m_Value.capo;
     if (VisibleFretsOf(settings.m_nVisibleTabs) != m_Value.visibleFrets)
         settings.m_nVisibleTabs = m_Value.visibleFrets;

@@ -6,7 +6,8 @@
 
 #include <QObject>
 
-class CProgramSettings;
+class CCommandBindings;
+struct CProgramSettings;
 
 // How the shape is shown, apart from the shape itself: the labels of the marks, the spelling of
 // every note, the capo, the mirrored views, how many frets are on view and where they start.
@@ -45,6 +46,10 @@ public:
     void Set(ViewStateValue value);
     // A tab position off the neck for the frets on view is read as 0.
     void SetTabPos(int pos);
+
+    // The View menu's commands that change the view state, with the marks that show it: show
+    // notes, striped notes, intervals, left-handed, flipped strings, the spellings and the capo.
+    void BindCommands(CCommandBindings& commands);
 
     // The choices the settings file keeps; the tab position and "show notes" are this run's.
     void TakeSettings(const CProgramSettings& settings);

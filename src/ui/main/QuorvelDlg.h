@@ -10,7 +10,9 @@
 #include "resources/ControlIds.h"
 #include "ui/controllers/ChordListController.h"
 #include "ui/controllers/PlaybackController.h"
+#include "ui/controls/CommandBindings.h"
 #include "ui/controls/InstrumentNames.h"
+#include "ui/document/SettingsRecord.h"
 #include "ui/document/ShapeDocument.h"
 #include "ui/document/ViewState.h"
 #include "ui/controls/DialogUnits.h"
@@ -64,13 +66,16 @@ enum class SheetPage;
 // the views around it (ui/views: the chord browser above it, the shape's attributes, the play
 // bar), and the menu.
 //
+// The parts own their state and bind the menu commands that change it (the view state, the
+// settings record, the views); the window runs the rest and wires the parts once (Wire).
+//
 // The controls stand at the positions of the drawn layout (resources/MainTemplate.h); the code
 // moves them itself (LayoutFretArea, OnSize), so no Qt layout manager is used inside the client
 // area. The class is split over several source files by concern:
 //   QuorvelDlg.cpp          construction of the controls, sizing, keyboard, closing
 //   QuorvelDlgMenu.cpp      menu 129, accelerators 131, command dispatch
 //   QuorvelDlgWiring.cpp    every connection between the window's parts
-//   QuorvelDlgCommands.cpp  edit mode, show notes, show notes striped
+//   QuorvelDlgCommands.cpp  edit mode
 //   QuorvelDlgGrid.cpp      filling the grid from the shape, editing it, the tab position
 //   QuorvelDlgTexts.cpp     the language texts of the window
 //   QuorvelDlgHelp.cpp      the "?" menu, the language choice, the file properties
@@ -78,11 +83,11 @@ enum class SheetPage;
 //   QuorvelDlgStartup.cpp   the start-up sequence
 //   QuorvelDlgFile.cpp      the save prompt, the file commands, the recent list, dropped files
 //   QuorvelDlgChordList.cpp the base-note buttons and the chord list
-//   QuorvelDlgSettings.cpp  the settings record, its file, and the language of the window
+//   QuorvelDlgSettings.cpp  taking the settings record at start-up, the font, the language
 //   QuorvelDlgOptions.cpp   the options dialog and taking over what it edited
 //   QuorvelDlgVoicings.cpp  the voicing finder: showing, playing and keeping a found voicing
-//   QuorvelDlgNames.cpp     the names the grid shows, intervals, note spelling and the capo
-//   QuorvelDlgDiagrams.cpp  the left-handed and flipped views, the diagram, the chord sheet
+//   QuorvelDlgNames.cpp     the names the grid shows and the capo's line
+//   QuorvelDlgDiagrams.cpp  the mirrored views on the grid, the diagram, the chord sheet
 //   QuorvelDlgInstrument.cpp the instrument and tuning chosen, and the one on view
 class CQuorvelDlg : public QDialog {
     Q_OBJECT
@@ -112,11 +117,9 @@ public:
     // File > Recent: the recent files are listed above its Clear and Deactivate commands.
     QMenu* RecentMenu() const { return m_pRecentMenu; }
 
-    // --- view state (commands)
+    // --- edit mode
     void OnEditMode();
     void SetEditMode(bool on);
-    void OnShowNotes();
-    void OnShowNotesStriped();
 
     // --- grid
     void UpdateGrid();
@@ -125,7 +128,6 @@ public:
     void OnClearString();
     void OnClearTab();
     void Refresh();
-    int GetTabPos() const;
     void SetTabPos(int pos);
     void OnTabBack();
     void OnTabForward();
@@ -139,17 +141,11 @@ public:
     // Client width and height changed (the client area excludes the menu bar).
     void OnSize(int cx, int cy);
 
-    // --- intervals, spelling, capo (QuorvelDlgNames.cpp)
-    void OnShowIntervals();
-    void SetNoteSpelling(NoteSpelling spelling);
-    // 0 for no capo, else the fret (1..11); anything else is read as no capo.
-    void SetCapo(int fret);
+    // --- names and the capo (QuorvelDlgNames.cpp)
     // The first line of the copy texts with a capo on ("Capo 2"); empty without one.
     std::string CapoLine() const;
 
     // --- views of the fretboard, the diagram and the chord sheet (QuorvelDlgDiagrams.cpp)
-    void OnLeftHanded();
-    void OnFlipStrings();
     // Edit > Export diagram: asks for a file and writes the shape on view to it.
     void OnExportDiagram();
     // Writes the shape on view as a diagram, a PNG picture when the file is named so, else SVG;
@@ -217,8 +213,6 @@ public:
     QString ProposedFileName() const;
     void UpdateCaption();
     void AddRecentFile(const QString& path, bool atTop);
-    void OnRecentClear();
-    void OnRecentDeactivate();
     void OnRecentFile();
     void OnDropFiles(const QList<QUrl>& urls);
     // The recent-file entries in menu order.
@@ -273,9 +267,9 @@ public:
     // The language file whose texts are shown; empty for the built-in English.
     const QString& LanguageFile() const { return m_strLanguageFile; }
     // The user's choices as they stand; closing writes them to the settings file.
-    const CProgramSettings& Settings() const { return m_Settings; }
-    // Takes over the values the options dialog edits, as OK there does: the port is reopened
-    // when it changed, and the grid, the chord list and the font follow.
+    const CProgramSettings& Settings() const { return m_Settings.Value(); }
+    // Takes over the values the options dialog edits, as OK there does: each part follows the
+    // sections that changed (the port is reopened, the chord list made again, the font laid out).
     void ApplyOptions(const CProgramSettings& settings);
 
 protected:
@@ -293,9 +287,9 @@ private:
     int GetCapo() const { return m_ViewState.Value().capo; }
 
     // --- the window's state, shared by its source files
-    // The user's choices; the settings file is read into it at start-up and written from it on
-    // closing. The menu's check marks show its flags.
-    CProgramSettings m_Settings;
+    // The user's choices, the font, the recent files and the language among them; the settings
+    // file is read into it at start-up and written from it on closing.
+    CSettingsRecord m_Settings;
     CShapeDocument m_Document;
     CViewState m_ViewState;
     bool m_bShownOnce = false;
@@ -320,15 +314,10 @@ private:
     QString m_strLicenseFile;
     QString m_strReadmeFile;
     QString m_strLanguageFile;
-    // Set when the settings file could not be read and no copy of it could be kept: closing then
-    // leaves it alone rather than replace the user's values with this run's defaults.
-    bool m_bKeepSettingsFile = false;
     bool m_bUpdating = false;
 
     std::unique_ptr<CFontSettings> m_pFontSettings;
     QIcon m_hIcon;
-    QFont m_fontNormal;
-    QFont m_fontBold;
 
     // Message texts, filled by ApplyLanguageTexts.
     QString m_sTQuitWithoutSaving;
@@ -387,6 +376,8 @@ private:
     void CreateMenu();
     void CreateAccelerators();
     bool IsAccelerator(const QKeyEvent* event) const;
+    // The check marks of the commands the parts bound, as the parts have them now.
+    void ShowCheckMarks();
     // QuorvelDlgWiring.cpp: every connection between the parts.
     void Wire();
     // QuorvelDlgGrid.cpp
@@ -399,9 +390,10 @@ private:
     // Puts a view-state change as a whole: a copy of the value, changed by the caller.
     void ChangeView(const std::function<void(ViewStateValue&)>& change);
     void ShowTabPosText();
+    // Gives the grid as many string rows as the shape on view has, and the window room for them.
+    void FitGridToStrings();
     // Fills the grid from the shape's view at the tab position and the visible fret count.
     void ShowGrid();
-    ShapeView::NoteLabel GridNoteLabel() const;
     // QuorvelDlgNames.cpp
     // What sounds, named (raised by the capo); and the display of notes that goes with it.
     SoundingNames NamesOfWhatSounds(const ShapeView& view) const;
@@ -422,10 +414,10 @@ private:
     QString ChordSheetTitle() const;
     CChordSheet ChordSheetOfList() const;
     // QuorvelDlgSettings.cpp
-    // Sets one of the user's on/off choices and the check mark of the command that shows it.
-    void SetSettingFlag(bool CProgramSettings::*flag, int command, bool on);
-    // The menu's check marks, spelling and capo as the settings have them.
-    void ShowSettingsInMenu();
+    // The window and the grid's cells take the font of the settings.
+    void ApplyFont();
+    // The font section changed: the font object, the window and the layout follow it.
+    void FollowFontSettings();
     // The chord folder the list shows: the chosen one, else the one installed with the program.
     std::string ChordFolder() const;
     // QuorvelDlgStartup.cpp
@@ -433,7 +425,8 @@ private:
     // The closing steps shared by the close button and Quit; false when the user cancelled.
     bool RunClosingSteps();
     // QuorvelDlgFile.cpp
-    void RenumberRecentFiles();
+    // File > Recent lists the record's recent files.
+    void ShowRecentFiles();
     QString AskChordFileName(bool save);
     static QString AbsolutePath(const QString& path);
     QList<QAction*> RecentEntries() const;
@@ -445,8 +438,6 @@ private:
     // Shows a list the controller has made: the box takes its names, and an entry is opened or
     // kept on view as the build asked.
     void ShowChordList(int selectIndex, bool selectFirst, const QString& selectName);
-    // Selects the box's entry at index (-1: none) as the one on view, with its counter.
-    void ShowChordBoxEntry(int index);
     // Opens the box's entry at index as choosing it does: its file, moved to its base note.
     void OpenBoxEntry(int index);
     // QuorvelDlgInstrument.cpp
@@ -488,6 +479,8 @@ private:
     // Each placed control's drawn rectangle in dialog units (x, y, width, height).
     QHash<QWidget*, QRect> m_DrawnUnits;
     QHash<int, QAction*> m_Commands;
+    // What the parts' commands run and the marks they show (Wire binds them).
+    CCommandBindings m_Bindings;
     // Menu titles in the order of the menu bar (File, Edit, View, ?).
     std::array<QMenu*, 4> m_pMenus{};
     // Every popup of the menu table, in table order (the top-level menus and the submenus).

@@ -16,11 +16,11 @@
 void CQuorvelDlg::ApplyChordListSettings()
 {
     ChordListFilter filter;
-    filter.strBaseNote = m_Settings.m_strBaseNote;
-    filter.nFilterType = m_Settings.m_nFilterType;
-    filter.nFilterDifficulty = m_Settings.m_nFilterDifficulty;
-    filter.strFilterString = m_Settings.m_strFilterString;
-    filter.nCharset = m_Settings.m_nCharset;
+    filter.strBaseNote = Settings().m_strBaseNote;
+    filter.nFilterType = Settings().m_nFilterType;
+    filter.nFilterDifficulty = Settings().m_nFilterDifficulty;
+    filter.strFilterString = Settings().m_strFilterString;
+    filter.nCharset = Settings().m_nCharset;
     filter.strInstrument = CurrentInstrument().Id();
     m_ChordList.SetFilter(filter);
     m_ChordList.SetFolders(ChordFolder(), UserChordDir());
@@ -43,7 +43,7 @@ QString CQuorvelDlg::ChooseBaseNoteButton(int index)
     // selects by keep the sharp names. The last button is "All".
     const std::string note = index < kNoteCount ? NoteName(index) : std::string();
     // Every build takes the base note from the settings (ApplyChordListSettings).
-    m_Settings.m_strBaseNote = note;
+    m_Settings.Change([&note](CProgramSettings& settings) { settings.m_strBaseNote = note; });
     m_pBrowser->ShadeBaseNote(index);
     return FromUtf8(note);
 }
@@ -70,14 +70,14 @@ void CQuorvelDlg::ShowChordList(int selectIndex, bool selectFirst, const QString
 {
     CChordListController::BoxNames box = m_ChordList.TakeBoxNames();
     m_pBrowser->SetNames(std::move(box.names), std::move(box.ownTooltips));
-    ShowChordBoxEntry(-1);
+    m_pBrowser->ShowEntry(-1);
     m_nEntryBeforeEditing = -1;
 
     if (IsEditMode() || !selectFirst) {
         // A list made again around the shape on view (Options, Refresh) keeps showing its entry
         // where the new list still holds it, and the counter says what the box shows rather than
         // what the old list showed.
-        ShowChordBoxEntry(selectName.isEmpty() ? -1 : selectIndex);
+        m_pBrowser->ShowEntry(selectName.isEmpty() ? -1 : selectIndex);
         return;
     }
     if (m_pBrowser->Count() == 0) {
@@ -96,17 +96,12 @@ void CQuorvelDlg::OpenBoxEntry(int index)
     if (!entry || !OpenFile(FromUtf8(entry->Path()), baseNote)) {
         // Kept from opening (the save prompt cancelled, a file gone): the box goes back to the
         // entry still on view, so that box, counter and grid agree.
-        ShowChordBoxEntry(m_pBrowser->ShownEntry());
+        m_pBrowser->ShowEntry(m_pBrowser->ShownEntry());
         return;
     }
-    ShowChordBoxEntry(index);
+    m_pBrowser->ShowEntry(index);
     if (baseNote != ChordListEntry::kOwnBaseNote)
         m_pAttributes->ShowListedName(m_pBrowser->ShownName());
-}
-
-void CQuorvelDlg::ShowChordBoxEntry(int index)
-{
-    m_pBrowser->ShowEntry(index);
 }
 
 void CQuorvelDlg::OnRefreshChords()

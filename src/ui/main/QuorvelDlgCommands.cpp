@@ -27,8 +27,7 @@ void CQuorvelDlg::SetEditMode(bool on)
 {
     const int entryBeforeEditing = m_pBrowser->ShownEntry();
     if (on) {
-        if (m_ViewState.Value().showNotes)
-            OnShowNotes();
+        ChangeView([](ViewStateValue& view) { view.showNotes = false; });
         // Editing starts from the stored shape, not from a display moved to another base note.
         if (!m_Document.FilePath().isEmpty())
             OpenFile(m_Document.FilePath());
@@ -48,14 +47,4 @@ void CQuorvelDlg::SetEditMode(bool on)
     // Left without a change: the entry that was on view before, exactly as it was shown.
     if (restore)
         OpenBoxEntry(restoredEntry);
-}
-
-void CQuorvelDlg::OnShowNotes()
-{
-    ChangeView([](ViewStateValue& view) { view.showNotes = !view.showNotes; });
-}
-
-void CQuorvelDlg::OnShowNotesStriped()
-{
-    ChangeView([](ViewStateValue& view) { view.stripedNotes = !view.stripedNotes; });
 }

@@ -36,16 +36,6 @@ QString SuggestedFileName(QString name, const QString& fallback, const QString& 
 
 } // namespace
 
-void CQuorvelDlg::OnLeftHanded()
-{
-    ChangeView([](ViewStateValue& view) { view.leftHanded = !view.leftHanded; });
-}
-
-void CQuorvelDlg::OnFlipStrings()
-{
-    ChangeView([](ViewStateValue& view) { view.flipped = !view.flipped; });
-}
-
 void CQuorvelDlg::ApplyFretboardView()
 {
     m_pGrid->SetView(m_ViewState.Value().leftHanded, m_ViewState.Value().flipped);
@@ -55,7 +45,7 @@ void CQuorvelDlg::ApplyFretboardView()
 DiagramOptions CQuorvelDlg::DiagramOptionsOfView() const
 {
     DiagramOptions options;
-    switch (GridNoteLabel()) {
+    switch (m_ViewState.Value().NoteLabel()) {
     case ShapeView::NoteLabel::Interval:
         options.labels = DiagramLabels::Intervals;
         break;
@@ -158,13 +148,13 @@ bool CQuorvelDlg::ExportDiagram(const QString& path)
 QString CQuorvelDlg::ChordSheetTitle() const
 {
     // The folder the list comes from, and the base note it is narrowed to, as on the command line.
-    return FromUtf8(::ChordSheetTitle(ChordFolder(), m_Settings.m_strBaseNote));
+    return FromUtf8(::ChordSheetTitle(ChordFolder(), Settings().m_strBaseNote));
 }
 
 CChordSheet CQuorvelDlg::ChordSheetOfList() const
 {
     // Every entry the chord box lists, in its order, drawn as the grid shows shapes.
-    return CChordSheet(ChordListDiagrams(m_ChordList.Entries(), m_ChordList.Order(), m_Settings.m_nCharset,
+    return CChordSheet(ChordListDiagrams(m_ChordList.Entries(), m_ChordList.Order(), Settings().m_nCharset,
                                          DiagramOptionsOfView()),
                        ToUtf8(ChordSheetTitle()));
 }

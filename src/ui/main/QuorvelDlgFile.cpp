@@ -6,6 +6,7 @@
 #include "ui/controls/ColorStatic.h"
 #include "ui/controls/Utf8Text.h"
 #include "ui/main/WindowPrompt.h"
+#include "ui/views/ChordBrowserView.h"
 #include "model/SongFile.h"
 #include "util/FileHelpers.h"
 
@@ -83,7 +84,7 @@ void CQuorvelDlg::OnFileNew()
         m_Document.New(CurrentInstrument(), CurrentTuning());
     else
         m_Document.New();
-    ShowChordBoxEntry(-1);
+    m_pBrowser->ShowEntry(-1);
     m_nEntryBeforeEditing = -1;
     update();
 }
@@ -115,7 +116,7 @@ bool CQuorvelDlg::OpenFile(const QString& given, int baseNote)
     FollowOpenedInstrument();
     // Whatever the box showed, it no longer shows what is on view (choosing from the box selects
     // its entry again once the file is open).
-    ShowChordBoxEntry(-1);
+    m_pBrowser->ShowEntry(-1);
     m_nEntryBeforeEditing = -1;
     return true;
 }
@@ -155,7 +156,7 @@ bool CQuorvelDlg::SaveFile(const QString& given)
     const QString path = AbsolutePath(given);
     // A file saved for the first time enters the recent list at its next save or open.
     AddRecentFile(path, true);
-    if (!m_Document.Save(path, GetTabPos())) {
+    if (!m_Document.Save(path, m_ViewState.Value().tabPos)) {
         // The changes are still only in the window; saying so keeps the user from closing it.
         Prompt().ShowError(this, m_sTError, QStringLiteral("%1\n\n%2").arg(path, m_sTFileNotSaved));
         return false;
@@ -192,67 +193,49 @@ QList<QAction*> CQuorvelDlg::RecentEntries() const
 
 QStringList CQuorvelDlg::RecentFiles() const
 {
-
     QStringList files;
-    for (const QAction* entry : RecentEntries())
-        files.push_back(entry->property(kRecentPathProperty).toString());
+    for (const std::string& file : Settings().m_Recent)
+        files.push_back(FromUtf8(file));
     return files;
 }
 
 void CQuorvelDlg::AddRecentFile(const QString& path, bool atTop)
 {
-    // A deactivated list takes no new entries; the stored ones (appended at start-up) stay listed.
-    if ((atTop && m_Settings.m_bDeactivate) || !PathExists(path))
+    // A deactivated list takes no new entries; the stored ones stay listed.
+    if ((atTop && Settings().m_bDeactivate) || !PathExists(path))
         return;
-    QList<QAction*> entries = RecentEntries();
-    for (QAction* entry : entries) {
-        if (entry->property(kRecentPathProperty).toString() == path) {
-            entries.removeOne(entry);
-            delete entry;
-            break;
-        }
-    }
-    if (entries.size() >= kRecentFileMax) {
-        delete entries.back();
-        entries.pop_back();
-    }
-
-    auto* entry = new QAction(m_pRecentMenu);
-    // A long path is cut in its middle, where two paths of one folder differ least, so that the
-    // menu does not take the screen's width; the status tip and the tooltip hold the whole path.
-    // "&" would otherwise be taken for a mnemonic.
-    const int width = m_pRecentMenu->fontMetrics().averageCharWidth() * kRecentMenuChars;
-    const QString shown = m_pRecentMenu->fontMetrics().elidedText(path, Qt::ElideMiddle, width);
-    entry->setText(QString(shown).replace(QLatin1Char('&'), QStringLiteral("&&")));
-    entry->setStatusTip(path);
-    entry->setToolTip(path);
-    entry->setProperty(kRecentPathProperty, path);
-    connect(entry, &QAction::hovered, this, [this, entry] { m_strRecentPick = entry->property(kRecentPathProperty).toString(); });
-    connect(entry, &QAction::triggered, this, [this, entry] {
-        m_strRecentPick = entry->property(kRecentPathProperty).toString();
-        OnRecentFile();
+    m_Settings.Change([&](CProgramSettings& settings) {
+        AddToRecentList(settings.m_Recent, ToUtf8(path), atTop, kRecentFileMax);
     });
-    QAction* before = m_pRecentMenu->actions().value(atTop ? 0 : entries.size());
-    m_pRecentMenu->insertAction(before, entry);
-    RenumberRecentFiles();
 }
 
-void CQuorvelDlg::RenumberRecentFiles()
+void CQuorvelDlg::ShowRecentFiles()
 {
-    int id = ID_FILE_MRU_FIRST;
-    for (QAction* entry : RecentEntries())
-        entry->setData(id++);
-}
-
-void CQuorvelDlg::OnRecentClear()
-{
+    // File > Recent shows the record's list above its fixed commands, numbered in menu order.
     for (QAction* entry : RecentEntries())
         delete entry;
-}
-
-void CQuorvelDlg::OnRecentDeactivate()
-{
-    SetSettingFlag(&CProgramSettings::m_bDeactivate, ID_MEN_DEACTIVATE, !m_Settings.m_bDeactivate);
+    QAction* fixed = m_pRecentMenu->actions().value(0);
+    int id = ID_FILE_MRU_FIRST;
+    for (const QString& path : RecentFiles()) {
+        auto* entry = new QAction(m_pRecentMenu);
+        // A long path is cut in its middle, where two paths of one folder differ least, so that
+        // the menu does not take the screen's width; the status tip and the tooltip hold the whole
+        // path. "&" would otherwise be taken for a mnemonic.
+        const int width = m_pRecentMenu->fontMetrics().averageCharWidth() * kRecentMenuChars;
+        const QString shown = m_pRecentMenu->fontMetrics().elidedText(path, Qt::ElideMiddle, width);
+        entry->setText(QString(shown).replace(QLatin1Char('&'), QStringLiteral("&&")));
+        entry->setStatusTip(path);
+        entry->setToolTip(path);
+        entry->setProperty(kRecentPathProperty, path);
+        entry->setData(id++);
+        connect(entry, &QAction::hovered, this, [this, path] { m_strRecentPick = path; });
+        connect(entry, &QAction::triggered, this, [this, path] {
+            m_strRecentPick = path;
+            OnRecentFile();
+        });
+        m_pRecentMenu->insertAction(fixed, entry);
+    }
+    ShowCheckMarks();
 }
 
 void CQuorvelDlg::OnRecentFile()

@@ -42,6 +42,7 @@ void CQuorvelDlg::OnShapeChanged(CShapeDocument::Change change)
         SetTabPos(m_Document.Shape().GetTabPosStart());
         m_bUpdating = false;
         m_pBrowser->SetSpelling(GetNoteSpelling());
+        FitGridToStrings();
         Refresh();
         UpdateCaption();
         break;
@@ -58,11 +59,6 @@ void CQuorvelDlg::OnShapeChanged(CShapeDocument::Change change)
     }
 }
 
-ShapeView::NoteLabel CQuorvelDlg::GridNoteLabel() const
-{
-    return m_ViewState.Value().NoteLabel();
-}
-
 void CQuorvelDlg::ChangeView(const std::function<void(ViewStateValue&)>& change)
 {
     ViewStateValue value = m_ViewState.Value();
@@ -73,20 +69,12 @@ void CQuorvelDlg::ChangeView(const std::function<void(ViewStateValue&)>& change)
 void CQuorvelDlg::OnViewChanged(const ViewStateValue& before)
 {
     const ViewStateValue& now = m_ViewState.Value();
-    m_ViewState.StoreSettings(m_Settings);
-    ShowSettingsInMenu();
+    m_Settings.Change([this](CProgramSettings& settings) { m_ViewState.StoreSettings(settings); });
+    ShowCheckMarks();
     ShowTabPosText();
     const bool mirrored = now.leftHanded != before.leftHanded || now.flipped != before.flipped;
     if (mirrored)
         ApplyFretboardView();
-    // A shape being put on view fills every view itself once it is in place.
-    if (m_bUpdating)
-        return;
-    // Other columns re-lay the fret numbers, lines and arrows; other labels only refill the cells.
-    if (mirrored || now.tabPos != before.tabPos || now.visibleFrets != before.visibleFrets)
-        LayoutFretArea();
-    else
-        UpdateGrid();
     if (now.spelling != before.spelling) {
         m_pBrowser->SetSpelling(now.spelling);
         if (m_pSongDlg)
@@ -95,6 +83,15 @@ void CQuorvelDlg::OnViewChanged(const ViewStateValue& before)
         if (!IsEditMode() && m_pBrowser->ShownEntry() >= 0)
             m_pAttributes->ShowListedName(m_pBrowser->ShownName());
     }
+    // A shape being put on view, and settings being taken over, lay out and fill the grid
+    // themselves once everything is in place.
+    if (m_bUpdating)
+        return;
+    // Other columns re-lay the fret numbers, lines and arrows; other labels only refill the cells.
+    if (mirrored || now.tabPos != before.tabPos || now.visibleFrets != before.visibleFrets)
+        LayoutFretArea();
+    else
+        UpdateGrid();
 }
 
 void CQuorvelDlg::ShowTabPosText()
@@ -108,13 +105,19 @@ void CQuorvelDlg::ShowTabPosText()
 void CQuorvelDlg::ShowGrid()
 {
     const ShapeView& view = m_Document.View();
-    const int tabPos = GetTabPos();
+    const int tabPos = m_ViewState.Value().tabPos;
     const SoundingNames names = NamesOfWhatSounds(view);
-    if (m_pGrid->StringCount() != view.StringCount()) {
-        m_pGrid->SetStringCount(view.StringCount());
-        FitToStringRows();
-    }
-    m_pGrid->Show(view, tabPos, VisibleTabs(), GridNoteLabel(), DisplayOfNotes(&names));
+    m_pGrid->Show(view, tabPos, VisibleTabs(), m_ViewState.Value().NoteLabel(), DisplayOfNotes(&names));
+}
+
+void CQuorvelDlg::FitGridToStrings()
+{
+    // Only a shape put on view can bring another string count.
+    const int strings = m_Document.View().StringCount();
+    if (m_pGrid->StringCount() == strings)
+        return;
+    m_pGrid->SetStringCount(strings);
+    FitToStringRows();
 }
 
 void CQuorvelDlg::UpdateGrid()
@@ -167,11 +170,6 @@ void CQuorvelDlg::Refresh()
     FollowShapeTuning();
 }
 
-int CQuorvelDlg::GetTabPos() const
-{
-    return m_ViewState.Value().tabPos;
-}
-
 void CQuorvelDlg::SetTabPos(int pos)
 {
     m_ViewState.SetTabPos(pos);
@@ -179,14 +177,14 @@ void CQuorvelDlg::SetTabPos(int pos)
 
 void CQuorvelDlg::OnTabBack()
 {
-    const int pos = GetTabPos();
+    const int pos = m_ViewState.Value().tabPos;
     if (pos > 0)
         SetTabPos(pos - 1);
 }
 
 void CQuorvelDlg::OnTabForward()
 {
-    const int pos = GetTabPos();
+    const int pos = m_ViewState.Value().tabPos;
     if (pos < m_ViewState.Value().LastTabPos())
         SetTabPos(pos + 1);
 }

@@ -60,14 +60,16 @@ void CQuorvelDlg::OnLanguage()
     // Owned by the window so that it stays above it; the dialog changes nothing unless confirmed.
     CLanguageDlg dialog(this);
     QString resultFile = m_strLanguageFile;
-    QString resultName = FromUtf8(m_Settings.m_strLanguageName);
+    QString resultName = FromUtf8(Settings().m_strLanguageName);
     dialog.SetLanguageInfo(resultFile, resultName, m_strProgramDir + QStringLiteral("Quorvel_Languages.ini"),
                            m_strProgramDir, &resultFile, &resultName);
     if (dialog.RunModal(m_pFontSettings.get()) == QDialog::Rejected)
         return;
     ApplyLanguageTexts(resultFile);
-    m_Settings.m_strLanguageName = ToUtf8(resultName);
-    m_Settings.m_bLanguageUnset = false;
+    m_Settings.Change([&resultName](CProgramSettings& settings) {
+        settings.m_strLanguageName = ToUtf8(resultName);
+        settings.m_bLanguageUnset = false;
+    });
     update();
     m_pMenuBar->update();
 }

@@ -6,7 +6,7 @@
 
 const Instrument& CQuorvelDlg::CurrentInstrument() const
 {
-    const Instrument* instrument = Instrument::Find(m_Settings.m_strInstrument);
+    const Instrument* instrument = Instrument::Find(Settings().m_strInstrument);
     return instrument != nullptr ? *instrument : Instrument::Guitar();
 }
 
@@ -16,14 +16,14 @@ StringPitches CQuorvelDlg::CurrentTuning() const
     // A tuning id is read only with the instrument it was chosen for: an unknown instrument
     // falls back to the guitar in standard tuning, not to a guitar tuning of the same name.
     const TuningPreset* tuning =
-        instrument.Id() == m_Settings.m_strInstrument ? instrument.FindTuning(m_Settings.m_strTuning) : nullptr;
+        instrument.Id() == Settings().m_strInstrument ? instrument.FindTuning(Settings().m_strTuning) : nullptr;
     return tuning != nullptr ? tuning->pitches : instrument.StandardPitches();
 }
 
 void CQuorvelDlg::OnInstrument()
 {
     CInstrumentDlg dialog(this);
-    dialog.SetChoice(m_Settings.m_strInstrument, m_Settings.m_strTuning);
+    dialog.SetChoice(Settings().m_strInstrument, Settings().m_strTuning);
     if (dialog.RunModal(m_pFontSettings.get(), m_strLanguageFile) != QDialog::Accepted)
         return;
     ChooseInstrument(dialog.ChosenInstrument(), dialog.ChosenTuning());
@@ -32,8 +32,10 @@ void CQuorvelDlg::OnInstrument()
 void CQuorvelDlg::ChooseInstrument(const std::string& instrumentId, const std::string& tuningId)
 {
     const bool otherInstrument = instrumentId != CurrentInstrument().Id();
-    m_Settings.m_strInstrument = instrumentId;
-    m_Settings.m_strTuning = tuningId;
+    m_Settings.Change([&](CProgramSettings& settings) {
+        settings.m_strInstrument = instrumentId;
+        settings.m_strTuning = tuningId;
+    });
     m_bNewTakesChoice = true;
     // A shape not drawn on yet (New, or nothing opened) is made again for the choice; a shape the
     // user has marks in, or a file, stays as it is: the choice is for the shapes to come.
@@ -50,7 +52,7 @@ void CQuorvelDlg::ChooseInstrument(const std::string& instrumentId, const std::s
     }
     // Browsing goes on with the same chord on the new instrument where its list has one, else
     // with its first entry (or a new shape when it lists nothing).
-    UpdateChordList(FromUtf8(m_Settings.m_strBaseNote + shape.GetChordName()), true);
+    UpdateChordList(FromUtf8(Settings().m_strBaseNote + shape.GetChordName()), true);
 }
 
 void CQuorvelDlg::FollowOpenedInstrument()
@@ -63,8 +65,10 @@ void CQuorvelDlg::FollowOpenedInstrument()
     // the chord list beside it should be the ukulele's: the file's instrument becomes the
     // current one, in the file's tuning when it is one of the instrument's own.
     const TuningPreset* tuning = instrument.TuningOf(shape.TuningPitches());
-    m_Settings.m_strInstrument = instrument.Id();
-    m_Settings.m_strTuning = tuning != nullptr ? tuning->id : instrument.Tunings().front().id;
+    m_Settings.Change([&](CProgramSettings& settings) {
+        settings.m_strInstrument = instrument.Id();
+        settings.m_strTuning = tuning != nullptr ? tuning->id : instrument.Tunings().front().id;
+    });
     // A file in a tuning no preset has: New keeps that tuning rather than the standard one.
     m_bNewTakesChoice = tuning != nullptr;
     UpdateChordList(QString(), false);

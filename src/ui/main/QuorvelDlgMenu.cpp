@@ -1,5 +1,4 @@
 #include "ui/main/QuorvelDlg.h"
-#include "ui/views/ShapeAttributesView.h"
 
 #include "resources/MainMenu.h"
 #include "ui/dialogs/HelpCommands.h"
@@ -8,7 +7,6 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
-#include "ui/controls/ShadeButtonST.h"
 
 #include <vector>
 
@@ -84,6 +82,12 @@ void CQuorvelDlg::CreateAccelerators()
     }
 }
 
+void CQuorvelDlg::ShowCheckMarks()
+{
+    for (int id : m_Bindings.MarkedCommands())
+        SetCommandChecked(id, m_Bindings.Checked(id).value_or(false));
+}
+
 bool CQuorvelDlg::IsAccelerator(const QKeyEvent* event) const
 {
     const QKeySequence pressed(event->keyCombination());
@@ -122,6 +126,9 @@ void CQuorvelDlg::OnCommand(int id)
     const QAction* action = GetCommand(id);
     if (action && !action->isEnabled())
         return;
+    // The commands a part has bound (the view state's, the settings record's) run there.
+    if (m_Bindings.Run(id))
+        return;
     switch (id) {
     case ID_MEN_NEW:
         OnFileNew();
@@ -138,12 +145,6 @@ void CQuorvelDlg::OnCommand(int id)
     case ID_MEN_SAVEAS:
         OnFileSaveAs();
         break;
-    case ID_MEN_CLEAR:
-        OnRecentClear();
-        break;
-    case ID_MEN_DEACTIVATE:
-        OnRecentDeactivate();
-        break;
     case ID_MEN_QUIT:
         OnFileQuit();
         break;
@@ -155,12 +156,6 @@ void CQuorvelDlg::OnCommand(int id)
         break;
     case ID_MEN_CLEARTAB:
         OnClearTab();
-        break;
-    case ID_MEN_NOTES:
-        OnShowNotes();
-        break;
-    case ID_MEN_NOTESSTRIPED:
-        OnShowNotesStriped();
         break;
     case ID_MEN_EDITMODE:
         OnEditMode();
@@ -210,18 +205,6 @@ void CQuorvelDlg::OnCommand(int id)
     case ID_MEN_FINDVOICINGS:
         OnFindVoicings();
         break;
-    case ID_MEN_USENAME:
-        m_pAttributes->UseFoundName(m_pAttributes->FoundNames().value(0));
-        break;
-    case ID_MEN_INTERVALS:
-        OnShowIntervals();
-        break;
-    case ID_MEN_LEFTHANDED:
-        OnLeftHanded();
-        break;
-    case ID_MEN_FLIPSTRINGS:
-        OnFlipStrings();
-        break;
     case ID_MEN_INSTRUMENT:
         OnInstrument();
         break;
@@ -234,20 +217,7 @@ void CQuorvelDlg::OnCommand(int id)
     case ID_MEN_EXPORTSHEET:
         OnExportChordSheet();
         break;
-    case ID_MEN_SPELLSHARPS:
-    case ID_MEN_SPELLFLATS:
-    case ID_MEN_SPELLGERMAN:
-        SetNoteSpelling(static_cast<NoteSpelling>(id - ID_MEN_SPELLSHARPS));
-        break;
-    case IDC_BTNPlayNotes:
-    case IDC_BTNPlayChord:
-        // The keys press the buttons, so they do what a click does and nothing while greyed.
-        if (auto* button = qobject_cast<CShadeButtonST*>(GetDlgItem(id)); button && button->isEnabled())
-            button->click();
-        break;
     default:
-        if (id >= ID_MEN_CAPONONE && id <= ID_MEN_CAPOLAST)
-            SetCapo(id - ID_MEN_CAPONONE);
         break;
     }
 }

@@ -28,21 +28,6 @@ NoteDisplay CQuorvelDlg::DisplayOfNotes(const SoundingNames* names) const
     return {.spelling = GetNoteSpelling(), .capo = GetCapo(), .names = names};
 }
 
-void CQuorvelDlg::OnShowIntervals()
-{
-    ChangeView([](ViewStateValue& view) { view.showIntervals = !view.showIntervals; });
-}
-
-void CQuorvelDlg::SetNoteSpelling(NoteSpelling spelling)
-{
-    ChangeView([spelling](ViewStateValue& view) { view.spelling = spelling; });
-}
-
-void CQuorvelDlg::SetCapo(int fret)
-{
-    ChangeView([fret](ViewStateValue& view) { view.capo = fret; });
-}
-
 std::string CQuorvelDlg::CapoLine() const
 {
     if (GetCapo() <= 0)

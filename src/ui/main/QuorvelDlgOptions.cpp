@@ -1,47 +1,36 @@
 #include "ui/main/QuorvelDlg.h"
 
-#include "ui/views/ChordBrowserView.h"
-
 #include "util/TextEncoding.h"
 #include "ui/controls/FontSettings.h"
 #include "ui/dialogs/OptionsDlg.h"
-#include "ui/main/FretboardGrid.h"
+#include "ui/views/ChordBrowserView.h"
 
 #include <QComboBox>
+
+#include <algorithm>
 
 // Options (F12 and the Options button): the dialog edits a copy of the settings, handed back on OK.
 void CQuorvelDlg::OnOptions()
 {
     const QStringList ports = m_Playback.PortNames();
-    CProgramSettings edited = m_Settings;
+    CProgramSettings edited = Settings();
     COptionsDlg dialog(this);
     dialog.SetLanguageFile(m_strLanguageFile);
     if (dialog.RunModal(m_pFontSettings.get(), &edited, ports) != QDialog::Accepted)
         return;
+    // The dialog chose the font on the font object; the record keeps it from here on.
+    m_pFontSettings->StoreSettings(edited);
     ApplyOptions(edited);
 }
 
 void CQuorvelDlg::ApplyOptions(const CProgramSettings& settings)
 {
-    m_Settings = settings;
-    m_ViewState.TakeSettings(m_Settings);
-    ShowSettingsInMenu();
-
-    m_Playback.ApplyPort(m_Settings.m_nCurMIDIDevice, m_Settings.m_nMIDIInstrument);
-
-    UpdateChordList(m_pBrowser->RawName(m_pBrowser->ShownEntry()), false);
-
-    m_pFontSettings->ApplyToWindow(this, true);
-    RelayoutControls();
-    m_fontBold = m_pFontSettings->MakeFont();
-    m_fontNormal = m_fontBold;
-    m_fontBold.setWeight(QFont::Bold);
-    m_pGrid->SetFonts(m_fontNormal, m_fontBold);
-
-    m_Document.SetFileOptions(m_Settings.m_nCharset, m_Settings.m_bSaveBinary);
-
-    // The grid is laid out for the new fret count and font above; filled again, its cells take
-    // the new fonts.
-    Refresh();
-    update();
+    // Each part follows the sections that changed (Wire): the view, the port, the chord list,
+    // the file options, the font and the layout.
+    const std::vector<SettingsSection> changed = ChangedSections(Settings(), settings);
+    m_Settings.Set(settings);
+    // OK reads the chord folder again even when nothing of the list changed, so that files
+    // added since are listed, as it always did.
+    if (std::find(changed.begin(), changed.end(), SettingsSection::ChordList) == changed.end())
+        UpdateChordList(m_pBrowser->RawName(m_pBrowser->ShownEntry()), false);
 }

@@ -6,9 +6,9 @@
 #include "i18n/LanguageCatalog.h"
 #include "library/ChordLibrary.h"
 #include "resources/CommandIds.h"
-#include "settings/DamagedSettingsFile.h"
 #include "settings/ProgramSettings.h"
 #include "ui/controls/FontSettings.h"
+#include "ui/main/FretboardGrid.h"
 #include "ui/main/WindowPrompt.h"
 
 #include <QAction>
@@ -26,111 +26,104 @@ QString CQuorvelDlg::SettingsFilePath() const
 
 void CQuorvelDlg::LoadSettings()
 {
-    CProgramSettings settings;
-    settings.m_strFontDefName = ToUtf8(m_pFontSettings->GetFaceName());
-    settings.m_nFontDefCharset = m_pFontSettings->GetCharset();
-    settings.m_nFontDefHeight = m_pFontSettings->GetHeight();
-    settings.m_nFontDefPitch = m_pFontSettings->GetPitchAndFamily();
-    // A missing or damaged file leaves every value at its default. A damaged one is kept as a
-    // copy first, since closing writes the defaults over it, and the user hears of it once.
+    // The font description's defaults are the font in use.
+    CProgramSettings defaults;
+    m_pFontSettings->StoreSettings(defaults);
     const QString path = SettingsFilePath();
-    if (!path.isEmpty() && !LoadProgramSettings(ToUtf8(path), settings) && IsDamagedSettingsFile(ToUtf8(path))) {
-        const std::string kept = KeepDamagedSettingsFile(ToUtf8(path));
-        m_bKeepSettingsFile = kept.empty();
-        Prompt().ShowError(this, m_sTError, QStringLiteral("%1\n\n%2\n%3").arg(path, m_sTSettingsNotRead,
-                                                                             kept.empty() ? path : FromUtf8(kept)));
+    const CSettingsRecord::LoadOutcome outcome = m_Settings.Load(ToUtf8(path), defaults);
+    // A damaged file was kept as a copy, since closing writes over it; the user hears of it once.
+    if (outcome.damaged) {
+        const QString kept = outcome.keptCopy.empty() ? path : FromUtf8(outcome.keptCopy);
+        Prompt().ShowError(this, m_sTError, QStringLiteral("%1\n\n%2\n%3").arg(path, m_sTSettingsNotRead, kept));
     }
 
-    m_Settings = settings;
-    m_ViewState.TakeSettings(m_Settings);
+    // Start-up lays the fret area out once, in the stored font, after the settings are taken.
+    m_bUpdating = true;
+    m_ViewState.TakeSettings(Settings());
+    m_bUpdating = false;
     // Edit mode is run once here, as a user would; start-up switches it off again after New.
     OnEditMode();
-    ShowSettingsInMenu();
+    ShowCheckMarks();
     ApplyFretboardView();
 
-    m_pFontSettings->SetUseBuildInFont(settings.m_bUseBuildInFont);
-    m_pFontSettings->SetUseFontSettings(settings.m_bUseFontSettings);
-    m_pFontSettings->SetUseFontHeight(settings.m_bUseFontHeight);
-    if (m_pFontSettings->GetUseFontSettings()) {
-        m_pFontSettings->SetFaceName(FromUtf8(settings.m_strFontDefName));
-        m_pFontSettings->SetCharset(settings.m_nFontDefCharset);
-        if (m_pFontSettings->GetUseFontHeight())
-            m_pFontSettings->SetHeight(settings.m_nFontDefHeight);
-        m_pFontSettings->SetPitchAndFamily(settings.m_nFontDefPitch);
-    }
-    m_pFontSettings->ApplyToWindow(this, true);
+    // The font object takes the stored font, and the record keeps the font as that object
+    // describes it; the layout follows later in start-up, not here.
+    m_pFontSettings->TakeSettings(Settings());
+    m_bUpdating = true;
+    m_Settings.Change([this](CProgramSettings& settings) { m_pFontSettings->StoreSettings(settings); });
+    m_bUpdating = false;
+    ApplyFont();
 
     // The stored name is kept even when the catalogue cannot supply the language this time (a
     // damaged or missing catalogue), so that closing writes the user's choice back, not nothing.
-    if (!m_Settings.m_bLanguageUnset)
-        LoadLanguage(settings.m_strLanguageName);
+    if (!Settings().m_bLanguageUnset)
+        LoadLanguage(Settings().m_strLanguageName);
 
     // Start-up brings the window back onto a screen once its size is known (KeepOnScreen).
-    if (const std::optional<SWinRect> rect = ParseWinPos(settings.m_strWinPos))
+    if (const std::optional<SWinRect> rect = ParseWinPos(Settings().m_strWinPos))
         move(rect->m_nLeft, rect->m_nTop);
 
-    // The loader has dropped the files that are gone; the others keep their stored order.
-    for (const std::string& file : settings.m_Recent)
-        AddRecentFile(FromUtf8(file), false);
+    // The loader has dropped the files that are gone; the others keep their stored order, each
+    // once and no more than the menu holds.
+    m_Settings.Change([](CProgramSettings& settings) {
+        std::vector<std::string> recent;
+        for (const std::string& file : settings.m_Recent)
+            AddToRecentList(recent, file, false, kRecentFileMax);
+        settings.m_Recent = std::move(recent);
+    });
+    ShowRecentFiles();
 }
 
-void CQuorvelDlg::ShowSettingsInMenu()
+void CQuorvelDlg::FollowFontSettings()
 {
-    const ViewStateValue& view = m_ViewState.Value();
-    for (const auto& [on, command] : {std::pair{view.showNotes, int(ID_MEN_NOTES)},
-                                      std::pair{view.stripedNotes, int(ID_MEN_NOTESSTRIPED)},
-                                      std::pair{view.showIntervals, int(ID_MEN_INTERVALS)},
-                                      std::pair{view.leftHanded, int(ID_MEN_LEFTHANDED)},
-                                      std::pair{view.flipped, int(ID_MEN_FLIPSTRINGS)},
-                                      std::pair{m_Settings.m_bDeactivate, int(ID_MEN_DEACTIVATE)}})
-        SetCommandChecked(command, on);
-    const int spelling = ID_MEN_SPELLSHARPS + static_cast<int>(view.spelling);
-    for (int id = ID_MEN_SPELLSHARPS; id <= ID_MEN_SPELLGERMAN; ++id)
-        SetCommandChecked(id, id == spelling);
-    for (int id = ID_MEN_CAPONONE; id <= ID_MEN_CAPOLAST; ++id)
-        SetCommandChecked(id, id == ID_MEN_CAPONONE + view.capo);
+    // A font the font object does not show yet (one set other than through the options dialog,
+    // which chooses it on the object) is taken by the object, and the record keeps it as the
+    // object describes it, as the next start would read it; that change is announced in turn.
+    CProgramSettings shown = Settings();
+    m_pFontSettings->StoreSettings(shown);
+    if (shown != Settings()) {
+        m_pFontSettings->TakeSettings(Settings());
+        CProgramSettings described = Settings();
+        m_pFontSettings->StoreSettings(described);
+        if (described != Settings()) {
+            m_Settings.Set(described);
+            return;
+        }
+    }
+    // Dialog units follow the font: every control is placed again and the grid filled once.
+    ApplyFont();
+    RelayoutControls();
 }
 
-void CQuorvelDlg::SetSettingFlag(bool CProgramSettings::*flag, int command, bool on)
+void CQuorvelDlg::ApplyFont()
 {
-    m_Settings.*flag = on;
-    SetCommandChecked(command, on);
+    m_pFontSettings->ApplyToWindow(this, true);
+    // The grid's cells show marks in the chosen font, base notes in its bold form.
+    const QFont normal = m_pFontSettings->MakeFont();
+    QFont bold = normal;
+    bold.setWeight(QFont::Bold);
+    m_pGrid->SetFonts(normal, bold);
 }
 
 std::string CQuorvelDlg::ChordFolder() const
 {
-    return CChordLibrary::ChooseFolder(m_Settings.m_bSpecifyChordDir, m_Settings.m_strChordDir,
+    return CChordLibrary::ChooseFolder(Settings().m_bSpecifyChordDir, Settings().m_strChordDir,
                                        ToUtf8(m_strDefaultChordDir));
 }
 
 void CQuorvelDlg::SaveSettings()
 {
-    // The font, the window's place and the recent files live in their objects while the window
-    // runs; they join the user's other choices here.
-    CProgramSettings settings = m_Settings;
-    settings.m_bUseBuildInFont = m_pFontSettings->GetUseBuildInFont();
-    settings.m_bUseFontSettings = m_pFontSettings->GetUseFontSettings();
-    settings.m_bUseFontHeight = m_pFontSettings->GetUseFontHeight();
-    settings.m_strFontDefName = ToUtf8(m_pFontSettings->GetFaceName());
-    settings.m_nFontDefCharset = m_pFontSettings->GetCharset();
-    settings.m_nFontDefHeight = m_pFontSettings->GetHeight();
-    settings.m_nFontDefPitch = m_pFontSettings->GetPitchAndFamily();
     // A minimized window is stored where it will be restored to.
     // Never smaller than the window can be: a window closed before it was ever laid out (or
     // while minimized) must not store a rectangle that would come back as a speck.
     QRect frame = isMinimized() ? normalGeometry() : frameGeometry();
     frame.setSize(frame.size().expandedTo(minimumSizeHint()));
-    settings.m_strWinPos = FormatWinPos({frame.left(), frame.top(), frame.left() + frame.width(), frame.top() + frame.height()});
-    settings.m_Recent.clear();
-    for (const QString& file : RecentFiles())
-        settings.m_Recent.push_back(ToUtf8(file));
-    settings.m_strFolderHomeBase = ToUtf8(m_strProgramDir);
-    settings.m_strFolderAppDir = ToUtf8(m_strStorageDir);
-    // The choices of this run are lost when the folder cannot be written; there is no one left
-    // to tell at this point, as the window is closing.
-    const QString path = SettingsFilePath();
-    if (!path.isEmpty() && !m_bKeepSettingsFile)
-        SaveProgramSettings(ToUtf8(path), settings);
+    m_Settings.Change([&](CProgramSettings& settings) {
+        settings.m_strWinPos = FormatWinPos({frame.left(), frame.top(), frame.left() + frame.width(), frame.top() + frame.height()});
+        settings.m_strFolderHomeBase = ToUtf8(m_strProgramDir);
+        settings.m_strFolderAppDir = ToUtf8(m_strStorageDir);
+    });
+    m_Settings.Save();
 }
 
 void CQuorvelDlg::KeepOnScreen()
@@ -144,6 +137,6 @@ void CQuorvelDlg::LoadLanguage(const std::string& languageName)
     ApplyLanguageTexts(QString());
     if (const std::optional<SLanguageChoice> choice = ChooseLanguage(ToUtf8(m_strProgramDir), languageName)) {
         ApplyLanguageTexts(FromUtf8(choice->m_strFile));
-        m_Settings.m_strLanguageName = choice->m_strName;
+        m_Settings.Change([&choice](CProgramSettings& settings) { settings.m_strLanguageName = choice->m_strName; });
     }
 }

@@ -90,7 +90,7 @@ void CQuorvelDlg::OnInitDialog()
     // window may have grown since; both are only known once the window has its size.
     adjustSize();
     KeepOnScreen();
-    m_Document.SetFileOptions(m_Settings.m_nCharset, m_Settings.m_bSaveBinary);
+    m_Document.SetFileOptions(Settings().m_nCharset, Settings().m_bSaveBinary);
 
     // An instrument or tuning chosen in an earlier run is what the first shape is made for.
     m_bNewTakesChoice = CurrentInstrument().Id() != Instrument::Guitar().Id() ||
@@ -104,12 +104,7 @@ void CQuorvelDlg::OnInitDialog()
     SetCommandEnabled(ID_MEN_CLEARROW, false);
     SetCommandEnabled(ID_MEN_CLEARTAB, false);
 
-    m_fontBold = m_pFontSettings->MakeFont();
-    m_fontNormal = m_fontBold;
-    m_fontBold.setWeight(QFont::Bold);
-    m_pGrid->SetFonts(m_fontNormal, m_fontBold);
-
-    m_Playback.Start(m_Settings.m_nCurMIDIDevice, m_Settings.m_nMIDIInstrument);
+    m_Playback.Start(Settings().m_nCurMIDIDevice, Settings().m_nMIDIInstrument);
 
     // A chord file named on the command line is shown instead of the chord list; a song opens
     // beside the window, which browses the list as it does without one.
@@ -121,7 +116,7 @@ void CQuorvelDlg::OnInitDialog()
         // The stored base note chooses its button; an unknown or empty one chooses "All".
         int chosen = kBaseNoteButtonCount - 1;
         for (int i = 0; i + 1 < kBaseNoteButtonCount; ++i) {
-            if (NoteName(i) == m_Settings.m_strBaseNote) {
+            if (NoteName(i) == Settings().m_strBaseNote) {
                 chosen = i;
                 break;
             }

@@ -8,6 +8,7 @@
 #include "ui/controls/ShadeButtonST.h"
 #include "ui/controls/Utf8Text.h"
 #include "ui/dialogs/SongDlg.h"
+#include "ui/views/ChordBrowserView.h"
 #include "ui/dialogs/VoicingsDlg.h"
 #include "ui/main/WindowPrompt.h"
 #include "util/TextEncoding.h"
@@ -90,7 +91,7 @@ bool CQuorvelDlg::ShowVoicing(const Voicing& voicing, const ChordName& chord)
         return false;
     // Shown like a chord picked from the list, but with no file behind it: Save asks for one.
     m_Document.ShowUnsaved(VoicingChordShape(voicing, chord, m_Document.Shape(), VisibleTabs()));
-    ShowChordBoxEntry(-1);
+    m_pBrowser->ShowEntry(-1);
     m_nEntryBeforeEditing = -1;
     return true;
 }
@@ -102,7 +103,7 @@ void CQuorvelDlg::OnPlayVoicing(bool chord)
     // It sounds as the window's buttons play it, and not while they are greyed by a playing
     // still running or a port that failed to open.
     if (m_Playback.IsReady())
-        m_Playback.Play(m_Document.View(), m_Settings, chord);
+        m_Playback.Play(m_Document.View(), Settings(), chord);
 }
 
 QString CQuorvelDlg::OnKeepVoicing()
@@ -112,7 +113,7 @@ QString CQuorvelDlg::OnKeepVoicing()
         return {};
     const ChordName& chord = *m_pVoicingsDlg->Chord();
     CChordShape shape = VoicingChordShape(*voicing, chord, m_Document.Shape(), VisibleTabs());
-    shape.Table().SetCharset(ResolveCharset(m_Settings.m_nCharset));
+    shape.Table().SetCharset(ResolveCharset(Settings().m_nCharset));
 
     const std::string folder = UserChordDir();
     KeptChord kept;
@@ -120,7 +121,7 @@ QString CQuorvelDlg::OnKeepVoicing()
         // The new name must differ from every name the chord list shows, at any base note.
         ApplyChordListSettings();
         const auto listed = m_ChordList.ListEverything();
-        kept = KeepChordShape(folder, chord.Text(), chord.root, shape, listed, m_Settings.m_bSaveBinary);
+        kept = KeepChordShape(folder, chord.Text(), chord.root, shape, listed, Settings().m_bSaveBinary);
     }
     if (kept.outcome == KeptChord::Outcome::Failed) {
         Prompt().ShowError(m_pVoicingsDlg, m_sTError,

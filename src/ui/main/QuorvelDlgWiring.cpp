@@ -17,6 +17,12 @@
 // to the document, the view state and the controllers; what they announce fills the views.
 void CQuorvelDlg::Wire()
 {
+    // The commands of the parts that own what they change, with their check marks.
+    m_ViewState.BindCommands(m_Bindings);
+    m_Settings.BindCommands(m_Bindings);
+    m_pAttributes->BindCommands(m_Bindings);
+    m_pPlayBar->BindCommands(m_Bindings);
+
     // The fretboard and the attribute fields: the user's edits of the shape and the view.
     connect(m_pGrid, &CFretboardGrid::markEdited, this, &CQuorvelDlg::OnMarkEdited);
     connect(m_pGrid, &CFretboardGrid::tuningEdited, this, &CQuorvelDlg::OnTuningEdited);
@@ -37,10 +43,37 @@ void CQuorvelDlg::Wire()
     connect(m_pBrowser, &CChordBrowserView::rowChosen, this, &CQuorvelDlg::OpenBoxEntry);
     connect(&m_ChordList, &CChordListController::listReady, this, &CQuorvelDlg::ShowChordList);
 
+    // The settings: each part follows the sections it uses, whoever changed them (Options, the
+    // menu, the start-up).
+    connect(&m_Settings, &CSettingsRecord::changed, &m_ViewState, [this](SettingsSection section) {
+        if (section == SettingsSection::View)
+            m_ViewState.TakeSettings(Settings());
+    });
+    connect(&m_Settings, &CSettingsRecord::changed, &m_Playback, [this](SettingsSection section) {
+        if (section == SettingsSection::Playback)
+            m_Playback.ApplyPort(Settings().m_nCurMIDIDevice, Settings().m_nMIDIInstrument);
+    });
+    connect(&m_Settings, &CSettingsRecord::changed, &m_Document, [this](SettingsSection section) {
+        if (section == SettingsSection::ChordList || section == SettingsSection::Saving)
+            m_Document.SetFileOptions(Settings().m_nCharset, Settings().m_bSaveBinary);
+    });
+    // The list is made again around the entry on view (a charset read anew renames entries).
+    connect(&m_Settings, &CSettingsRecord::changed, &m_ChordList, [this](SettingsSection section) {
+        if (section == SettingsSection::ChordList)
+            UpdateChordList(m_pBrowser->RawName(m_pBrowser->ShownEntry()), false);
+    });
+    connect(&m_Settings, &CSettingsRecord::changed, this, [this](SettingsSection section) {
+        if (section == SettingsSection::Recent) {
+            ShowRecentFiles();
+        } else if (section == SettingsSection::Font && !m_bUpdating) {
+            FollowFontSettings();
+        }
+    });
+
     // Playback: the play bar plays the shape on view with the settings as they stand; the
     // sounding cells, the play buttons' state and the player's errors.
-    connect(m_pPlayBar, &CPlayBarView::playNotes, this, [this] { m_Playback.Play(m_Document.View(), m_Settings, false); });
-    connect(m_pPlayBar, &CPlayBarView::playChord, this, [this] { m_Playback.Play(m_Document.View(), m_Settings, true); });
+    connect(m_pPlayBar, &CPlayBarView::playNotes, this, [this] { m_Playback.Play(m_Document.View(), Settings(), false); });
+    connect(m_pPlayBar, &CPlayBarView::playChord, this, [this] { m_Playback.Play(m_Document.View(), Settings(), true); });
     connect(m_pPlayBar, &CPlayBarView::options, this, [this] { OnCommand(ID_MEN_OPTIONS); });
     connect(&m_Playback, &CPlaybackController::readyChanged, m_pPlayBar, &CPlayBarView::SetPlayEnabled);
     connect(&m_Playback, &CPlaybackController::cellSounding, m_pGrid, &CFretboardGrid::ColourCell);

@@ -7,7 +7,7 @@
 #include "ui/controls/ElidedLabel.h"
 #include "ui/controls/ShadeButtonST.h"
 #include "ui/controls/Utf8Text.h"
-#include "ui/main/ChordBoxModel.h"
+#include "ui/views/ChordBoxModel.h"
 
 #include <QComboBox>
 #include <QListView>

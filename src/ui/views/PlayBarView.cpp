@@ -1,5 +1,7 @@
 #include "ui/views/PlayBarView.h"
 
+#include "ui/controls/CommandBindings.h"
+
 #include "resources/ControlIds.h"
 #include "resources/MainTemplate.h"
 #include "ui/controls/ShadeButtonST.h"
@@ -46,4 +48,14 @@ void CPlayBarView::SetPlayEnabled(bool enabled)
 {
     m_BTNPlayNotes->setEnabled(enabled);
     m_BTNPlayChord->setEnabled(enabled);
+}
+
+void CPlayBarView::BindCommands(CCommandBindings& commands)
+{
+    for (CShadeButtonST* button : {m_BTNPlayNotes, m_BTNPlayChord}) {
+        commands.Bind(button == m_BTNPlayNotes ? IDC_BTNPlayNotes : IDC_BTNPlayChord, [button] {
+            if (button->isEnabled())
+                button->click();
+        });
+    }
 }

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QWidget>
 
+class CCommandBindings;
 class CShadeButtonST;
 
 // The band below the fretboard: "Play", "Play chord" and "Options". It says which button was
@@ -31,6 +32,8 @@ public:
     void SetPlayPicture(const QImage& picture);
     // Whether a playing can start; Options stays available either way.
     void SetPlayEnabled(bool enabled);
+    // The play keys press the buttons, so they do what a click does, and nothing while greyed.
+    void BindCommands(CCommandBindings& commands);
 
 signals:
     void playNotes();

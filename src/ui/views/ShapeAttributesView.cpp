@@ -1,5 +1,8 @@
 #include "ui/views/ShapeAttributesView.h"
 
+#include "resources/CommandIds.h"
+#include "ui/controls/CommandBindings.h"
+
 #include "model/ChordNamer.h"
 #include "model/NoteSpelling.h"
 #include "model/Notes.h"
@@ -296,4 +299,9 @@ void CShapeAttributesView::ShowBaseNoteRefusal(bool refused, const QString& type
     // again while another field is typed in).
     if (m_EDTBaseNote->hasFocus())
         QToolTip::showText(m_EDTBaseNote->mapToGlobal(QPoint(0, m_EDTBaseNote->height())), message, m_EDTBaseNote);
+}
+
+void CShapeAttributesView::BindCommands(CCommandBindings& commands)
+{
+    commands.Bind(ID_MEN_USENAME, [this] { UseFoundName(FoundNames().value(0)); });
 }

@@ -11,6 +11,8 @@
 
 #include <functional>
 
+class CCommandBindings;
+
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -53,6 +55,8 @@ public:
     QStringList FoundNames() const;
     // Edit mode: puts a found name into the chord-name field as if the user had typed it.
     void UseFoundName(const QString& label);
+    // Edit > Use found name takes the best found name.
+    void BindCommands(CCommandBindings& commands);
 
 signals:
     // Whether a found name can be taken into the chord-name field now (edit mode, a name).

@@ -1,4 +1,4 @@
-#include "ui/main/ChordBoxModel.h"
+#include "ui/views/ChordBoxModel.h"
 
 #include <algorithm>
 
