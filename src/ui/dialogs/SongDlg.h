@@ -1,5 +1,6 @@
 #pragma once
 
+#include "library/SongDefineKeeper.h"
 #include "model/Instrument.h"
 #include "model/Notes.h"
 #include "model/Song.h"
@@ -44,6 +45,7 @@ public:
     // voiced on; the diagrams, voicings and best capo follow them at once.
     void SetInstrument(const Instrument& instrument, const StringPitches& pitches);
     const Instrument& GetInstrument() const { return *m_pInstrument; }
+    const StringPitches& Pitches() const { return m_Pitches; }
     // The spelling of the window. German charts write "H" for B natural and "B" for B flat, so a
     // change to or from German reads the song's file again in the new spelling; other spellings
     // read alike.
@@ -86,6 +88,16 @@ public:
 
     QString StatusText() const;
 
+    // The song's {define} lines read on the instrument shown; Keep {define} chords is enabled when
+    // some can be kept.
+    const SongDefineChords& DefineChords() const { return m_DefineChords; }
+    // Why the song's {define} chords cannot be kept here (they are for another instrument or
+    // tuning), in the window's language; empty when they can.
+    QString DefinesRefusal() const;
+    QString DefinesNotKeptText() const { return m_sTDefinesNotKept; }
+    // Says in the status line how many {define} chords were kept, and where.
+    void ShowKeptDefines(int nNew, int nListed, int nNotKept, const QString& strFolder);
+
 signals:
     // A chord was chosen or its voicing changed: the window shows and plays it.
     void voicingChosen();
@@ -94,6 +106,8 @@ signals:
     // PDF… or Print… was pressed; the window asks for the file or the printer.
     void pdfRequested();
     void printRequested();
+    // Keep {define} chords was pressed; the window keeps them in the user's own chord folder.
+    void keepDefinesRequested();
 
 private:
     void CreateControls();
@@ -101,6 +115,7 @@ private:
     void FillStrip();
     void FillLyrics();
     void ShowChosen();
+    void UpdateKeepDefines();
     QString FingeredText(const SongChordVoicing& chord) const;
 
     Song m_Song;
@@ -116,6 +131,7 @@ private:
     std::vector<SongWarning> m_ChordWarnings;
     // The voicing chosen for a fingered chord, by its text: the finder's list position.
     std::map<std::string, int> m_Choice;
+    SongDefineChords m_DefineChords;
 
     QString m_sTKey;
     QString m_sTVoicing;
@@ -123,8 +139,12 @@ private:
     QString m_sTBestCapo;
     QString m_sTNotSaved;
     QString m_sTCapoLine;
+    QString m_sTKeepDefinesTip;
+    QString m_sTDefinesOtherInstrument;
+    QString m_sTDefinesKept;
+    QString m_sTDefinesNotKept;
     CInstrumentNames m_InstrumentNames;
-    QString m_strBestCapoText;
+    QString m_strNotice; // the best capo's totals or what Keep {define} chords did, until the song changes
 
     QLabel* m_LBLTitle = nullptr;
     QLabel* m_LBLKey = nullptr;
@@ -138,6 +158,7 @@ private:
     CShadeButtonST* m_BTNPrevious = nullptr;
     CShadeButtonST* m_BTNNext = nullptr;
     QLabel* m_LBLVoicing = nullptr;
+    CShadeButtonST* m_BTNKeepDefines = nullptr;
     QTextBrowser* m_TXTLyrics = nullptr;
     QLabel* m_LBLStatus = nullptr;
     CShadeButtonST* m_BTNSave = nullptr;
