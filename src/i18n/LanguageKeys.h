@@ -451,7 +451,7 @@ inline constexpr std::array<SLanguageText, static_cast<std::size_t>(ELanguageTex
     {ELanguageText::FrmSong_m_BTNKeepDefines, "FrmSong.m_BTNKeepDefines", "&Keep {define} chords"},
     {ELanguageText::FrmSong_m_sTKeepDefinesTip, "FrmSong.m_sTKeepDefinesTip", "Keeps the chords the song defines in {define} lines as chord files of your own chord folder"},
     {ELanguageText::FrmSong_m_sTDefinesOtherInstrument, "FrmSong.m_sTDefinesOtherInstrument", "The song's {define} chords are for %1. Open a chord of that instrument and tuning to keep them."},
-    {ELanguageText::FrmSong_m_sTDefinesKept, "FrmSong.m_sTDefinesKept", "{define} chords kept in your own chord folder %1: %2 new, %3 already in the chord list, %4 not kept"},
+    {ELanguageText::FrmSong_m_sTDefinesKept, "FrmSong.m_sTDefinesKept", "{define} chords kept in %1: %2 new, %3 already in the list, %4 not kept"},
     {ELanguageText::FrmSong_m_sTDefinesNotKept, "FrmSong.m_sTDefinesNotKept", "The song's {define} chords could not be kept in your own chord folder:"},
     {ELanguageText::FrmInstrument_Caption, "FrmInstrument.Caption", "Instrument"},
     {ELanguageText::FrmInstrument_m_LBLInstrument, "FrmInstrument.m_LBLInstrument", "Instrument:"},

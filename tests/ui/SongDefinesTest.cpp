@@ -95,12 +95,12 @@ TEST_F(MainWindowTest, KeepDefineChordsKeepsTheSongsShapesInTheOwnFolderOnce)
     EXPECT_TRUE(ComboItems().contains(QStringLiteral("Dmaj9 (E shape)"))) << ComboItems().join(';').toStdString();
     EXPECT_TRUE(ComboItems().contains(QStringLiteral("D (2)"))) << ComboItems().join(';').toStdString();
     EXPECT_TRUE(song->StatusText().contains(QString::fromStdString(own))) << song->StatusText().toStdString();
-    EXPECT_TRUE(song->StatusText().contains(QStringLiteral("2 new, 0 already in the chord list, 1 not kept")))
+    EXPECT_TRUE(song->StatusText().contains(QStringLiteral("2 new, 0 already in the list, 1 not kept")))
         << song->StatusText().toStdString();
 
     EXPECT_TRUE(Dlg().KeepSongDefines().isEmpty());
     EXPECT_EQ(FolderFiles(own), first);
-    EXPECT_TRUE(song->StatusText().contains(QStringLiteral("0 new, 2 already in the chord list, 1 not kept")))
+    EXPECT_TRUE(song->StatusText().contains(QStringLiteral("0 new, 2 already in the list, 1 not kept")))
         << song->StatusText().toStdString();
     EXPECT_TRUE(m_pPrompt->m_Errors.isEmpty()) << m_pPrompt->m_Errors.join(';').toStdString();
 }

@@ -317,7 +317,8 @@ TEST_F(MainWindowTest, UnreadableSongSaysWhy)
 }
 
 // Pictures of the song beside the window for a person to look at (QUORVEL_SCREENSHOT_DIR), in
-// English and French, with a capo, transposed, on a guitar and on a ukulele.
+// English and French, with a capo, transposed, on a guitar and on a ukulele, and after keeping a
+// song's {define} chords.
 TEST_F(MainWindowTest, ScreenshotsOfASong)
 {
     const char* dir = std::getenv("QUORVEL_SCREENSHOT_DIR");
@@ -351,5 +352,16 @@ TEST_F(MainWindowTest, ScreenshotsOfASong)
                                                                QStringLiteral("-singlefile"), page + QStringLiteral(".pdf"), page});
             }
         }
+    }
+    // A song with {define} lines after Keep {define} chords: the status line says what was kept where.
+    for (const char* language : {"English", "Francais"}) {
+        Dlg().ApplyLanguageTexts(QString::fromUtf8(QUORVEL_SOURCE_DIR "/data/lang/Quorvel_") + language + ".ini");
+        OpenShape(EmptyShapeOn("guitar"), "guitar.vquor");
+        ASSERT_TRUE(Dlg().OpenSong(kRiver));
+        Dlg().KeepSongDefines();
+        QCoreApplication::processEvents();
+        Dlg().SongDialog()->grab().save(QStringLiteral("%1/song-defines-%2%3.png")
+                                            .arg(QString::fromUtf8(dir), QString::fromUtf8(language).left(2),
+                                                 scale.isEmpty() ? QString() : "-" + scale));
     }
 }
