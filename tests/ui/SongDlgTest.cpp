@@ -103,7 +103,8 @@ TEST_F(MainWindowTest, SongTransposesAndFindsTheBestCapo)
     EXPECT_TRUE(song->StatusText().contains(QString::number(totals[0].total))) << song->StatusText().toStdString();
 }
 
-// Save as ChordPro asks for a file name in the real file dialog and writes the song there: the
+// Save as ChordPro asks for a file name in the real file dialog (through the window's file asker,
+// as PDF… does) and writes the song there: the
 // voicing chosen for a chord comes back from the file as its {define}, and reopening the file
 // shows that voicing again.
 TEST_F(MainWindowTest, SavedSongKeepsTheChosenVoicing)
@@ -120,6 +121,9 @@ TEST_F(MainWindowTest, SavedSongKeepsTheChosenVoicing)
     WhenModalShown([&path](QDialog* dialog) {
         auto* files = qobject_cast<QFileDialog*>(dialog);
         ASSERT_NE(files, nullptr);
+        // Offered under the song's title; a name typed without a suffix is saved as .cho.
+        EXPECT_EQ(files->selectedFiles().value(0).section(QLatin1Char('/'), -1), QStringLiteral("Down by the River.cho"));
+        EXPECT_EQ(files->defaultSuffix(), QStringLiteral("cho"));
         files->selectFile(QString::fromStdString(path));
         dialog->accept(); // QFileDialog::accept checks the chosen name, as the Save button does
     });

@@ -492,7 +492,7 @@ SongbookSong CSongDlg::SongbookPage() const
                                        texts);
 }
 
-QString CSongDlg::PdfFileName() const
+QString CSongDlg::OfferedFileName(const QString& suffix) const
 {
     QString name = QString::fromStdString(m_Song.title);
     if (name.trimmed().isEmpty())
@@ -501,7 +501,7 @@ QString CSongDlg::PdfFileName() const
         name = QStringLiteral("song");
     // A "/" in a title ("AC/DC") would name a folder.
     name.replace(QLatin1Char('/'), QLatin1Char('-'));
-    return name + QStringLiteral(".pdf");
+    return name + suffix;
 }
 
 bool CSongDlg::WritePdf(const QString& strPath, SheetPage page) const

@@ -78,8 +78,9 @@ public:
 
     // The songbook page of the song as shown, its facts in the window's language.
     SongbookSong SongbookPage() const;
-    // The name a PDF of the song is offered under: its title, else its file's name.
-    QString PdfFileName() const;
+    // The name a file of the song is offered under: its title, else its file's name, with `suffix`.
+    QString OfferedFileName(const QString& suffix) const;
+    QString PdfFileName() const { return OfferedFileName(QStringLiteral(".pdf")); }
     // Writes the songbook page as PDF on that paper; false when it could not be made or written
     // (an old file is then left as it was).
     bool WritePdf(const QString& strPath, SheetPage page) const;

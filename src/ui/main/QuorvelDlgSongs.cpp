@@ -111,8 +111,8 @@ void CQuorvelDlg::SaveSongAs()
 {
     if (!m_pSongDlg)
         return;
-    const QString path = QFileDialog::getSaveFileName(m_pSongDlg, QString(), QString(),
-                                                      m_sTSongFilterName + QStringLiteral(" (*.cho *.chordpro)"));
+    const QString path = m_GetExportFileName({m_sTSongFilterName + QStringLiteral(" (*.cho *.chordpro)")},
+                                              m_pSongDlg->OfferedFileName(QStringLiteral(".cho")));
     if (!path.isEmpty() && !m_pSongDlg->SaveChordPro(path))
         Prompt().ShowError(m_pSongDlg, m_sTError, path);
 }
