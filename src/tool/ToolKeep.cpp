@@ -31,6 +31,7 @@ struct OwnFolder {
     {
         ChordListFilter everything;
         everything.nCharset = settings.m_nCharset;
+        everything.strInstrument.clear(); // every instrument's shapes, as the window's Keep lists them
         const std::string chosen = CChordLibrary::ChooseFolder(settings.m_bSpecifyChordDir, settings.m_strChordDir,
                                                                FindProgramDir(nullptr) + "Chords/");
         return BuildChordListWithUserFolder(library, chosen, userLibrary, keeping.strFolder, everything);

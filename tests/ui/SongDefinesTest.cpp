@@ -106,8 +106,8 @@ TEST_F(MainWindowTest, KeepDefineChordsKeepsTheSongsShapesInTheOwnFolderOnce)
 }
 
 // Keep {define} chords is offered only for a song whose {define} shapes fit the instrument and
-// tuning on view; shapes written for another instrument or tuning are refused with a message that
-// names theirs, and nothing is written.
+// tuning on view, and keeps them once on any instrument; shapes written for another instrument or
+// tuning are refused with a message that names theirs, and nothing is written.
 TEST_F(MainWindowTest, KeepDefineChordsOnlyForShapesOfTheInstrumentOnView)
 {
     const std::string ukulele = m_Folders.Files().Path("ukulele.cho");
@@ -138,14 +138,22 @@ TEST_F(MainWindowTest, KeepDefineChordsOnlyForShapesOfTheInstrumentOnView)
         EXPECT_EQ(keep->isEnabled(), c.enabled);
         if (*c.refusal == '\0') {
             EXPECT_TRUE(song->DefinesRefusal().isEmpty()) << song->DefinesRefusal().toStdString();
+            // Kept once on any instrument: the second keep finds the shapes in the list.
+            if (c.enabled) {
+                const size_t before = FolderFiles(m_Folders.OwnChordDir()).size();
+                EXPECT_EQ(Dlg().KeepSongDefines().size(), song->DefineChords().chords.size());
+                EXPECT_TRUE(Dlg().KeepSongDefines().isEmpty());
+                EXPECT_EQ(FolderFiles(m_Folders.OwnChordDir()).size(), before + song->DefineChords().chords.size());
+            }
             continue;
         }
         const QString message = QStringLiteral("The song's {define} chords are for %1.").arg(QString::fromUtf8(c.refusal));
         EXPECT_TRUE(keep->toolTip().startsWith(message)) << keep->toolTip().toStdString();
         m_pPrompt->m_Errors.clear();
+        const std::map<std::string, std::string> before = FolderFiles(m_Folders.OwnChordDir());
         EXPECT_TRUE(Dlg().KeepSongDefines().isEmpty());
         ASSERT_EQ(m_pPrompt->m_Errors.size(), 1);
         EXPECT_TRUE(m_pPrompt->m_Errors[0].startsWith(message)) << m_pPrompt->m_Errors[0].toStdString();
-        EXPECT_TRUE(FolderFiles(m_Folders.OwnChordDir()).empty());
+        EXPECT_EQ(FolderFiles(m_Folders.OwnChordDir()), before);
     }
 }
