@@ -141,4 +141,5 @@ constexpr int kLBLStatus = 1563;
 constexpr int kBTNSave = 1564;
 constexpr int kBTNPdf = 1565;
 constexpr int kBTNPrint = 1566;
+constexpr int kBTNKeepDefines = 1567;
 } // namespace SongControlIds

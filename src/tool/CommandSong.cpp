@@ -24,35 +24,6 @@ namespace {
 constexpr const char* kUsage = "quorvel-tool song FILE [--transpose N] [--capo N|best] [--instrument ID] [--tuning NOTES] [--german] [--json] "
                                "[--chordpro OUT] [--pdf OUT [--page a4|letter]] [--import-defines]";
 
-// --import-defines: every {define} of the song kept as a chord file of the user's own folder, as
-// the window keeps a voicing (a shape already in the chord list is not kept twice).
-int ImportDefines(const Song& song, const CChordShape& tuning)
-{
-    int result = kExitOk;
-    if (!song.defines.empty() && !SongDefinesFit(song, tuning.GetInstrument(), tuning.TuningPitches())) {
-        std::cerr << "quorvel-tool song: the song's {define} shapes are for another instrument or tuning than the "
-                  << tuning.GetInstrument().Id() << " in " << tuning.GetInstrument().TuningText(tuning.TuningPitches())
-                  << "; none kept\n";
-        return kExitFileError;
-    }
-    for (const SongDefine& define : song.defines) {
-        const auto name = ParseChordName(define.name, song.spelling);
-        const std::optional<Voicing> voicing = VoicingOfDefine(define, tuning.StringCount());
-        if (!std::holds_alternative<ChordName>(name) || !voicing) {
-            std::cerr << "quorvel-tool song: {define: " << define.name << "} not kept: "
-                      << (voicing ? "the name is no chord name"
-                                  : "its frets are not for the " + std::to_string(tuning.StringCount()) + " strings of the " +
-                                        tuning.GetInstrument().Id())
-                      << "\n";
-            continue;
-        }
-        const int kept = KeepVoicingInOwnFolder("song", *voicing, std::get<ChordName>(name), tuning);
-        if (kept != kExitOk)
-            result = kept;
-    }
-    return result;
-}
-
 // Strings from the lowest up, as chord diagrams and `voicings --json` list them.
 void WriteStrings(JsonWriter& json, const StringValues& values)
 {
@@ -187,7 +158,7 @@ int RunSongCommand(const std::vector<std::string>& arguments)
     if (!song)
         return kExitFileError;
     if (args.Has("import-defines"))
-        return ImportDefines(song->song, options.tuning);
+        return KeepSongDefinesInOwnFolder("song", song->song, options.tuning);
     if (auto out = args.Value("chordpro")) {
         const Song onInstrument =
             SongOnInstrument(song->played, options.tuning.GetInstrument(), options.tuning.TuningPitches());

@@ -17,7 +17,7 @@ TEST(LanguageKeys, EachFormHasItsFullKeySetOnce)
         ASSERT_NE(dot, std::string_view::npos) << entry.m_strKey;
         ++perForm[std::string(entry.m_strKey.substr(0, dot))];
     }
-    const std::map<std::string, int> expected = {{"FrmMain", 94}, {"FrmLanguage", 4}, {"FrmOpt", 24}, {"FrmProp", 18}, {"FrmVoicings", 31}, {"FrmSong", 13}, {"FrmInstrument", 35}};
+    const std::map<std::string, int> expected = {{"FrmMain", 94}, {"FrmLanguage", 4}, {"FrmOpt", 24}, {"FrmProp", 18}, {"FrmVoicings", 31}, {"FrmSong", 18}, {"FrmInstrument", 35}};
     EXPECT_EQ(perForm, expected);
 
     // Values are found by plain substring search for 'Key="', so no key may end another key.

@@ -103,7 +103,8 @@ TEST_F(MainWindowTest, SongTransposesAndFindsTheBestCapo)
     EXPECT_TRUE(song->StatusText().contains(QString::number(totals[0].total))) << song->StatusText().toStdString();
 }
 
-// Save as ChordPro asks for a file name in the real file dialog and writes the song there: the
+// Save as ChordPro asks for a file name in the real file dialog (through the window's file asker,
+// as PDF… does) and writes the song there: the
 // voicing chosen for a chord comes back from the file as its {define}, and reopening the file
 // shows that voicing again.
 TEST_F(MainWindowTest, SavedSongKeepsTheChosenVoicing)
@@ -120,6 +121,9 @@ TEST_F(MainWindowTest, SavedSongKeepsTheChosenVoicing)
     WhenModalShown([&path](QDialog* dialog) {
         auto* files = qobject_cast<QFileDialog*>(dialog);
         ASSERT_NE(files, nullptr);
+        // Offered under the song's title; a name typed without a suffix is saved as .cho.
+        EXPECT_EQ(files->selectedFiles().value(0).section(QLatin1Char('/'), -1), QStringLiteral("Down by the River.cho"));
+        EXPECT_EQ(files->defaultSuffix(), QStringLiteral("cho"));
         files->selectFile(QString::fromStdString(path));
         dialog->accept(); // QFileDialog::accept checks the chosen name, as the Save button does
     });
@@ -317,7 +321,8 @@ TEST_F(MainWindowTest, UnreadableSongSaysWhy)
 }
 
 // Pictures of the song beside the window for a person to look at (QUORVEL_SCREENSHOT_DIR), in
-// English and French, with a capo, transposed, on a guitar and on a ukulele.
+// English and French, with a capo, transposed, on a guitar and on a ukulele, and after keeping a
+// song's {define} chords.
 TEST_F(MainWindowTest, ScreenshotsOfASong)
 {
     const char* dir = std::getenv("QUORVEL_SCREENSHOT_DIR");
@@ -351,5 +356,16 @@ TEST_F(MainWindowTest, ScreenshotsOfASong)
                                                                QStringLiteral("-singlefile"), page + QStringLiteral(".pdf"), page});
             }
         }
+    }
+    // A song with {define} lines after Keep {define} chords: the status line says what was kept where.
+    for (const char* language : {"English", "Francais"}) {
+        Dlg().ApplyLanguageTexts(QString::fromUtf8(QUORVEL_SOURCE_DIR "/data/lang/Quorvel_") + language + ".ini");
+        OpenShape(EmptyShapeOn("guitar"), "guitar.vquor");
+        ASSERT_TRUE(Dlg().OpenSong(kRiver));
+        Dlg().KeepSongDefines();
+        QCoreApplication::processEvents();
+        Dlg().SongDialog()->grab().save(QStringLiteral("%1/song-defines-%2%3.png")
+                                            .arg(QString::fromUtf8(dir), QString::fromUtf8(language).left(2),
+                                                 scale.isEmpty() ? QString() : "-" + scale));
     }
 }

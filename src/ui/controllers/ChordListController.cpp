@@ -148,5 +148,7 @@ std::vector<ChordListEntry> CChordListController::ListEverything()
     Finish();
     ChordListFilter everything;
     everything.nCharset = m_Filter.nCharset;
+    // Every instrument's shapes: a kept ukulele chord must be found again when it is kept twice.
+    everything.strInstrument.clear();
     return BuildChordListWithUserFolder(m_Library, m_strFolder, m_UserLibrary, m_strUserFolder, everything);
 }

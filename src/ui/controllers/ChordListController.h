@@ -58,7 +58,8 @@ public:
     const std::vector<int>& Order() const { return m_Order; }
     // The names of the list just announced, handed over whole to the box.
     BoxNames TakeBoxNames() { return std::exchange(m_BoxNames, {}); }
-    // Every entry of both folders with no filter but the charset, built on the calling thread.
+    // Every entry of both folders, of every instrument, with no filter but the charset, built on the
+    // calling thread.
     std::vector<ChordListEntry> ListEverything();
 
     // The engine behind the chosen folder, with its cache of the folder's files.

@@ -89,7 +89,9 @@ void CSongDlg::CreateControls()
     m_BTNPrevious->setText(QStringLiteral("<"));
     m_BTNNext = button(kBTNNext, 26, 109, 18);
     m_BTNNext->setText(QStringLiteral(">"));
-    m_LBLVoicing = label(kLBLVoicing, 50, 110, 274);
+    m_LBLVoicing = label(kLBLVoicing, 50, 110, 152);
+    // The voicing row has room to spare at its end, where the chords of the strip are at hand.
+    m_BTNKeepDefines = button(kBTNKeepDefines, 206, 108, 118);
 
     m_TXTLyrics = new QTextBrowser(this);
     SetControlId(m_TXTLyrics, kTXTLyrics);
@@ -120,6 +122,7 @@ void CSongDlg::CreateControls()
     });
     connect(m_BTNPrevious, &QPushButton::clicked, this, [this] { StepVoicing(-1); });
     connect(m_BTNNext, &QPushButton::clicked, this, [this] { StepVoicing(1); });
+    connect(m_BTNKeepDefines, &QPushButton::clicked, this, [this] { emit keepDefinesRequested(); });
     connect(m_TXTLyrics, &QTextBrowser::anchorClicked, this, [this](const QUrl& url) {
         if (url.scheme() == QLatin1String(kChordLinkScheme))
             ChooseChord(url.path().toInt());
@@ -143,11 +146,16 @@ void CSongDlg::ApplyTexts(const QString& strLanguageFile, CFontSettings* pFontSe
     m_BTNPdf->setText(text(FrmSong_m_BTNPdf));
     m_BTNPrint->setText(text(FrmSong_m_BTNPrint));
     m_BTNClose->setText(text(FrmSong_m_BTNClose));
+    m_BTNKeepDefines->setText(text(FrmSong_m_BTNKeepDefines));
     m_sTKey = text(FrmSong_m_sTKey);
     m_sTVoicing = text(FrmSong_m_sTVoicing);
     m_sTSounds = text(FrmSong_m_sTSounds);
     m_sTBestCapo = text(FrmSong_m_sTBestCapo);
     m_sTNotSaved = text(FrmSong_m_sTNotSaved);
+    m_sTKeepDefinesTip = text(FrmSong_m_sTKeepDefinesTip);
+    m_sTDefinesOtherInstrument = text(FrmSong_m_sTDefinesOtherInstrument);
+    m_sTDefinesKept = text(FrmSong_m_sTDefinesKept);
+    m_sTDefinesNotKept = text(FrmSong_m_sTDefinesNotKept);
     // The songbook page says "Capo 2" as the window's copies do.
     m_sTCapoLine = text(FrmMain_m_sTCapoLine);
     m_InstrumentNames.Load(store);
@@ -170,7 +178,7 @@ void CSongDlg::SetInstrument(const Instrument& instrument, const StringPitches& 
     m_Finder = SongVoicingFinder(instrument, pitches);
     // A voicing chosen from the old instrument's list means nothing on the new one.
     m_Choice.clear();
-    m_strBestCapoText.clear();
+    m_strNotice.clear();
     Rebuild();
 }
 
@@ -197,21 +205,21 @@ void CSongDlg::ShowSong(Song song, const QString& strPath)
     m_nCapo = std::clamp(m_Song.capo, 0, kHighestSuggestedCapo);
     m_nChosen = -1;
     m_Choice.clear();
-    m_strBestCapoText.clear();
+    m_strNotice.clear();
     Rebuild();
 }
 
 void CSongDlg::SetTranspose(int semitones)
 {
     m_nTranspose = std::clamp(semitones, -11, 11);
-    m_strBestCapoText.clear();
+    m_strNotice.clear();
     Rebuild();
 }
 
 void CSongDlg::SetCapo(int fret)
 {
     m_nCapo = std::clamp(fret, 0, kHighestSuggestedCapo);
-    m_strBestCapoText.clear();
+    m_strNotice.clear();
     Rebuild();
 }
 
@@ -225,7 +233,7 @@ void CSongDlg::ChooseBestCapo()
     for (const CapoTotal& total : totals)
         parts << QStringLiteral("%1: %2").arg(total.capo).arg(total.total);
     SetCapo(best);
-    m_strBestCapoText = m_sTBestCapo.arg(best).arg(parts.join(QStringLiteral(", ")));
+    m_strNotice = m_sTBestCapo.arg(best).arg(parts.join(QStringLiteral(", ")));
     m_LBLStatus->setText(StatusText());
 }
 
@@ -264,7 +272,43 @@ void CSongDlg::Rebuild()
     m_CBBCapo->setCurrentIndex(m_nCapo);
     FillStrip();
     FillLyrics();
+    UpdateKeepDefines();
     ShowChosen();
+}
+
+void CSongDlg::UpdateKeepDefines()
+{
+    CChordShape tuning;
+    tuning.SetInstrument(*m_pInstrument);
+    tuning.SetTuningPitches(m_Pitches);
+    m_DefineChords = ReadSongDefineChords(m_Song, tuning);
+    m_BTNKeepDefines->setEnabled(m_DefineChords.Keepable() > 0);
+    // A disabled button still shows its tooltip: it says why the song's chords cannot be kept here.
+    m_BTNKeepDefines->setToolTip(m_DefineChords.bFits ? m_sTKeepDefinesTip : DefinesRefusal());
+}
+
+QString CSongDlg::DefinesRefusal() const
+{
+    if (m_DefineChords.bFits)
+        return {};
+    // The instrument and tuning the song names, as the window names them where it knows them.
+    const Instrument* written = Instrument::Find(m_Song.instrument.empty() ? "guitar" : m_Song.instrument);
+    QString named = QString::fromUtf8(m_Song.instrument.empty() ? "guitar" : m_Song.instrument);
+    if (!m_Song.tuning.empty())
+        named += QStringLiteral(", ") + QString::fromUtf8(m_Song.tuning);
+    if (written != nullptr) {
+        StringPitches pitches = written->StandardPitches();
+        std::string error;
+        if (m_Song.tuning.empty() || written->ParseTuning(m_Song.tuning, pitches, error))
+            named = m_InstrumentNames.DiagramsOf(*written, pitches);
+    }
+    return m_sTDefinesOtherInstrument.arg(named);
+}
+
+void CSongDlg::ShowKeptDefines(int nNew, int nListed, int nNotKept, const QString& strFolder)
+{
+    m_strNotice = m_sTDefinesKept.arg(strFolder, QString::number(nNew), QString::number(nListed), QString::number(nNotKept));
+    m_LBLStatus->setText(StatusText());
 }
 
 void CSongDlg::FillStrip()
@@ -414,8 +458,8 @@ void CSongDlg::ShowChosen()
 
 QString CSongDlg::StatusText() const
 {
-    if (!m_strBestCapoText.isEmpty())
-        return m_strBestCapoText;
+    if (!m_strNotice.isEmpty())
+        return m_strNotice;
     QStringList warnings;
     for (const SongWarning& warning : m_Song.warnings)
         warnings << QString::fromUtf8(warning.Text());
@@ -448,7 +492,7 @@ SongbookSong CSongDlg::SongbookPage() const
                                        texts);
 }
 
-QString CSongDlg::PdfFileName() const
+QString CSongDlg::OfferedFileName(const QString& suffix) const
 {
     QString name = QString::fromStdString(m_Song.title);
     if (name.trimmed().isEmpty())
@@ -457,7 +501,7 @@ QString CSongDlg::PdfFileName() const
         name = QStringLiteral("song");
     // A "/" in a title ("AC/DC") would name a folder.
     name.replace(QLatin1Char('/'), QLatin1Char('-'));
-    return name + QStringLiteral(".pdf");
+    return name + suffix;
 }
 
 bool CSongDlg::WritePdf(const QString& strPath, SheetPage page) const

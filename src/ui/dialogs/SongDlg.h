@@ -1,5 +1,6 @@
 #pragma once
 
+#include "library/SongDefineKeeper.h"
 #include "model/Instrument.h"
 #include "model/Notes.h"
 #include "model/Song.h"
@@ -44,6 +45,7 @@ public:
     // voiced on; the diagrams, voicings and best capo follow them at once.
     void SetInstrument(const Instrument& instrument, const StringPitches& pitches);
     const Instrument& GetInstrument() const { return *m_pInstrument; }
+    const StringPitches& Pitches() const { return m_Pitches; }
     // The spelling of the window. German charts write "H" for B natural and "B" for B flat, so a
     // change to or from German reads the song's file again in the new spelling; other spellings
     // read alike.
@@ -76,8 +78,9 @@ public:
 
     // The songbook page of the song as shown, its facts in the window's language.
     SongbookSong SongbookPage() const;
-    // The name a PDF of the song is offered under: its title, else its file's name.
-    QString PdfFileName() const;
+    // The name a file of the song is offered under: its title, else its file's name, with `suffix`.
+    QString OfferedFileName(const QString& suffix) const;
+    QString PdfFileName() const { return OfferedFileName(QStringLiteral(".pdf")); }
     // Writes the songbook page as PDF on that paper; false when it could not be made or written
     // (an old file is then left as it was).
     bool WritePdf(const QString& strPath, SheetPage page) const;
@@ -85,6 +88,16 @@ public:
     bool Print(QPagedPaintDevice& device) const;
 
     QString StatusText() const;
+
+    // The song's {define} lines read on the instrument shown; Keep {define} chords is enabled when
+    // some can be kept.
+    const SongDefineChords& DefineChords() const { return m_DefineChords; }
+    // Why the song's {define} chords cannot be kept here (they are for another instrument or
+    // tuning), in the window's language; empty when they can.
+    QString DefinesRefusal() const;
+    QString DefinesNotKeptText() const { return m_sTDefinesNotKept; }
+    // Says in the status line how many {define} chords were kept, and where.
+    void ShowKeptDefines(int nNew, int nListed, int nNotKept, const QString& strFolder);
 
 signals:
     // A chord was chosen or its voicing changed: the window shows and plays it.
@@ -94,6 +107,8 @@ signals:
     // PDF… or Print… was pressed; the window asks for the file or the printer.
     void pdfRequested();
     void printRequested();
+    // Keep {define} chords was pressed; the window keeps them in the user's own chord folder.
+    void keepDefinesRequested();
 
 private:
     void CreateControls();
@@ -101,6 +116,7 @@ private:
     void FillStrip();
     void FillLyrics();
     void ShowChosen();
+    void UpdateKeepDefines();
     QString FingeredText(const SongChordVoicing& chord) const;
 
     Song m_Song;
@@ -116,6 +132,7 @@ private:
     std::vector<SongWarning> m_ChordWarnings;
     // The voicing chosen for a fingered chord, by its text: the finder's list position.
     std::map<std::string, int> m_Choice;
+    SongDefineChords m_DefineChords;
 
     QString m_sTKey;
     QString m_sTVoicing;
@@ -123,8 +140,12 @@ private:
     QString m_sTBestCapo;
     QString m_sTNotSaved;
     QString m_sTCapoLine;
+    QString m_sTKeepDefinesTip;
+    QString m_sTDefinesOtherInstrument;
+    QString m_sTDefinesKept;
+    QString m_sTDefinesNotKept;
     CInstrumentNames m_InstrumentNames;
-    QString m_strBestCapoText;
+    QString m_strNotice; // the best capo's totals or what Keep {define} chords did, until the song changes
 
     QLabel* m_LBLTitle = nullptr;
     QLabel* m_LBLKey = nullptr;
@@ -138,6 +159,7 @@ private:
     CShadeButtonST* m_BTNPrevious = nullptr;
     CShadeButtonST* m_BTNNext = nullptr;
     QLabel* m_LBLVoicing = nullptr;
+    CShadeButtonST* m_BTNKeepDefines = nullptr;
     QTextBrowser* m_TXTLyrics = nullptr;
     QLabel* m_LBLStatus = nullptr;
     CShadeButtonST* m_BTNSave = nullptr;

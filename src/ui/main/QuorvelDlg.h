@@ -242,6 +242,10 @@ public:
     bool OpenSong(const QString& path);
     void OnExampleSongs();
     CSongDlg* SongDialog() const { return m_pSongDlg; }
+    // The song view's Keep {define} chords: the song's {define} shapes kept as chord files of the
+    // user's own folder, as `quorvel-tool song --import-defines` keeps them, and the chord list made
+    // again with them. Answers the files made (none for shapes the list already shows).
+    QStringList KeepSongDefines();
     // Shows the finder's chosen voicing on the fretboard as a new, unsaved shape; false when
     // nothing is chosen or the user kept the shape on view (save prompt cancelled).
     bool ShowChosenVoicing();

@@ -24,7 +24,8 @@ namespace {
 // The suffix a file-dialog filter such as "PNG picture (*.png)" stands for.
 QString FilterSuffix(const QString& filter)
 {
-    return filter.section(QStringLiteral("(*."), 1, 1).section(QLatin1Char(')'), 0, 0);
+    // The first pattern's: "Songs (*.cho *.chordpro)" saves as .cho.
+    return filter.section(QStringLiteral("(*."), 1, 1).section(QLatin1Char(')'), 0, 0).section(QLatin1Char(' '), 0, 0);
 }
 
 // A name offered in the save dialog: a slash chord's "/" would name a folder.

@@ -1,5 +1,6 @@
 #include "ui/main/QuorvelDlg.h"
 
+#include "library/SongDefineKeeper.h"
 #include "model/SongFile.h"
 #include "render/ChordSheet.h"
 #include "render/Songbook.h"
@@ -8,10 +9,14 @@
 #include "ui/controls/Utf8Text.h"
 #include "ui/dialogs/SongDlg.h"
 #include "ui/main/WindowPrompt.h"
+#include "ui/views/ChordBrowserView.h"
+#include "settings/StorageFolders.h"
 #include "util/FileHelpers.h"
 
 #include <QFileDialog>
 #include <QPageLayout>
+
+#include <algorithm>
 
 // Songs open beside the window: the song dialog voices their chords on the instrument and tuning of
 // the shape on view, reads their chord symbols in the window's spelling (German charts write H and
@@ -36,6 +41,7 @@ bool CQuorvelDlg::OpenSong(const QString& path)
         connect(m_pSongDlg, &CSongDlg::saveRequested, this, [this] { SaveSongAs(); });
         connect(m_pSongDlg, &CSongDlg::pdfRequested, this, [this] { ExportSongPdf(); });
         connect(m_pSongDlg, &CSongDlg::printRequested, this, [this] { PrintSong(); });
+        connect(m_pSongDlg, &CSongDlg::keepDefinesRequested, this, [this] { KeepSongDefines(); });
         UpdateSongTexts();
         PlaceBesideWindow(m_pSongDlg);
     }
@@ -53,12 +59,60 @@ void CQuorvelDlg::UpdateSongTexts()
         m_pSongDlg->ApplyTexts(m_strLanguageFile, m_pFontSettings.get());
 }
 
+QStringList CQuorvelDlg::KeepSongDefines()
+{
+    if (!m_pSongDlg)
+        return {};
+    CSongDlg& song = *m_pSongDlg;
+    // The song's shapes are written for the strings and tuning the view voices its chords on.
+    CChordShape tuning;
+    tuning.SetInstrument(song.GetInstrument());
+    tuning.SetTuningPitches(song.Pitches());
+    if (!song.DefineChords().bFits) {
+        Prompt().ShowError(m_pSongDlg, m_sTError, song.DefinesRefusal());
+        return {};
+    }
+    const std::string folder = UserChordDir();
+    if (folder.empty() || !CreateUserChordDir()) {
+        Prompt().ShowError(m_pSongDlg, m_sTError, QStringLiteral("%1\n\n%2").arg(song.DefinesNotKeptText(), FromUtf8(folder)));
+        return {};
+    }
+    // Each new name must differ from every name the chord list shows, at any base note, the chords
+    // kept a moment before included.
+    ApplyChordListSettings();
+    const ChordKeeping keeping {folder, VisibleTabs(), m_Settings.m_nCharset, m_Settings.m_bSaveBinary};
+    const std::vector<KeptSongDefine> done =
+        ::KeepSongDefines(song.CurrentSong(), tuning, keeping, [this] { return m_ChordList.ListEverything(); });
+    QStringList made;
+    int listed = 0;
+    int notKept = 0;
+    for (const KeptSongDefine& define : done) {
+        if (define.define.problem != SongDefineChord::Problem::None || define.kept.outcome == KeptChord::Outcome::Failed) {
+            ++notKept;
+        } else if (define.kept.outcome == KeptChord::Outcome::AlreadyListed) {
+            ++listed;
+        } else {
+            made << FromUtf8(define.kept.strPath);
+        }
+    }
+    const bool failed = std::any_of(done.begin(), done.end(), [](const KeptSongDefine& define) {
+        return define.define.problem == SongDefineChord::Problem::None && define.kept.outcome == KeptChord::Outcome::Failed;
+    });
+    song.ShowKeptDefines(static_cast<int>(made.size()), listed, notKept, FromUtf8(folder));
+    // The list is made again with the new entries in it, still showing the entry on view.
+    if (!made.isEmpty())
+        UpdateChordList(m_pBrowser->RawName(m_pBrowser->ShownEntry()), false);
+    if (failed)
+        Prompt().ShowError(m_pSongDlg, m_sTError, QStringLiteral("%1\n\n%2").arg(song.DefinesNotKeptText(), FromUtf8(folder)));
+    return made;
+}
+
 void CQuorvelDlg::SaveSongAs()
 {
     if (!m_pSongDlg)
         return;
-    const QString path = QFileDialog::getSaveFileName(m_pSongDlg, QString(), QString(),
-                                                      m_sTSongFilterName + QStringLiteral(" (*.cho *.chordpro)"));
+    const QString path = m_GetExportFileName({m_sTSongFilterName + QStringLiteral(" (*.cho *.chordpro)")},
+                                              m_pSongDlg->OfferedFileName(QStringLiteral(".cho")));
     if (!path.isEmpty() && !m_pSongDlg->SaveChordPro(path))
         Prompt().ShowError(m_pSongDlg, m_sTError, path);
 }
