@@ -80,7 +80,7 @@ QStringList CQuorvelDlg::KeepSongDefines()
     // Each new name must differ from every name the chord list shows, at any base note, the chords
     // kept a moment before included.
     ApplyChordListSettings();
-    const ChordKeeping keeping {folder, VisibleTabs(), m_Settings.m_nCharset, m_Settings.m_bSaveBinary};
+    const ChordKeeping keeping {folder, VisibleTabs(), Settings().m_nCharset, Settings().m_bSaveBinary};
     const std::vector<KeptSongDefine> done =
         ::KeepSongDefines(song.CurrentSong(), tuning, keeping, [this] { return m_ChordList.ListEverything(); });
     QStringList made;
