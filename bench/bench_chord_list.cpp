@@ -6,10 +6,15 @@
 //   from index   a fresh engine with a valid index of the unchanged folder, in this process and
 //                in a new one (which touches all its memory for the first time)
 //   cached       the engine of a running window, files unchanged since the last list
+//   floor        listing the folder and one status query per file, and nothing else: the least
+//                any build that notices a file edited in place has to do, so the figure the
+//                from-index builds are to be read against
 // and the peak memory the 65,000-entry list adds to a new process (list, chord box order and the
 // window's chord list table), measured in this program started again for that alone.
 #include "library/ChordFolderIndex.h"
 #include "library/ChordLibrary.h"
+#include "util/FileFinder.h"
+#include "util/FolderHandle.h"
 #include "model/ChordShape.h"
 #include "model/Notes.h"
 #include "table/ClassTable.h"
@@ -101,6 +106,7 @@ public:
         } rows[] = {{"ReadFileBytes", ""},
                     {"BuildAllListUncached", "goal <= 1.2"},
                     {"BuildAllListUncachedOneThread", ""},
+                    {"ListAndStatFiles", "floor of a build that sees edits"},
                     {"BuildAllListFromIndex", "goal <= 0.3"},
                     {"BuildAllListFromIndexNewProcess", "elapsed only"},
                     {"BuildAllListCached", ""},
@@ -258,6 +264,26 @@ int main(int argc, char** argv)
             std::vector<int> order;
             auto entries = library.BuildList(strFolder, {}, &order);
             benchmark::DoNotOptimize(order.data());
+        }
+    }));
+    Configure(benchmark::RegisterBenchmark("ListAndStatFiles", [&strFolder](benchmark::State& state) {
+        for (auto _ : state) {
+            CFileFinderOptions options;
+            options.m_strStartFolder = strFolder;
+            options.m_strExtensionFilter = ".vquor";
+            options.m_bFileStatus = false;
+            CFileFinder finder;
+            finder.SetOptions(options);
+            std::vector<std::string> names;
+            finder.ListNames(names);
+            const CFolderHandle handle(strFolder + "/");
+            std::size_t seen = 0;
+            for (const auto& name : names) {
+                FileStamp stamp;
+                seen += handle.GetStamp(name, stamp) ? 1 : 0;
+            }
+            if (seen != kFileCount)
+                state.SkipWithError("not every file could be looked at");
         }
     }));
     const std::string strIndexDir = (folder / "index").string();
