@@ -1,5 +1,6 @@
 #include "DialogTestSupport.h"
 #include "MainWindowFixture.h"
+#include "TestFiles.h"
 
 #include "model/Instrument.h"
 #include "ui/controls/InstrumentNames.h"
@@ -8,18 +9,8 @@
 #include <QListWidget>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 namespace {
-
-std::string ReadFile(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-}
 
 QStringList ListTexts(const QListWidget* list)
 {
@@ -103,7 +94,7 @@ TEST_F(MainWindowInstrumentTest, ChoosingAnInstrumentIsKeptAndNewShapesAndTheLis
     EXPECT_EQ(ComboItems(), QStringList{QStringLiteral("Am")});
     ASSERT_TRUE(Dlg().close());
     // Never chosen: the settings file holds no word of it, as earlier versions wrote it.
-    const std::string untouched = ReadFile(m_Folders.SettingsFile());
+    const std::string untouched = FileBytes(m_Folders.SettingsFile());
     EXPECT_EQ(untouched.find("<Instrument>"), std::string::npos);
     EXPECT_EQ(untouched.find("<Tuning>"), std::string::npos);
 
@@ -146,7 +137,7 @@ TEST_F(MainWindowInstrumentTest, ChoosingAnInstrumentIsKeptAndNewShapesAndTheLis
 
     // Read back by the next start: the list and New go on with the ukulele.
     ASSERT_TRUE(Dlg().close());
-    const std::string chosen = ReadFile(m_Folders.SettingsFile());
+    const std::string chosen = FileBytes(m_Folders.SettingsFile());
     EXPECT_NE(chosen.find("  <Instrument>ukulele</Instrument>\r\n  <Tuning>d-tuning</Tuning>\r\n"), std::string::npos);
     Start();
     EXPECT_EQ(Dlg().Settings().m_strInstrument, "ukulele");
@@ -166,7 +157,7 @@ TEST_F(MainWindowInstrumentTest, ChoosingAnInstrumentIsKeptAndNewShapesAndTheLis
     EXPECT_EQ(Dlg().windowTitle(), QStringLiteral("Vantory Quorvel"));
     EXPECT_EQ(ComboItems(), QStringList{QStringLiteral("Am")});
     ASSERT_TRUE(Dlg().close());
-    const std::string back = ReadFile(m_Folders.SettingsFile());
+    const std::string back = FileBytes(m_Folders.SettingsFile());
     EXPECT_EQ(back.find("<Instrument>"), std::string::npos);
     EXPECT_EQ(back.find("<Tuning>"), std::string::npos);
 }

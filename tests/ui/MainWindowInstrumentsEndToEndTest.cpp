@@ -3,6 +3,7 @@
 // diagram and printed on a chord sheet of the list.
 #include "DialogTestSupport.h"
 #include "MainWindowFixture.h"
+#include "TestFiles.h"
 
 #include "model/ChordName.h"
 #include "model/Instrument.h"
@@ -16,19 +17,9 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <set>
-#include <sstream>
 
 namespace {
-
-std::string ReadFile(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-}
 
 // One setup: the dialog's texts, the shape drawn (frets from the lowest string up, -1 muted) and
 // what it is.
@@ -162,7 +153,7 @@ TEST_F(InstrumentsEndToEndTest, EachSetupDrawsNamesPlaysSavesFindsKeepsExportsAn
         const std::string svgPath = m_Folders.Files().Path(id + ".svg");
         Dlg().SetExportFileAsker([&](const QStringList&, const QString&) { return QString::fromStdString(svgPath); });
         Dlg().OnCommand(ID_MEN_EXPORTDIAGRAM);
-        const std::string svg = ReadFile(svgPath);
+        const std::string svg = FileBytes(svgPath);
         EXPECT_NE(svg.find(std::string("<title>") + setup.name + "</title>"), std::string::npos) << svg;
         EXPECT_EQ(svg.find("class=\"tuning\"") != std::string::npos, setup.tuning != nullptr);
 

@@ -1,5 +1,6 @@
 #include "DialogTestSupport.h"
 #include "MainWindowFixture.h"
+#include "TestFiles.h"
 #include "ui/main/FretboardGrid.h"
 
 #include "model/DiagramWriter.h"
@@ -17,21 +18,12 @@
 
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 
 namespace {
 
 // A minor with its open A and E strings: the namer calls it "Am".
 const std::initializer_list<CWindowTestFolders::Mark> kMinorMarks = {
     {0, 0, "0"}, {1, 1, "1"}, {2, 2, "3"}, {3, 2, "2"}, {4, 0, "0"}};
-
-std::string ReadFile(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-}
 
 struct View {
     const char* name;
@@ -199,7 +191,7 @@ TEST_F(MainWindowViewsTest, ExportedDiagramShowsTheShapeAsDisplayed)
         Dlg().OnCommand(ID_MEN_EXPORTDIAGRAM);
         EXPECT_EQ(m_ExportFilters.size(), 2);
         EXPECT_TRUE(m_pPrompt->m_Errors.isEmpty());
-        const std::string svg = ReadFile(path);
+        const std::string svg = FileBytes(path);
         EXPECT_NE(svg.find("<svg"), std::string::npos);
         EXPECT_NE(svg.find(std::string("<title>") + c.name + "</title>"), std::string::npos);
         EXPECT_EQ(svg, CDiagramWriter::Write(ShapeView(Dlg().Document().Shape()), c.name,
@@ -217,7 +209,7 @@ TEST_F(MainWindowViewsTest, DiagramIsAPictureByItsSuffixAndAFailedExportKeepsThe
     const std::string png = m_Folders.Files().Path("Am.PNG");
     AnswerExportWith(png);
     Dlg().OnCommand(ID_MEN_EXPORTDIAGRAM);
-    const std::string bytes = ReadFile(png);
+    const std::string bytes = FileBytes(png);
     EXPECT_EQ(bytes.substr(0, 8), "\x89PNG\r\n\x1a\n");
     EXPECT_EQ(QImage::fromData(QByteArray::fromStdString(bytes)).width(), CDiagramRenderer::kDefaultWidth);
     EXPECT_TRUE(m_pPrompt->m_Errors.isEmpty());
@@ -232,7 +224,7 @@ TEST_F(MainWindowViewsTest, DiagramIsAPictureByItsSuffixAndAFailedExportKeepsThe
         Dlg().OnCommand(ID_MEN_EXPORTDIAGRAM);
         ASSERT_EQ(m_pPrompt->m_Errors.size(), 1);
         EXPECT_TRUE(m_pPrompt->m_Errors[0].contains(QStringLiteral("The diagram could not be saved.")));
-        EXPECT_EQ(ReadFile(locked), "old");
+        EXPECT_EQ(FileBytes(locked), "old");
     }
 
     // Cancelling the file dialog writes nothing and says nothing.
@@ -251,7 +243,7 @@ TEST_F(MainWindowViewsTest, ChordSheetOfTheListIsSavedAndPrinted)
     AnswerExportWith(pdf);
     Dlg().OnCommand(ID_MEN_EXPORTSHEET);
     EXPECT_EQ(m_ExportFilters, QStringList{QStringLiteral("PDF document (*.pdf)")});
-    EXPECT_EQ(ReadFile(pdf).substr(0, 4), "%PDF");
+    EXPECT_EQ(FileBytes(pdf).substr(0, 4), "%PDF");
     EXPECT_TRUE(m_pPrompt->m_Errors.isEmpty());
 
     // A folder that is not there: said so, nothing written.
@@ -272,7 +264,7 @@ TEST_F(MainWindowViewsTest, ChordSheetOfTheListIsSavedAndPrinted)
         return dialogs == 1;
     });
     Dlg().OnCommand(ID_MEN_PRINTSHEET);
-    EXPECT_EQ(ReadFile(printed).substr(0, 4), "%PDF");
+    EXPECT_EQ(FileBytes(printed).substr(0, 4), "%PDF");
     std::filesystem::remove(printed);
     Dlg().OnCommand(ID_MEN_PRINTSHEET);
     EXPECT_EQ(dialogs, 2);

@@ -1,22 +1,15 @@
 #include "ui/document/SettingsRecord.h"
 
+#include "TestFiles.h"
+
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <sstream>
 
 namespace {
-
-std::string ReadBytes(const std::string& path)
-{
-    std::ifstream file(path, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << file.rdbuf();
-    return bytes.str();
-}
 
 class SettingsRecordTest : public ::testing::Test {
 protected:
@@ -57,7 +50,7 @@ TEST_F(SettingsRecordTest, ReadAndWrittenUnchangedTheFileStaysByteForByte)
 {
     const std::string path = Path("Quorvel.ini");
     ASSERT_TRUE(SaveProgramSettings(path, Chosen()));
-    const std::string before = ReadBytes(path);
+    const std::string before = FileBytes(path);
     QSignalSpy changes(&m_Record, &CSettingsRecord::changed);
     const CSettingsRecord::LoadOutcome outcome = m_Record.Load(path, CProgramSettings());
     EXPECT_FALSE(outcome.damaged);
@@ -65,7 +58,7 @@ TEST_F(SettingsRecordTest, ReadAndWrittenUnchangedTheFileStaysByteForByte)
     EXPECT_EQ(changes.count(), 0);
     EXPECT_EQ(m_Record.Value().m_Recent, Chosen().m_Recent);
     ASSERT_TRUE(m_Record.Save());
-    EXPECT_EQ(ReadBytes(path), before);
+    EXPECT_EQ(FileBytes(path), before);
 }
 
 // Each changed section is announced once, in the sections' order, with the whole record already
@@ -103,10 +96,10 @@ TEST_F(SettingsRecordTest, DamagedFileIsKeptAndNoPathWritesNothing)
 {
     const std::string path = Path("Quorvel.ini");
     std::ofstream(path, std::ios::binary) << "<?xml version=\"1.0\"?>\n<InitFile>\n  <Capo>3";
-    const std::string damaged = ReadBytes(path);
+    const std::string damaged = FileBytes(path);
     const CSettingsRecord::LoadOutcome outcome = m_Record.Load(path, CProgramSettings());
     EXPECT_TRUE(outcome.damaged);
-    EXPECT_EQ(ReadBytes(outcome.keptCopy), damaged);
+    EXPECT_EQ(FileBytes(outcome.keptCopy), damaged);
     EXPECT_EQ(m_Record.Value(), CProgramSettings());
 
     CSettingsRecord unplaced;
