@@ -49,13 +49,20 @@ std::vector<KeptSongDefine> KeepSongDefines(const Song& song, const CChordShape&
     SongDefineChords read = ReadSongDefineChords(song, tuning);
     if (!read.bFits)
         return result;
+    // Listing every entry reads the whole chord folder: it is listed once, and again only after a
+    // chord was saved into it, so that each name still differs from those kept a moment before.
+    std::optional<std::vector<ChordListEntry>> listed;
     for (SongDefineChord& define : read.chords) {
         KeptSongDefine done;
         if (define.problem == SongDefineChord::Problem::None) {
             CChordShape shape = VoicingChordShape(define.voicing, define.chord, tuning, keeping.nVisibleTabs);
             shape.Table().SetCharset(ResolveCharset(keeping.nCharset));
-            done.kept = KeepChordShape(keeping.strFolder, define.chord.Text(), define.chord.root, shape, listEverything(),
+            if (!listed)
+                listed = listEverything();
+            done.kept = KeepChordShape(keeping.strFolder, define.chord.Text(), define.chord.root, shape, *listed,
                                        keeping.bBinary);
+            if (done.kept.outcome == KeptChord::Outcome::Kept)
+                listed.reset();
         }
         done.define = std::move(define);
         result.push_back(std::move(done));

@@ -51,8 +51,8 @@ struct KeptSongDefine {
 // Keeps every keepable {define} of the song as a chord file of the user's own folder, one by one as
 // the voicing finder's Keep does (KeepChordShape: a shape the list already shows is not kept twice,
 // a taken name takes " (2)"; no file is overwritten). listEverything gives the whole chord list
-// (every base note) and is asked again before each define, so that a define kept a moment before
-// counts as listed for the next. Nothing is kept when the song's shapes do not fit the instrument
+// (every base note): it is asked once, and again only after a define was saved, so that a define
+// kept a moment before counts as listed for the next. Nothing is kept when the song's shapes do not fit the instrument
 // (the answer is then empty: ask ReadSongDefineChords why).
 std::vector<KeptSongDefine> KeepSongDefines(const Song& song, const CChordShape& tuning, const ChordKeeping& keeping,
                                             const std::function<std::vector<ChordListEntry>()>& listEverything);

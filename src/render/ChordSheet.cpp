@@ -152,7 +152,7 @@ std::string CChordSheet::RenderPdf(SheetPage page) const
         writer.setCreator(QStringLiteral("Quorvel"));
         writer.setTitle(QString::fromStdString(m_title));
         writer.setResolution(300);
-        writer.setPageLayout(QPageLayout(QPageSize(page == SheetPage::Letter ? QPageSize::Letter : QPageSize::A4),
+        writer.setPageLayout(QPageLayout(PageSizeOf(page),
                                          QPageLayout::Portrait,
                                          QMarginsF(kMarginMm, kMarginMm, kMarginMm, kMarginMm),
                                          QPageLayout::Millimeter));

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "render/SheetPaper.h"
+
 #include <string>
 #include <vector>
 
 class QPagedPaintDevice;
-
-enum class SheetPage { A4, Letter };
 
 // A printable chord sheet: diagrams in a grid on portrait pages, five chords (or four scales,
 // which are wider) to a row, in the order given, with a title over every page and the page

@@ -418,7 +418,7 @@ bool CSongbook::Paint(QPagedPaintDevice& device) const
 
 QPageLayout CSongbook::PageLayout(SheetPage page)
 {
-    return QPageLayout(QPageSize(page == SheetPage::Letter ? QPageSize::Letter : QPageSize::A4), QPageLayout::Portrait,
+    return QPageLayout(PageSizeOf(page), QPageLayout::Portrait,
                        QMarginsF(kMarginMm, kMarginMm, kMarginMm, kMarginMm), QPageLayout::Millimeter);
 }
 

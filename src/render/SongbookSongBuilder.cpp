@@ -5,6 +5,7 @@
 #include "model/ShapeView.h"
 #include "model/SongSheetText.h"
 #include "model/VoicingShape.h"
+#include "util/PlaceholderText.h"
 
 #include <map>
 
@@ -12,13 +13,6 @@ namespace {
 
 // The frets a song's chord diagram shows.
 constexpr int kDiagramFrets = 5;
-
-std::string Filled(std::string text, const std::string& value)
-{
-    if (const size_t at = text.find("%1"); at != std::string::npos)
-        text.replace(at, 2, value);
-    return text;
-}
 
 void AddFact(std::string& facts, const std::string& fact)
 {
@@ -37,9 +31,9 @@ SongbookSong CSongbookSongBuilder::Build(const Song& song, const Song& played, i
     if (!played.artist.empty())
         page.byline += (page.byline.empty() ? "" : " - ") + played.artist;
     if (!played.key.empty())
-        AddFact(page.facts, Filled(texts.key, played.key));
+        AddFact(page.facts, FillPlaceholder(texts.key, played.key));
     if (capo > 0)
-        AddFact(page.facts, Filled(texts.capo, std::to_string(capo)));
+        AddFact(page.facts, FillPlaceholder(texts.capo, std::to_string(capo)));
     // A guitar in standard tuning goes without saying; any other instrument or tuning is named,
     // since the diagrams are of its strings.
     if (&tuning.GetInstrument() != &Instrument::Guitar() || !Instrument::Guitar().IsStandard(tuning.TuningPitches()))

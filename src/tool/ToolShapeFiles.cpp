@@ -2,6 +2,7 @@
 
 #include "model/VoicingShape.h"
 
+#include "util/PlaceholderText.h"
 #include "util/TextEncoding.h"
 #include "i18n/LanguageKeys.h"
 #include "model/ChordShape.h"
@@ -88,10 +89,7 @@ int CapoOption(const ToolArguments& args)
 
 std::string CapoLineText(int capo)
 {
-    std::string line(EnglishText(ELanguageText::FrmMain_m_sTCapoLine));
-    if (const size_t at = line.find("%1"); at != std::string::npos)
-        line.replace(at, 2, std::to_string(capo));
-    return line;
+    return FillPlaceholder(std::string(EnglishText(ELanguageText::FrmMain_m_sTCapoLine)), std::to_string(capo));
 }
 
 std::optional<int> NoteOption(const ToolArguments& args, const std::string& name)
