@@ -1,5 +1,10 @@
 #pragma once
 
+#include "ui/commands/CopyCommands.h"
+#include "ui/commands/ExportCommands.h"
+#include "ui/commands/HelpMenu.h"
+#include "ui/commands/SongCommands.h"
+#include "ui/commands/VoicingCommands.h"
 #include "ui/controls/ColorStatic.h"
 #include "ui/main/FretboardGrid.h"
 #include "ui/controls/ShadeButtonST.h"

@@ -151,7 +151,7 @@ TEST_F(InstrumentsEndToEndTest, EachSetupDrawsNamesPlaysSavesFindsKeepsExportsAn
 
         // The diagram names the chord; a tuning other than the standard is written under it.
         const std::string svgPath = m_Folders.Files().Path(id + ".svg");
-        Dlg().SetExportFileAsker([&](const QStringList&, const QString&) { return QString::fromStdString(svgPath); });
+        Dlg().Exports().SetExportFileAsker([&](const QStringList&, const QString&) { return QString::fromStdString(svgPath); });
         Dlg().OnCommand(ID_MEN_EXPORTDIAGRAM);
         const std::string svg = FileBytes(svgPath);
         EXPECT_NE(svg.find(std::string("<title>") + setup.name + "</title>"), std::string::npos) << svg;
@@ -159,7 +159,7 @@ TEST_F(InstrumentsEndToEndTest, EachSetupDrawsNamesPlaysSavesFindsKeepsExportsAn
 
         // Found among the voicings of its name on this instrument, and kept.
         Dlg().OnCommand(ID_MEN_FINDVOICINGS);
-        CVoicingsDlg* finder = Dlg().VoicingsDialog();
+        CVoicingsDlg* finder = Dlg().Voicings().Dialog();
         ASSERT_NE(finder, nullptr);
         auto* nameEdit = Control<QLineEdit>(finder, VoicingsControlIds::kEDTChordName);
         nameEdit->clear();
@@ -174,7 +174,7 @@ TEST_F(InstrumentsEndToEndTest, EachSetupDrawsNamesPlaysSavesFindsKeepsExportsAn
         ASSERT_NE(same, voicings.end());
         auto* list = Control<QTreeWidget>(finder, VoicingsControlIds::kLSTVoicings);
         list->setCurrentItem(list->topLevelItem(static_cast<int>(same - voicings.begin())));
-        const QString kept = Dlg().OnKeepVoicing();
+        const QString kept = Dlg().Voicings().OnKeepVoicing();
         ASSERT_FALSE(kept.isEmpty());
         CChordShape keptShape;
         ASSERT_NE(keptShape.LoadChordFile(kept.toStdString()), ChordFileForm::None);
@@ -187,7 +187,7 @@ TEST_F(InstrumentsEndToEndTest, EachSetupDrawsNamesPlaysSavesFindsKeepsExportsAn
         Dlg().OnBaseNoteButton(setup.root);
         EXPECT_GE(ChordBox()->count(), 1);
         const std::string pdfPath = m_Folders.Files().Path(id + ".pdf");
-        Dlg().SetExportFileAsker([&](const QStringList&, const QString&) { return QString::fromStdString(pdfPath); });
+        Dlg().Exports().SetExportFileAsker([&](const QStringList&, const QString&) { return QString::fromStdString(pdfPath); });
         Dlg().OnCommand(ID_MEN_EXPORTSHEET);
         EXPECT_TRUE(PdfText(pdfPath).contains(QString::fromUtf8(setup.name))) << PdfText(pdfPath).toStdString();
         EXPECT_TRUE(m_pPrompt->m_Errors.isEmpty()) << m_pPrompt->m_Errors.join(QStringLiteral("; ")).toStdString();

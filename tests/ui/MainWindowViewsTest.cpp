@@ -51,7 +51,7 @@ protected:
     // Every export answers the next file name; the filters offered are kept.
     void AnswerExportWith(const std::string& path)
     {
-        Dlg().SetExportFileAsker([this, path](const QStringList& filters, const QString&) {
+        Dlg().Exports().SetExportFileAsker([this, path](const QStringList& filters, const QString&) {
             m_ExportFilters = filters;
             return QString::fromStdString(path);
         });
@@ -66,7 +66,7 @@ TEST_F(MainWindowViewsTest, ViewsMoveCellsButNotWhatTheyEdit)
 {
     m_Folders.WriteChord("am.vquor", "Am", "A", false, kMinorMarks);
     Start();
-    Dlg().OnCopyHorizontally();
+    Dlg().Copies().OnCopyHorizontally();
     const QString copied = QGuiApplication::clipboard()->text();
     Dlg().show();
     Dlg().OnEditMode();
@@ -129,7 +129,7 @@ TEST_F(MainWindowViewsTest, ViewsMoveCellsButNotWhatTheyEdit)
         while (!next->isVisible() || !(next->focusPolicy() & Qt::TabFocus));
         EXPECT_EQ(next, grid.TuningEdit(view.flipped ? 4 : 1));
 
-        Dlg().OnCopyHorizontally();
+        Dlg().Copies().OnCopyHorizontally();
         EXPECT_EQ(QGuiApplication::clipboard()->text(), copied);
     }
 }
@@ -256,7 +256,7 @@ TEST_F(MainWindowViewsTest, ChordSheetOfTheListIsSavedAndPrinted)
     // Printing goes through the print dialog's printer; a cancelled dialog prints nothing.
     const std::string printed = m_Folders.Files().Path("printed.pdf");
     int dialogs = 0;
-    Dlg().SetPrintDialogRunner([&](QPrinter& printer) {
+    Dlg().Exports().SetPrintDialogRunner([&](QPrinter& printer) {
         ++dialogs;
         EXPECT_EQ(printer.pageLayout().orientation(), QPageLayout::Portrait);
         printer.setOutputFormat(QPrinter::PdfFormat);
@@ -357,7 +357,7 @@ TEST_F(MainWindowViewsTest, ScreenshotsOfTheViews)
         // The voicing finder beside the window, as it first opens.
         Dlg().OnCommand(ID_MEN_FINDVOICINGS);
         QCoreApplication::processEvents();
-        Dlg().VoicingsDialog()->grab().save(QStringLiteral("%1/voicings-%2%3.png")
+        Dlg().Voicings().Dialog()->grab().save(QStringLiteral("%1/voicings-%2%3.png")
                                                .arg(QString::fromUtf8(dir), QString::fromUtf8(language).left(2),
                                                     scale.isEmpty() ? QString() : "-" + scale));
         m_pDlg.reset();

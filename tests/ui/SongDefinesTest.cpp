@@ -60,8 +60,8 @@ TEST_F(MainWindowTest, KeepDefineChordsKeepsTheSongsShapesInTheOwnFolderOnce)
                                              "{define: Zz9 base-fret 1 frets x 0 2 2 1 0}\n"
                                              "[Cmaj9]Hello [D]there\n";
     Dlg().OnBaseNoteButton(2); // D: the moveable Cmaj9 is listed there as Dmaj9
-    ASSERT_TRUE(Dlg().OpenSong(QString::fromStdString(path)));
-    CSongDlg* song = Dlg().SongDialog();
+    ASSERT_TRUE(Dlg().Songs().OpenSong(QString::fromStdString(path)));
+    CSongDlg* song = Dlg().Songs().Dialog();
     auto* keep = Control<QPushButton>(song, SongControlIds::kBTNKeepDefines);
     ASSERT_TRUE(keep->isEnabled());
     EXPECT_FALSE(ComboItems().contains(QStringLiteral("Dmaj9 (E shape)")));
@@ -98,7 +98,7 @@ TEST_F(MainWindowTest, KeepDefineChordsKeepsTheSongsShapesInTheOwnFolderOnce)
     EXPECT_TRUE(song->StatusText().contains(QStringLiteral("2 new, 0 already in the list, 1 not kept")))
         << song->StatusText().toStdString();
 
-    EXPECT_TRUE(Dlg().KeepSongDefines().isEmpty());
+    EXPECT_TRUE(Dlg().Songs().KeepSongDefines().isEmpty());
     EXPECT_EQ(FolderFiles(own), first);
     EXPECT_TRUE(song->StatusText().contains(QStringLiteral("0 new, 2 already in the list, 1 not kept")))
         << song->StatusText().toStdString();
@@ -132,8 +132,8 @@ TEST_F(MainWindowTest, KeepDefineChordsOnlyForShapesOfTheInstrumentOnView)
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.onView) + " " + c.song);
         OpenShape(EmptyShapeOn(c.onView), std::string(c.onView) + ".vquor");
-        ASSERT_TRUE(Dlg().OpenSong(QString::fromStdString(c.song)));
-        CSongDlg* song = Dlg().SongDialog();
+        ASSERT_TRUE(Dlg().Songs().OpenSong(QString::fromStdString(c.song)));
+        CSongDlg* song = Dlg().Songs().Dialog();
         auto* keep = Control<QPushButton>(song, SongControlIds::kBTNKeepDefines);
         EXPECT_EQ(keep->isEnabled(), c.enabled);
         if (*c.refusal == '\0') {
@@ -141,8 +141,8 @@ TEST_F(MainWindowTest, KeepDefineChordsOnlyForShapesOfTheInstrumentOnView)
             // Kept once on any instrument: the second keep finds the shapes in the list.
             if (c.enabled) {
                 const size_t before = FolderFiles(m_Folders.OwnChordDir()).size();
-                EXPECT_EQ(Dlg().KeepSongDefines().size(), song->DefineChords().chords.size());
-                EXPECT_TRUE(Dlg().KeepSongDefines().isEmpty());
+                EXPECT_EQ(Dlg().Songs().KeepSongDefines().size(), song->DefineChords().chords.size());
+                EXPECT_TRUE(Dlg().Songs().KeepSongDefines().isEmpty());
                 EXPECT_EQ(FolderFiles(m_Folders.OwnChordDir()).size(), before + song->DefineChords().chords.size());
             }
             continue;
@@ -151,7 +151,7 @@ TEST_F(MainWindowTest, KeepDefineChordsOnlyForShapesOfTheInstrumentOnView)
         EXPECT_TRUE(keep->toolTip().startsWith(message)) << keep->toolTip().toStdString();
         m_pPrompt->m_Errors.clear();
         const std::map<std::string, std::string> before = FolderFiles(m_Folders.OwnChordDir());
-        EXPECT_TRUE(Dlg().KeepSongDefines().isEmpty());
+        EXPECT_TRUE(Dlg().Songs().KeepSongDefines().isEmpty());
         ASSERT_EQ(m_pPrompt->m_Errors.size(), 1);
         EXPECT_TRUE(m_pPrompt->m_Errors[0].startsWith(message)) << m_pPrompt->m_Errors[0].toStdString();
         EXPECT_EQ(FolderFiles(m_Folders.OwnChordDir()), before);

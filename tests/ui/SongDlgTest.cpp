@@ -13,6 +13,7 @@
 #include "DialogTestSupport.h"
 #include "SongTestSupport.h"
 
+#include <QDir>
 #include <QFileDialog>
 #include <QProcess>
 #include <QLabel>
@@ -46,7 +47,7 @@ bool NamedBackAs(const CChordShape& shape, const ChordName& chord)
 TEST_F(MainWindowTest, SongOpensBesideTheWindowAndItsChordsAreShownAndPlayed)
 {
     ASSERT_TRUE(Dlg().OpenFile(kRiver));
-    CSongDlg* song = Dlg().SongDialog();
+    CSongDlg* song = Dlg().Songs().Dialog();
     ASSERT_NE(song, nullptr);
     EXPECT_TRUE(song->isVisible());
     auto* strip = song->findChild<QListWidget*>();
@@ -84,8 +85,8 @@ TEST_F(MainWindowTest, SongOpensBesideTheWindowAndItsChordsAreShownAndPlayed)
 // Transposing moves every chord; the best capo is the fret with the lowest total, and says so.
 TEST_F(MainWindowTest, SongTransposesAndFindsTheBestCapo)
 {
-    ASSERT_TRUE(Dlg().OpenSong(kRiver));
-    CSongDlg* song = Dlg().SongDialog();
+    ASSERT_TRUE(Dlg().Songs().OpenSong(kRiver));
+    CSongDlg* song = Dlg().Songs().Dialog();
     auto* strip = song->findChild<QListWidget*>();
     // With the song's own capo (2) the shapes are the song's; transposed by 2 they move up a tone,
     // and without the capo they are what sounds.
@@ -109,8 +110,8 @@ TEST_F(MainWindowTest, SongTransposesAndFindsTheBestCapo)
 // shows that voicing again.
 TEST_F(MainWindowTest, SavedSongKeepsTheChosenVoicing)
 {
-    ASSERT_TRUE(Dlg().OpenSong(kRiver));
-    CSongDlg* song = Dlg().SongDialog();
+    ASSERT_TRUE(Dlg().Songs().OpenSong(kRiver));
+    CSongDlg* song = Dlg().Songs().Dialog();
     song->ChooseChord(1);
     song->StepVoicing(1);
     ASSERT_NE(song->ChosenVoicing(), nullptr);
@@ -136,7 +137,7 @@ TEST_F(MainWindowTest, SavedSongKeepsTheChosenVoicing)
     EXPECT_NE(std::find(read.song->defines.begin(), read.song->defines.end(), define), read.song->defines.end());
 
     ASSERT_TRUE(Dlg().OpenFile(QString::fromStdString(path)));
-    song = Dlg().SongDialog();
+    song = Dlg().Songs().Dialog();
     song->ChooseChord(1);
     ASSERT_NE(song->ChosenVoicing(), nullptr);
     EXPECT_EQ(song->ChosenVoicing()->frets, chosen.frets);
@@ -155,8 +156,8 @@ TEST_F(MainWindowTest, SongChordsFollowTheInstrumentOfTheShapeOnView)
         {"ukulele", nullptr}, {"guitar-7", nullptr}, {"guitar", "drop-d"}, {"bass", nullptr}, {"guitar", nullptr},
     };
     OpenShape(EmptyShapeOn(cases[0].instrument), "first.vquor");
-    ASSERT_TRUE(Dlg().OpenSong(kRiver));
-    CSongDlg* song = Dlg().SongDialog();
+    ASSERT_TRUE(Dlg().Songs().OpenSong(kRiver));
+    CSongDlg* song = Dlg().Songs().Dialog();
     auto* strip = song->findChild<QListWidget*>();
     for (const Case& c : cases) {
         const std::string name = std::string(c.instrument) + "-" + (c.tuning ? c.tuning : "standard");
@@ -208,9 +209,9 @@ TEST_F(MainWindowTest, SongSavedOnAnInstrumentIsWhatTheToolWrites)
     for (const char* instrument : {"ukulele", "guitar"}) {
         SCOPED_TRACE(instrument);
         OpenShape(EmptyShapeOn(instrument), std::string(instrument) + ".vquor");
-        ASSERT_TRUE(Dlg().OpenSong(kRiver));
+        ASSERT_TRUE(Dlg().Songs().OpenSong(kRiver));
         const std::string saved = m_Folders.Files().Path(std::string(instrument) + "-window.cho");
-        ASSERT_TRUE(Dlg().SongDialog()->SaveChordPro(QString::fromStdString(saved)));
+        ASSERT_TRUE(Dlg().Songs().Dialog()->SaveChordPro(QString::fromStdString(saved)));
 
         const std::string written = m_Folders.Files().Path(std::string(instrument) + "-tool.cho");
         QProcess tool;
@@ -227,7 +228,7 @@ TEST_F(MainWindowTest, SongSavedOnAnInstrumentIsWhatTheToolWrites)
         EXPECT_EQ(windowText, toolText);
         const SongFileRead read = ReadSongFile(saved);
         ASSERT_TRUE(read.song.has_value());
-        EXPECT_EQ(read.song->defines.size(), Dlg().SongDialog()->Chords().size());
+        EXPECT_EQ(read.song->defines.size(), Dlg().Songs().Dialog()->Chords().size());
         for (const SongDefine& define : read.song->defines)
             EXPECT_EQ(define.frets.size(), static_cast<size_t>(Instrument::Find(instrument)->StringCount())) << define.name;
         // The ukulele's song says so; a guitar's in standard tuning is written as songs always were.
@@ -236,8 +237,8 @@ TEST_F(MainWindowTest, SongSavedOnAnInstrumentIsWhatTheToolWrites)
     // The ukulele's song opened on the guitar: its shapes give way to the guitar's, and the status
     // says so once; on the ukulele again its own shapes are shown.
     const QString ukuleleSong = QString::fromStdString(m_Folders.Files().Path("ukulele-window.cho"));
-    ASSERT_TRUE(Dlg().OpenSong(ukuleleSong));
-    CSongDlg* song = Dlg().SongDialog();
+    ASSERT_TRUE(Dlg().Songs().OpenSong(ukuleleSong));
+    CSongDlg* song = Dlg().Songs().Dialog();
     EXPECT_EQ(song->StatusText().count(QStringLiteral("chord shapes are for the ukulele")), 1)
         << song->StatusText().toStdString();
     for (const SongChordVoicing& chord : song->Chords())
@@ -256,8 +257,8 @@ TEST_F(MainWindowTest, GermanChartsReadInGermanSpelling)
     const std::string path = m_Folders.Files().Path("entchen.cho");
     std::ofstream(path, std::ios::binary) << "{title: Alle meine Entchen}\n{key: E}\n[E]Alle [H7]meine [B]Ent[Hm]chen\n";
     Dlg().OnCommand(ID_MEN_SPELLGERMAN);
-    ASSERT_TRUE(Dlg().OpenSong(QString::fromStdString(path)));
-    CSongDlg* song = Dlg().SongDialog();
+    ASSERT_TRUE(Dlg().Songs().OpenSong(QString::fromStdString(path)));
+    CSongDlg* song = Dlg().Songs().Dialog();
     auto* strip = song->findChild<QListWidget*>();
     const auto texts = [strip] {
         QStringList shown;
@@ -306,9 +307,34 @@ TEST_F(MainWindowTest, ExampleSongsOpenFromTheHelpMenu)
     EXPECT_EQ(folder.toStdString(), std::filesystem::canonical(songs).string());
     ASSERT_EQ(filters.size(), 1);
     EXPECT_TRUE(filters[0].contains(QStringLiteral("*.cho"))) << filters[0].toStdString();
-    ASSERT_NE(Dlg().SongDialog(), nullptr);
-    EXPECT_TRUE(Dlg().SongDialog()->isVisible());
-    EXPECT_EQ(Dlg().SongDialog()->CurrentSong().title, "Scarborough Fair");
+    ASSERT_NE(Dlg().Songs().Dialog(), nullptr);
+    EXPECT_TRUE(Dlg().Songs().Dialog()->isVisible());
+    EXPECT_EQ(Dlg().Songs().Dialog()->CurrentSong().title, "Scarborough Fair");
+}
+
+// Example songs asks through the same kind of seam as Open: the songs' filter and the folder
+// beside the program are offered, a chosen song opens beside the window, and a cancel opens none.
+TEST_F(MainWindowTest, ExampleSongsAskForTheSongThroughTheirAsker)
+{
+    const QString songs = m_Folders.ProgramDir() + QStringLiteral("/Songs");
+    ASSERT_TRUE(QDir().mkpath(songs));
+    QStringList asked;
+    QString answer;
+    Dlg().Songs().SetSongFileAsker([&](const QString& filter, const QString& folder) {
+        asked << filter << folder;
+        return answer;
+    });
+    Dlg().OnCommand(ID_MEN_EXAMPLESONGS);
+    ASSERT_EQ(asked.size(), 2);
+    EXPECT_TRUE(asked[0].contains(QStringLiteral("*.cho"))) << asked[0].toStdString();
+    EXPECT_EQ(QDir(asked[1]).canonicalPath(), QDir(songs).canonicalPath());
+    EXPECT_EQ(Dlg().Songs().Dialog(), nullptr);
+
+    answer = kRiver;
+    Dlg().OnCommand(ID_MEN_EXAMPLESONGS);
+    ASSERT_NE(Dlg().Songs().Dialog(), nullptr);
+    EXPECT_TRUE(Dlg().Songs().Dialog()->isVisible());
+    EXPECT_EQ(Dlg().Songs().Dialog()->CurrentSong().title, "Down by the River");
 }
 
 TEST_F(MainWindowTest, UnreadableSongSaysWhy)
@@ -333,8 +359,8 @@ TEST_F(MainWindowTest, ScreenshotsOfASong)
         OpenShape(EmptyShapeOn(instrument), std::string(instrument) + ".vquor");
         for (const char* language : {"English", "Francais"}) {
             Dlg().ApplyLanguageTexts(QString::fromUtf8(QUORVEL_SOURCE_DIR "/data/lang/Quorvel_") + language + ".ini");
-            ASSERT_TRUE(Dlg().OpenSong(QStringLiteral(QUORVEL_SOURCE_DIR "/data/songs/house-of-the-rising-sun.cho")));
-            CSongDlg* song = Dlg().SongDialog();
+            ASSERT_TRUE(Dlg().Songs().OpenSong(QStringLiteral(QUORVEL_SOURCE_DIR "/data/songs/house-of-the-rising-sun.cho")));
+            CSongDlg* song = Dlg().Songs().Dialog();
             song->ChooseChord(1);
             song->SetTranspose(2);
             song->ChooseBestCapo();
@@ -361,10 +387,10 @@ TEST_F(MainWindowTest, ScreenshotsOfASong)
     for (const char* language : {"English", "Francais"}) {
         Dlg().ApplyLanguageTexts(QString::fromUtf8(QUORVEL_SOURCE_DIR "/data/lang/Quorvel_") + language + ".ini");
         OpenShape(EmptyShapeOn("guitar"), "guitar.vquor");
-        ASSERT_TRUE(Dlg().OpenSong(kRiver));
-        Dlg().KeepSongDefines();
+        ASSERT_TRUE(Dlg().Songs().OpenSong(kRiver));
+        Dlg().Songs().KeepSongDefines();
         QCoreApplication::processEvents();
-        Dlg().SongDialog()->grab().save(QStringLiteral("%1/song-defines-%2%3.png")
+        Dlg().Songs().Dialog()->grab().save(QStringLiteral("%1/song-defines-%2%3.png")
                                             .arg(QString::fromUtf8(dir), QString::fromUtf8(language).left(2),
                                                  scale.isEmpty() ? QString() : "-" + scale));
     }

@@ -103,14 +103,14 @@ TEST_F(MainWindowTest, SongPdfIsThePageOfTheSongAsShown)
         const std::string name = std::string(c.instrument) + "-" + (c.tuning ? c.tuning : "standard");
         SCOPED_TRACE(name);
         OpenShape(EmptyShapeOn(c.instrument, c.tuning), name + ".vquor");
-        ASSERT_TRUE(Dlg().OpenSong(kRisingSun));
-        song = Dlg().SongDialog();
+        ASSERT_TRUE(Dlg().Songs().OpenSong(kRisingSun));
+        song = Dlg().Songs().Dialog();
         song->SetTranspose(c.transpose);
         song->SetCapo(c.capo);
         shown = m_Folders.Files().Path(name + "-window.pdf");
         QStringList filters;
         QString suggested;
-        Dlg().SetExportFileAsker([&](const QStringList& asked, const QString& offered) {
+        Dlg().Exports().SetExportFileAsker([&](const QStringList& asked, const QString& offered) {
             filters = asked;
             suggested = offered;
             return QString::fromStdString(shown);
@@ -138,7 +138,7 @@ TEST_F(MainWindowTest, SongPdfIsThePageOfTheSongAsShown)
     song->ChooseChord(1);
     song->StepVoicing(1);
     const std::string chosen = m_Folders.Files().Path("chosen-window.pdf");
-    Dlg().SetExportFileAsker([&](const QStringList&, const QString&) { return QString::fromStdString(chosen); });
+    Dlg().Exports().SetExportFileAsker([&](const QStringList&, const QString&) { return QString::fromStdString(chosen); });
     Control<QPushButton>(song, SongControlIds::kBTNPdf)->click();
     EXPECT_NE(PdfPicture(chosen), PdfPicture(shown)) << "the chosen voicing is not on the page";
     const std::string saved = m_Folders.Files().Path("chosen.cho");
@@ -165,11 +165,11 @@ TEST_F(MainWindowTest, SongPdfNamesTheInstrumentInTheWindowsLanguage)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.named);
         OpenShape(EmptyShapeOn(c.instrument, c.tuning), std::string(c.instrument) + ".vquor");
-        ASSERT_TRUE(Dlg().OpenSong(kRisingSun));
-        Dlg().SongDialog()->SetCapo(2);
+        ASSERT_TRUE(Dlg().Songs().OpenSong(kRisingSun));
+        Dlg().Songs().Dialog()->SetCapo(2);
         const std::string path = m_Folders.Files().Path(std::string(c.instrument) + ".pdf");
-        Dlg().SetExportFileAsker([&](const QStringList&, const QString&) { return QString::fromStdString(path); });
-        Control<QPushButton>(Dlg().SongDialog(), SongControlIds::kBTNPdf)->click();
+        Dlg().Exports().SetExportFileAsker([&](const QStringList&, const QString&) { return QString::fromStdString(path); });
+        Control<QPushButton>(Dlg().Songs().Dialog(), SongControlIds::kBTNPdf)->click();
         const QString text = PdfText(path);
         for (const QString& wanted : {QString::fromUtf8(c.named), QStringLiteral("Tonalité : Gm"), QStringLiteral("Capo 2")})
             EXPECT_TRUE(text.contains(wanted)) << wanted.toStdString() << " not in " << text.toStdString();
@@ -190,17 +190,17 @@ TEST_F(MainWindowTest, SongPrintsThePagesOfItsPdf)
             song << (line % 10 == 1 ? "{start_of_verse}\n" : "") << "[C]line " << line << " of the [G7]song\n"
                  << (line % 10 == 0 ? "{end_of_verse}\n" : "");
     }
-    ASSERT_TRUE(Dlg().OpenSong(QString::fromStdString(path)));
-    CSongDlg* song = Dlg().SongDialog();
+    ASSERT_TRUE(Dlg().Songs().OpenSong(QString::fromStdString(path)));
+    CSongDlg* song = Dlg().Songs().Dialog();
     const std::string pdf = m_Folders.Files().Path("long.pdf");
-    Dlg().SetExportFileAsker([&](const QStringList&, const QString&) { return QString::fromStdString(pdf); });
+    Dlg().Exports().SetExportFileAsker([&](const QStringList&, const QString&) { return QString::fromStdString(pdf); });
     Control<QPushButton>(song, SongControlIds::kBTNPdf)->click();
     const int pages = PdfPages(pdf);
     EXPECT_GT(pages, 1);
 
     const std::string printed = m_Folders.Files().Path("printed.pdf");
     int dialogs = 0;
-    Dlg().SetPrintDialogRunner([&](QPrinter& printer) {
+    Dlg().Exports().SetPrintDialogRunner([&](QPrinter& printer) {
         ++dialogs;
         const bool letter = QLocale().measurementSystem() == QLocale::ImperialUSSystem;
         EXPECT_EQ(printer.pageLayout().pageSize().id(), letter ? QPageSize::Letter : QPageSize::A4);
@@ -220,13 +220,13 @@ TEST_F(MainWindowTest, SongPrintsThePagesOfItsPdf)
     EXPECT_TRUE(m_pPrompt->m_Errors.isEmpty()) << m_pPrompt->m_Errors.join(';').toStdString();
 
     const std::string nowhere = m_Folders.Files().Path("missing/long.pdf");
-    Dlg().SetExportFileAsker([&](const QStringList&, const QString&) { return QString::fromStdString(nowhere); });
+    Dlg().Exports().SetExportFileAsker([&](const QStringList&, const QString&) { return QString::fromStdString(nowhere); });
     Control<QPushButton>(song, SongControlIds::kBTNPdf)->click();
     ASSERT_EQ(m_pPrompt->m_Errors.size(), 1);
     EXPECT_TRUE(m_pPrompt->m_Errors[0].contains(QString::fromStdString(nowhere)));
     EXPECT_TRUE(m_pPrompt->m_Errors[0].contains(QStringLiteral("could not be written")));
     EXPECT_FALSE(std::filesystem::exists(nowhere));
-    Dlg().SetExportFileAsker([](const QStringList&, const QString&) { return QString(); });
+    Dlg().Exports().SetExportFileAsker([](const QStringList&, const QString&) { return QString(); });
     std::filesystem::remove(pdf);
     Control<QPushButton>(song, SongControlIds::kBTNPdf)->click();
     EXPECT_FALSE(std::filesystem::exists(pdf));
@@ -236,8 +236,8 @@ TEST_F(MainWindowTest, SongPrintsThePagesOfItsPdf)
 // PDF… and Print… follow Save in the Tab order and answer their underlined letters.
 TEST_F(MainWindowTest, SongPdfAndPrintAreReachedFromTheKeyboard)
 {
-    ASSERT_TRUE(Dlg().OpenSong(kRiver));
-    CSongDlg* song = Dlg().SongDialog();
+    ASSERT_TRUE(Dlg().Songs().OpenSong(kRiver));
+    CSongDlg* song = Dlg().Songs().Dialog();
     using namespace SongControlIds;
     std::vector<int> chain;
     QWidget* start = Control<QPushButton>(song, kBTNSave);
@@ -251,11 +251,11 @@ TEST_F(MainWindowTest, SongPdfAndPrintAreReachedFromTheKeyboard)
 
     int asked = 0;
     int printed = 0;
-    Dlg().SetExportFileAsker([&](const QStringList&, const QString&) {
+    Dlg().Exports().SetExportFileAsker([&](const QStringList&, const QString&) {
         ++asked;
         return QString();
     });
-    Dlg().SetPrintDialogRunner([&](QPrinter&) {
+    Dlg().Exports().SetPrintDialogRunner([&](QPrinter&) {
         ++printed;
         return false;
     });

@@ -43,7 +43,7 @@ protected:
     CVoicingsDlg& Open()
     {
         Dlg().OnCommand(ID_MEN_FINDVOICINGS);
-        CVoicingsDlg* dialog = Dlg().VoicingsDialog();
+        CVoicingsDlg* dialog = Dlg().Voicings().Dialog();
         EXPECT_NE(dialog, nullptr);
         EXPECT_TRUE(dialog->isVisible());
         return *dialog;
@@ -51,7 +51,7 @@ protected:
     template <class T>
     T* Find(int id)
     {
-        T* control = Control<T>(Dlg().VoicingsDialog(), id);
+        T* control = Control<T>(Dlg().Voicings().Dialog(), id);
         EXPECT_NE(control, nullptr) << id;
         return control;
     }
@@ -148,10 +148,10 @@ TEST_F(VoicingsDlgTest, AnUnreadableNameShowsWhyAndListsNothing)
         EXPECT_EQ(Status(), c.reason) << c.name;
         EXPECT_EQ(List()->topLevelItemCount(), 0) << c.name;
         EXPECT_FALSE(Find<QPushButton>(kBTNPlayNotes)->isEnabled()) << c.name;
-        EXPECT_FALSE(Dlg().VoicingsDialog()->Chord().has_value()) << c.name;
+        EXPECT_FALSE(Dlg().Voicings().Dialog()->Chord().has_value()) << c.name;
         // Keep and Enter do nothing without a voicing.
         QTest::keyClick(Find<QLineEdit>(kEDTChordName), Qt::Key_Return);
-        EXPECT_TRUE(Dlg().OnKeepVoicing().isEmpty());
+        EXPECT_TRUE(Dlg().Voicings().OnKeepVoicing().isEmpty());
     }
     EXPECT_FALSE(std::filesystem::exists(m_Folders.OwnChordDir()));
     EXPECT_TRUE(m_pPrompt->m_Errors.isEmpty());
@@ -169,7 +169,7 @@ TEST_F(VoicingsDlgTest, ChoosingShowsTheVoicingOnTheGridAtItsPositionOnTheShapes
 
     // Enter in the name field chooses the best voicing.
     QTest::keyClick(Find<QLineEdit>(kEDTChordName), Qt::Key_Return);
-    const Voicing* first = Dlg().VoicingsDialog()->CurrentVoicing();
+    const Voicing* first = Dlg().Voicings().Dialog()->CurrentVoicing();
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(List()->currentItem(), List()->topLevelItem(0));
     const auto expectShown = [&](const Voicing& voicing) {
@@ -205,14 +205,14 @@ TEST_F(VoicingsDlgTest, ChoosingShowsTheVoicingOnTheGridAtItsPositionOnTheShapes
     // The arrow keys walk the list, showing each voicing in turn.
     QTest::keyClick(List(), Qt::Key_Down);
     ASSERT_EQ(List()->currentItem(), List()->topLevelItem(1));
-    expectShown(Dlg().VoicingsDialog()->Voicings()[1]);
+    expectShown(Dlg().Voicings().Dialog()->Voicings()[1]);
 
     // A click chooses too.
     QTreeWidgetItem* third = List()->topLevelItem(2);
     ASSERT_NE(third, nullptr);
     QTest::mouseClick(List()->viewport(), Qt::LeftButton, {}, List()->visualItemRect(third).center());
     EXPECT_EQ(List()->currentItem(), third);
-    expectShown(Dlg().VoicingsDialog()->Voicings()[2]);
+    expectShown(Dlg().Voicings().Dialog()->Voicings()[2]);
 
     // Edits on the grid are asked about before a voicing replaces them; Cancel keeps them.
     EnterEditMode();
@@ -236,7 +236,7 @@ TEST_F(VoicingsDlgTest, VoicingsLieOnTheTuningOfTheShapeOnView)
     m_Folders.WriteChord("Blank.vquor", "", "C", false);
     Start();
     const auto lowStringOpen = [&] {
-        for (const Voicing& voicing : Dlg().VoicingsDialog()->Voicings()) {
+        for (const Voicing& voicing : Dlg().Voicings().Dialog()->Voicings()) {
             if (voicing.frets[5] == 0)
                 return true;
         }
@@ -249,7 +249,7 @@ TEST_F(VoicingsDlgTest, VoicingsLieOnTheTuningOfTheShapeOnView)
 
     // Drop D, typed into the grid's tuning while the finder is open: the low string sounds D, so
     // D5 can use it open.
-    CVoicingsDlg& dialog = *Dlg().VoicingsDialog();
+    CVoicingsDlg& dialog = *Dlg().Voicings().Dialog();
     Dlg().OnTuningEdited(5, "D");
     EXPECT_EQ(dialog.Filter().OpenPitch(5), 38) << "D2";
     EXPECT_TRUE(lowStringOpen());
@@ -267,7 +267,7 @@ TEST_F(VoicingsDlgTest, VoicingsLieOnTheInstrumentOfTheShapeOnView)
     ASSERT_TRUE(Dlg().OpenFile(QString::fromStdString(path)));
     Open();
     Type("C");
-    const std::vector<Voicing>& voicings = Dlg().VoicingsDialog()->Voicings();
+    const std::vector<Voicing>& voicings = Dlg().Voicings().Dialog()->Voicings();
     ASSERT_FALSE(voicings.empty());
     bool openC = false;
     for (const Voicing& voicing : voicings) {
@@ -320,9 +320,9 @@ TEST_F(VoicingsDlgTest, KeepSavesIntoTheOwnChordFolderWithAFreeNameAndTheListSho
     Type("Cmaj7");
     Find<QCheckBox>(kCHKOpenStrings)->setChecked(false);
     List()->setCurrentItem(List()->topLevelItem(0));
-    const Voicing kept = *Dlg().VoicingsDialog()->CurrentVoicing();
+    const Voicing kept = *Dlg().Voicings().Dialog()->CurrentVoicing();
     ASSERT_EQ(kept.openStrings, 0);
-    const CChordShape found = VoicingChordShape(kept, *Dlg().VoicingsDialog()->Chord(), CChordShape(), 12);
+    const CChordShape found = VoicingChordShape(kept, *Dlg().Voicings().Dialog()->Chord(), CChordShape(), 12);
     const std::string shape = " (" + MoveableShapeDescription(found, 0) + ")";
 
     const std::string own = m_Folders.OwnChordDir();
@@ -351,7 +351,7 @@ TEST_F(VoicingsDlgTest, KeepSavesIntoTheOwnChordFolderWithAFreeNameAndTheListSho
     EXPECT_EQ(ShapeView(saved).GetExtent().lowestFret, 1);
 
     // Keeping it again finds it in the list: no second copy, and the dialog says where it is.
-    Dlg().OnKeepVoicing();
+    Dlg().Voicings().OnKeepVoicing();
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(own), std::filesystem::directory_iterator()), 1);
     EXPECT_EQ(Status().toStdString(), "Already in the chord list as Cmaj7" + shape);
 
@@ -381,7 +381,7 @@ TEST_F(VoicingsDlgTest, KeepingAShapeWithOpenStringsOrASlashBassKeepsItWhereItIs
         Find<QCheckBox>(kCHKOpenStrings)->setChecked(std::string(c.name) == "Cmaj7");
         Find<QCheckBox>(kCHKInversions)->setChecked(false);
         List()->setCurrentItem(List()->topLevelItem(0));
-        const QString path = Dlg().OnKeepVoicing();
+        const QString path = Dlg().Voicings().OnKeepVoicing();
         EXPECT_EQ(path.toStdString(), m_Folders.OwnChordDir() + c.file);
         // The voicing on view is now the kept file.
         EXPECT_EQ(Dlg().Document().FilePath(), path);
@@ -474,7 +474,7 @@ TEST_F(VoicingsDlgTest, KeepSaysSoWhenTheOwnFolderCannotBeMade)
     const std::string blocker = m_Folders.Files().Path("data-file");
     { std::ofstream(blocker) << "not a folder"; }
     setenv("XDG_DATA_HOME", blocker.c_str(), 1);
-    EXPECT_TRUE(Dlg().OnKeepVoicing().isEmpty());
+    EXPECT_TRUE(Dlg().Voicings().OnKeepVoicing().isEmpty());
     ASSERT_EQ(m_pPrompt->m_Errors.size(), 1);
     EXPECT_TRUE(m_pPrompt->m_Errors[0].startsWith("The voicing could not be kept in your own chord folder:"));
     EXPECT_TRUE(Dlg().Document().FilePath().isEmpty());

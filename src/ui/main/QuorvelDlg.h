@@ -49,25 +49,22 @@ class CFretboardGrid;
 class CShadeButtonST;
 class QWidget;
 class CWindowPrompt;
-class CVoicingsDlg;
-class CSongDlg;
-struct ChordName;
-struct Voicing;
-class CChordSheet;
 class CChordBrowserView;
 class CPlayBarView;
 class CShapeAttributesView;
-class QPageLayout;
-class QPagedPaintDevice;
-class QPrinter;
-struct DiagramOptions;
-enum class SheetPage;
+class CCopyCommands;
+class CExportCommands;
+class CHelpMenu;
+class CSongCommands;
+class CVoicingCommands;
 // The program's one window: the fretboard grid with its tuning, fret numbers and tab position, and
 // the views around it (ui/views: the chord browser above it, the shape's attributes, the play
 // bar), and the menu.
 //
 // The parts own their state and bind the menu commands that change it (the view state, the
-// settings record, the views); the window runs the rest and wires the parts once (Wire).
+// settings record, the views) or that they run (ui/commands: the exports and printing, the
+// copies, the songs, the voicing finder, the "?" menu); the window runs the rest and wires the
+// parts once (Wire).
 //
 // The controls stand at the positions of the drawn layout (resources/MainTemplate.h); the code
 // moves them itself (LayoutFretArea, OnSize), so no Qt layout manager is used inside the client
@@ -76,18 +73,15 @@ enum class SheetPage;
 //   QuorvelDlgMenu.cpp      menu 129, accelerators 131, command dispatch
 //   QuorvelDlgWiring.cpp    every connection between the window's parts
 //   QuorvelDlgCommands.cpp  edit mode
-//   QuorvelDlgGrid.cpp      filling the grid from the shape, editing it, the tab position
-//   QuorvelDlgTexts.cpp     the language texts of the window
-//   QuorvelDlgHelp.cpp      the "?" menu, the language choice, the file properties
-//   QuorvelDlgCopy.cpp      the three copy commands: the shape on the clipboard as text
+//   QuorvelDlgGrid.cpp      filling the grid from the shape, editing it, the tab position, the
+//                           mirrored views
+//   QuorvelDlgTexts.cpp     the language texts of the window and the language choice
 //   QuorvelDlgStartup.cpp   the start-up sequence
 //   QuorvelDlgFile.cpp      the save prompt, the file commands, the recent list, dropped files
 //   QuorvelDlgChordList.cpp the base-note buttons and the chord list
 //   QuorvelDlgSettings.cpp  taking the settings record at start-up, the font, the language
 //   QuorvelDlgOptions.cpp   the options dialog and taking over what it edited
-//   QuorvelDlgVoicings.cpp  the voicing finder: showing, playing and keeping a found voicing
-//   QuorvelDlgNames.cpp     the names the grid shows and the capo's line
-//   QuorvelDlgDiagrams.cpp  the mirrored views on the grid, the diagram, the chord sheet
+//   QuorvelDlgNames.cpp     the names the grid shows
 //   QuorvelDlgInstrument.cpp the instrument and tuning chosen, and the one on view
 class CQuorvelDlg : public QDialog {
     Q_OBJECT
@@ -141,30 +135,17 @@ public:
     // Client width and height changed (the client area excludes the menu bar).
     void OnSize(int cx, int cy);
 
-    // --- names and the capo (QuorvelDlgNames.cpp)
-    // The first line of the copy texts with a capo on ("Capo 2"); empty without one.
-    std::string CapoLine() const;
-
-    // --- views of the fretboard, the diagram and the chord sheet (QuorvelDlgDiagrams.cpp)
-    // Edit > Export diagram: asks for a file and writes the shape on view to it.
-    void OnExportDiagram();
-    // Writes the shape on view as a diagram, a PNG picture when the file is named so, else SVG;
-    // false when it could not be written (an old file is then left as it was).
-    bool ExportDiagram(const QString& path);
-    // The shape on view as diagram SVG: its live name (the stored one when nothing can be
-    // named), the grid's labels, mirrored in the left-handed view.
-    std::string DiagramOfShape() const;
-    void OnPrintChordSheet();
-    void OnExportChordSheet();
-    // Writes every entry of the chord list as a PDF chord sheet; false when it could not.
-    bool ExportChordSheet(const QString& path);
-    // Asks for the file an export goes to (the filters, the first one chosen, and a suggested
-    // name); empty when the user cancels. Tests answer in place of the dialog.
-    using ExportFileAsker = std::function<QString(const QStringList& filters, const QString& suggested)>;
-    void SetExportFileAsker(ExportFileAsker asker) { m_GetExportFileName = std::move(asker); }
-    // Runs the print dialog on the printer; false when the user cancels. Tests answer in its place.
-    using PrintDialogRunner = std::function<bool(QPrinter& printer)>;
-    void SetPrintDialogRunner(PrintDialogRunner runner) { m_RunPrintDialog = std::move(runner); }
+    // --- the parts that run menu commands of their own (ui/commands)
+    // The diagram and chord sheet exports and printing, with the file and print questions.
+    CExportCommands& Exports() const { return *m_pExports; }
+    // The copies of the shape on view, and the capo's line.
+    CCopyCommands& Copies() const { return *m_pCopies; }
+    // Songs beside the window.
+    CSongCommands& Songs() const { return *m_pSongs; }
+    // The voicing finder.
+    CVoicingCommands& Voicings() const { return *m_pVoicings; }
+    // The "?" menu and the file properties.
+    CHelpMenu& Help() const { return *m_pHelp; }
 
     // --- the instrument (QuorvelDlgInstrument.cpp)
     // View > Instrument: the instrument and tuning dialog; what it chooses is kept in the
@@ -180,23 +161,7 @@ public:
     void ApplyLanguageTexts(const QString& languageFile);
     void OnLanguage();
 
-    // --- help and information (QuorvelDlgHelp.cpp), copies (QuorvelDlgCopy.cpp)
-    void OnUsage();
-    void OnLicense();
-    void OnReadme();
-    void OnCheckUpdate();
-    void ShowNotOpened(const QString& strTarget);
-    void OnInfo();
-    void OnProperties();
     void OnOptions();
-    void OnCopyHorizontally();
-    void OnCopyVertically();
-    void OnCopyAsTabChord();
-    // Edit > Copy as {define}: the shape on view as a song's {define} line, as `quorvel-tool show
-    // --define` writes it.
-    void OnCopyAsDefine();
-    // Puts a copy text on the clipboard, after the capo's line when a capo is on.
-    void CopyTextToClipboard(const std::string& text) const;
 
     // --- file commands
     bool QuerySave();
@@ -233,25 +198,6 @@ public:
 
     // --- playback (its port source is chosen before OnInitDialog; the system's otherwise)
     CPlaybackController& Playback() { return m_Playback; }
-
-    // --- voicing finder (QuorvelDlgVoicings.cpp)
-    // Edit > Find voicings: opens the finder beside the window (made on first use).
-    void OnFindVoicings();
-    CVoicingsDlg* VoicingsDialog() const { return m_pVoicingsDlg; }
-    // Songs: a ChordPro or chords-over-lyrics file shown beside the window (QuorvelDlgSongs.cpp).
-    bool OpenSong(const QString& path);
-    void OnExampleSongs();
-    CSongDlg* SongDialog() const { return m_pSongDlg; }
-    // The song view's Keep {define} chords: the song's {define} shapes kept as chord files of the
-    // user's own folder, as `quorvel-tool song --import-defines` keeps them, and the chord list made
-    // again with them. Answers the files made (none for shapes the list already shows).
-    QStringList KeepSongDefines();
-    // Shows the finder's chosen voicing on the fretboard as a new, unsaved shape; false when
-    // nothing is chosen or the user kept the shape on view (save prompt cancelled).
-    bool ShowChosenVoicing();
-    void OnPlayVoicing(bool chord);
-    // Saves the chosen voicing into the user's own chord folder and lists it; the path, or empty.
-    QString OnKeepVoicing();
 
     // --- settings and language
     void LoadSettings();
@@ -307,16 +253,12 @@ private:
     bool m_bNewTakesChoice = false;
     QStringList m_Arguments;
     FileNameAsker m_GetFileName;
-    ExportFileAsker m_GetExportFileName;
-    PrintDialogRunner m_RunPrintDialog;
     QString m_strRecentPick;
     CChordListController m_ChordList;
 
     QString m_strProgramDir;
     QString m_strStorageDir;
     QString m_strDefaultChordDir;
-    QString m_strLicenseFile;
-    QString m_strReadmeFile;
     QString m_strLanguageFile;
     bool m_bUpdating = false;
 
@@ -335,19 +277,7 @@ private:
     QString m_sTMIDIDeviceChangeFailed;
     QString m_sTNoMIDIDevice;
     QString m_sTPlaybackFailed;
-    QString m_sTBtnOk;
-    QString m_sTCapoLine;
-    QString m_sTSvgFilter;
-    QString m_sTPngFilter;
-    QString m_sTPdfFilter;
-    QString m_sTDiagramNotSaved;
-    QString m_sTSheetNotSaved;
-    QString m_sTSheetNotPrinted;
-    QString m_sTNotOpened;
     QString m_sTSongFilterName;
-    QString m_sTSongNotRead;
-    QString m_sTSongPdfNotSaved;
-    QString m_sTSongNotPrinted;
     QString m_sTInstrumentCaption;
     CInstrumentNames m_InstrumentNames;
 
@@ -382,8 +312,10 @@ private:
     bool IsAccelerator(const QKeyEvent* event) const;
     // The check marks of the commands the parts bound, as the parts have them now.
     void ShowCheckMarks();
-    // QuorvelDlgWiring.cpp: every connection between the parts.
+    // QuorvelDlgWiring.cpp: every connection between the parts, and the parts that run commands
+    // of their own, made with what they need of the window.
     void Wire();
+    void CreateCommandParts();
     // QuorvelDlgGrid.cpp
     // Every view follows the document: a replaced shape fills them all, an edit only what
     // derives from it.
@@ -402,21 +334,7 @@ private:
     // What sounds, named (raised by the capo); and the display of notes that goes with it.
     SoundingNames NamesOfWhatSounds(const ShapeView& view) const;
     NoteDisplay DisplayOfNotes(const SoundingNames* names) const;
-    // QuorvelDlgDiagrams.cpp
     void ApplyFretboardView();
-    DiagramOptions DiagramOptionsOfView() const;
-    QString DiagramName() const;
-    QString AskExportFileName(const QStringList& filters, const QString& suggested);
-    bool RunPrintDialog(QPrinter& printer);
-    // The paper sheets and songbook pages are made on: Letter where US measures are used, else A4.
-    static SheetPage PaperOfLocale();
-    // Runs the print dialog on a portrait printer of that paper (or of the layout given) for the
-    // document named so, then paints on it; false only when painting failed (a cancelled dialog
-    // prints nothing).
-    bool PrintPages(const QString& docName, const std::function<bool(QPagedPaintDevice& device)>& paint,
-                    const QPageLayout* layout = nullptr);
-    QString ChordSheetTitle() const;
-    CChordSheet ChordSheetOfList() const;
     // QuorvelDlgSettings.cpp
     // The window and the grid's cells take the font of the settings.
     void ApplyFont();
@@ -454,28 +372,18 @@ private:
     // The caption's words for the instrument on view; empty for the six-string guitar in
     // standard tuning, which the caption leaves unnamed as it always did.
     QString InstrumentCaptionText() const;
-    // QuorvelDlgVoicings.cpp
-    void UpdateVoicingsTexts();
+    // QuorvelDlgWiring.cpp
     // The open voicing finder and song view voice chords on the instrument and tuning of the
     // shape on view.
     void FollowShapeTuning();
-    // A voicing on the fretboard as a new, unsaved shape (edits on view are asked about first).
-    bool ShowVoicing(const Voicing& voicing, const ChordName& chord);
-    // QuorvelDlgSongs.cpp
-    void UpdateSongTexts();
-    void SaveSongAs();
-    // The song view's PDF… and Print…: its songbook page into the file asked for, or on the printer
-    // the print dialog sets up; a failure is said over the song view.
-    void ExportSongPdf();
-    void PrintSong();
+    // A song named on the command line or dropped opens in the song view.
+    bool OpenSong(const QString& path);
 
     QString m_strProgramDirOverride;
     bool m_bClosed = false;
     CPlaybackController m_Playback;
 
     QWidget* m_pClient = nullptr; // the client area below the menu bar
-    CVoicingsDlg* m_pVoicingsDlg = nullptr; // a child of the window, made on first use
-    CSongDlg* m_pSongDlg = nullptr;         // likewise
     CFretboardGrid* m_pGrid = nullptr;
     QMenuBar* m_pMenuBar = nullptr;
     QMenu* m_pRecentMenu = nullptr;
@@ -490,4 +398,11 @@ private:
     // Every popup of the menu table, in table order (the top-level menus and the submenus).
     std::vector<QMenu*> m_PopupMenus;
     std::shared_ptr<CWindowPrompt> m_pPrompt;
+
+    // The parts that run commands of their own; last, so that they go before what they use.
+    std::unique_ptr<CCopyCommands> m_pCopies;
+    std::unique_ptr<CExportCommands> m_pExports;
+    std::unique_ptr<CVoicingCommands> m_pVoicings;
+    std::unique_ptr<CSongCommands> m_pSongs;
+    std::unique_ptr<CHelpMenu> m_pHelp;
 };

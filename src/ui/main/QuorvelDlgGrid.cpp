@@ -1,5 +1,7 @@
 #include "ui/main/QuorvelDlg.h"
 
+#include "ui/commands/SongCommands.h"
+
 #include "model/NoteSpelling.h"
 #include "ui/views/ChordBrowserView.h"
 #include "ui/views/ShapeAttributesView.h"
@@ -77,8 +79,7 @@ void CQuorvelDlg::OnViewChanged(const ViewStateValue& before)
         ApplyFretboardView();
     if (now.spelling != before.spelling) {
         m_pBrowser->SetSpelling(now.spelling);
-        if (m_pSongDlg)
-            m_pSongDlg->SetSpelling(now.spelling);
+        m_pSongs->FollowSpelling(now.spelling);
         // The name label of a listed entry is the box's own name, spelled anew.
         if (!IsEditMode() && m_pBrowser->ShownEntry() >= 0)
             m_pAttributes->ShowListedName(m_pBrowser->ShownName());
@@ -211,5 +212,11 @@ void CQuorvelDlg::LayoutFretArea()
         adjustSize();
         KeepOnScreen();
     }
+    update();
+}
+
+void CQuorvelDlg::ApplyFretboardView()
+{
+    m_pGrid->SetView(m_ViewState.Value().leftHanded, m_ViewState.Value().flipped);
     update();
 }

@@ -163,59 +163,14 @@ void CQuorvelDlg::OnCommand(int id)
     case ID_MEN_REFRESH:
         Refresh();
         break;
-    case ID_MEN_PROPERTIES:
-        OnProperties();
-        break;
-    case ID_MEN_COPY:
-        OnCopyHorizontally();
-        break;
-    case ID_MEN_COPYVERT:
-        OnCopyVertically();
-        break;
-    case ID_MEN_COPYTABCHORD:
-        OnCopyAsTabChord();
-        break;
-    case ID_MEN_COPYDEFINE:
-        OnCopyAsDefine();
-        break;
     case ID_MEN_LANGUAGE:
         OnLanguage();
-        break;
-    case ID_MEN_USAGE:
-        OnUsage();
-        break;
-    case ID_MEN_LICENSE:
-        OnLicense();
-        break;
-    case ID_MEN_README:
-        OnReadme();
-        break;
-    case ID_MEN_CHECKUPDATE:
-        OnCheckUpdate();
-        break;
-    case ID_MEN_EXAMPLESONGS:
-        OnExampleSongs();
-        break;
-    case ID_MEN_INFO:
-        OnInfo();
         break;
     case ID_MEN_OPTIONS:
         OnOptions();
         break;
-    case ID_MEN_FINDVOICINGS:
-        OnFindVoicings();
-        break;
     case ID_MEN_INSTRUMENT:
         OnInstrument();
-        break;
-    case ID_MEN_EXPORTDIAGRAM:
-        OnExportDiagram();
-        break;
-    case ID_MEN_PRINTSHEET:
-        OnPrintChordSheet();
-        break;
-    case ID_MEN_EXPORTSHEET:
-        OnExportChordSheet();
         break;
     default:
         break;

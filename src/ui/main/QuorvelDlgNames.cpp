@@ -27,10 +27,3 @@ NoteDisplay CQuorvelDlg::DisplayOfNotes(const SoundingNames* names) const
 {
     return {.spelling = GetNoteSpelling(), .capo = GetCapo(), .names = names};
 }
-
-std::string CQuorvelDlg::CapoLine() const
-{
-    if (GetCapo() <= 0)
-        return {};
-    return ToUtf8(m_sTCapoLine.arg(GetCapo()));
-}

@@ -1,5 +1,7 @@
 #include "ui/main/QuorvelDlg.h"
 
+#include "ui/commands/HelpMenu.h"
+
 #include "model/Notes.h"
 #include "model/SongFile.h"
 #include "ui/controls/Utf8Text.h"
@@ -54,10 +56,8 @@ void CQuorvelDlg::OnInitDialog()
     m_ChordList.Library().SetIndexFolder(CChordFolderIndex::DefaultIndexDir());
 
     // The help menu offers the licence and the change list only when they were installed.
-    m_strLicenseFile = m_strProgramDir + QStringLiteral("Quorvel_License.txt");
-    m_strReadmeFile = m_strProgramDir + QStringLiteral("Quorvel_Readme.txt");
-    for (const auto& [file, command] : {std::pair{m_strLicenseFile, int(ID_MEN_LICENSE)},
-                                        std::pair{m_strReadmeFile, int(ID_MEN_README)}}) {
+    for (const auto& [file, command] : {std::pair{m_pHelp->LicenseFile(), int(ID_MEN_LICENSE)},
+                                        std::pair{m_pHelp->ReadmeFile(), int(ID_MEN_README)}}) {
         if (QFileInfo(file).isFile())
             continue;
         if (QAction* action = GetCommand(command)) {
@@ -75,12 +75,6 @@ void CQuorvelDlg::OnInitDialog()
 
     if (!m_GetFileName)
         m_GetFileName = [this](bool save) { return AskChordFileName(save); };
-    if (!m_GetExportFileName)
-        m_GetExportFileName = [this](const QStringList& filters, const QString& suggested) {
-            return AskExportFileName(filters, suggested);
-        };
-    if (!m_RunPrintDialog)
-        m_RunPrintDialog = [this](QPrinter& printer) { return RunPrintDialog(printer); };
     setAcceptDrops(true);
 
     LoadSettings();

@@ -1,6 +1,13 @@
 #include "ui/main/QuorvelDlg.h"
 
+#include "ui/commands/CopyCommands.h"
+#include "ui/commands/ExportCommands.h"
+#include "ui/commands/HelpMenu.h"
+#include "ui/commands/SongCommands.h"
+#include "ui/commands/VoicingCommands.h"
+#include "ui/controls/FontSettings.h"
 #include "ui/controls/Utf8Text.h"
+#include "ui/dialogs/LanguageDlg.h"
 #include "ui/views/ChordBrowserView.h"
 #include "ui/views/PlayBarView.h"
 #include "ui/views/ShapeAttributesView.h"
@@ -16,6 +23,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QMenu>
+#include <QMenuBar>
 #include <QToolButton>
 #include "ui/controls/ShadeButtonST.h"
 #include "ui/main/FretboardGrid.h"
@@ -84,23 +92,33 @@ void CQuorvelDlg::ApplyLanguageTexts(const QString& languageFile)
     m_sTMIDIDeviceChangeFailed = text(FrmMain_m_sTMIDIDeviceChangeFailed);
     m_sTNoMIDIDevice = text(FrmMain_m_sTNoMIDIDevice);
     m_sTPlaybackFailed = text(FrmMain_m_sTPlaybackFailed);
-    m_sTBtnOk = text(FrmMain_m_sTBtnOk);
-    UpdateVoicingsTexts();
-    m_sTCapoLine = text(FrmMain_m_sTCapoLine);
-    m_sTSvgFilter = text(FrmMain_m_sTSvgFilter);
-    m_sTPngFilter = text(FrmMain_m_sTPngFilter);
-    m_sTPdfFilter = text(FrmMain_m_sTPdfFilter);
-    m_sTDiagramNotSaved = text(FrmMain_m_sTDiagramNotSaved);
-    m_sTSheetNotSaved = text(FrmMain_m_sTSheetNotSaved);
-    m_sTSheetNotPrinted = text(FrmMain_m_sTSheetNotPrinted);
-    m_sTNotOpened = text(FrmMain_m_sTNotOpened);
+    m_pVoicings->ApplyTexts(text);
+    m_pCopies->ApplyTexts(text);
+    m_pExports->ApplyTexts(text);
+    m_pHelp->ApplyTexts(text);
     m_sTSongFilterName = text(FrmMain_m_sTSongFilterName);
-    m_sTSongNotRead = text(FrmMain_m_sTSongNotRead);
-    m_sTSongPdfNotSaved = text(FrmMain_m_sTSongPdfNotSaved);
-    m_sTSongNotPrinted = text(FrmMain_m_sTSongNotPrinted);
     m_sTInstrumentCaption = text(FrmMain_m_sTInstrumentCaption);
     m_InstrumentNames.Load(language);
     UpdateCaption();
-    UpdateSongTexts();
+    m_pSongs->ApplyTexts(text);
     m_pAttributes->ApplyTexts(text);
+}
+
+void CQuorvelDlg::OnLanguage()
+{
+    // Owned by the window so that it stays above it; the dialog changes nothing unless confirmed.
+    CLanguageDlg dialog(this);
+    QString resultFile = m_strLanguageFile;
+    QString resultName = FromUtf8(Settings().m_strLanguageName);
+    dialog.SetLanguageInfo(resultFile, resultName, m_strProgramDir + QStringLiteral("Quorvel_Languages.ini"),
+                           m_strProgramDir, &resultFile, &resultName);
+    if (dialog.RunModal(m_pFontSettings.get()) == QDialog::Rejected)
+        return;
+    ApplyLanguageTexts(resultFile);
+    m_Settings.Change([&resultName](CProgramSettings& settings) {
+        settings.m_strLanguageName = ToUtf8(resultName);
+        settings.m_bLanguageUnset = false;
+    });
+    update();
+    m_pMenuBar->update();
 }

@@ -1,6 +1,11 @@
 #include "ui/main/QuorvelDlg.h"
 
 #include "resources/CommandIds.h"
+#include "ui/commands/CopyCommands.h"
+#include "ui/commands/ExportCommands.h"
+#include "ui/commands/HelpMenu.h"
+#include "ui/commands/SongCommands.h"
+#include "ui/commands/VoicingCommands.h"
 #include "ui/controls/ShadeButtonST.h"
 #include "ui/main/FretboardGrid.h"
 #include "ui/main/WindowPrompt.h"
@@ -22,6 +27,12 @@ void CQuorvelDlg::Wire()
     m_Settings.BindCommands(m_Bindings);
     m_pAttributes->BindCommands(m_Bindings);
     m_pPlayBar->BindCommands(m_Bindings);
+    CreateCommandParts();
+    m_pCopies->BindCommands(m_Bindings);
+    m_pExports->BindCommands(m_Bindings);
+    m_pVoicings->BindCommands(m_Bindings);
+    m_pSongs->BindCommands(m_Bindings);
+    m_pHelp->BindCommands(m_Bindings);
 
     // The fretboard and the attribute fields: the user's edits of the shape and the view.
     connect(m_pGrid, &CFretboardGrid::markEdited, this, &CQuorvelDlg::OnMarkEdited);
@@ -83,4 +94,58 @@ void CQuorvelDlg::Wire()
                                                                                        : m_sTMIDIDeviceChangeFailed;
         Prompt().ShowError(this, m_sTError, text);
     });
+}
+
+void CQuorvelDlg::CreateCommandParts()
+{
+    const CommandHost host {
+        .owner = this,
+        .prompt = [this]() -> CWindowPrompt& { return Prompt(); },
+        .fontSettings = [this] { return m_pFontSettings.get(); },
+        .languageFile = [this] { return m_strLanguageFile; },
+        .programDir = [this] { return m_strProgramDir; },
+    };
+    // Keeping a chord lists every entry of the folders and filter the settings have now.
+    const auto listEverything = [this] {
+        ApplyChordListSettings();
+        return m_ChordList.ListEverything();
+    };
+    m_pCopies = std::make_unique<CCopyCommands>(m_Document, m_ViewState);
+    m_pExports = std::make_unique<CExportCommands>(
+        host, CExportCommands::Sources {.document = m_Document,
+                                        .viewState = m_ViewState,
+                                        .settings = m_Settings,
+                                        .chordList = m_ChordList,
+                                        .attributes = *m_pAttributes,
+                                        .copies = *m_pCopies,
+                                        .chordFolder = [this] { return ChordFolder(); }});
+    // A voicing on view goes through the save prompt and leaves no entry of the list on view.
+    m_pVoicings = std::make_unique<CVoicingCommands>(
+        host, m_Document, m_ViewState, m_Settings, m_Playback,
+        CVoicingCommands::Hooks {.querySave = [this] { return QuerySave(); },
+                                 .shownUnsaved =
+                                     [this] {
+                                         m_pBrowser->ShowEntry(-1);
+                                         m_nEntryBeforeEditing = -1;
+                                     },
+                                 .listEverything = listEverything,
+                                 .rebuildList = [this](const QString& name) { UpdateChordList(name, false); }});
+    m_pSongs = std::make_unique<CSongCommands>(
+        host, m_Document, m_ViewState, m_Settings, *m_pExports, *m_pVoicings,
+        CSongCommands::Hooks {.runCommand = [this](int id) { OnCommand(id); },
+                              .listEverything = listEverything,
+                              .rebuildList =
+                                  [this] { UpdateChordList(m_pBrowser->RawName(m_pBrowser->ShownEntry()), false); }});
+    m_pHelp = std::make_unique<CHelpMenu>(host, m_Document);
+}
+
+void CQuorvelDlg::FollowShapeTuning()
+{
+    m_pVoicings->FollowShapeTuning();
+    m_pSongs->FollowShapeTuning();
+}
+
+bool CQuorvelDlg::OpenSong(const QString& path)
+{
+    return m_pSongs->OpenSong(path);
 }

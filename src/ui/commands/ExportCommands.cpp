@@ -1,25 +1,29 @@
-#include "ui/main/QuorvelDlg.h"
-#include "ui/views/ShapeAttributesView.h"
+#include "ui/commands/ExportCommands.h"
 
 #include "library/ChordListDiagrams.h"
 #include "model/DiagramWriter.h"
 #include "render/ChordSheet.h"
 #include "render/DiagramRenderer.h"
+#include "render/SheetPaper.h"
 #include "resources/CommandIds.h"
+#include "ui/commands/CopyCommands.h"
+#include "ui/controllers/ChordListController.h"
+#include "ui/controls/CommandBindings.h"
 #include "ui/controls/Utf8Text.h"
-#include "util/AtomicFileWriter.h"
-#include "ui/main/FretboardGrid.h"
+#include "ui/document/SettingsRecord.h"
+#include "ui/document/ShapeDocument.h"
+#include "ui/document/ViewState.h"
 #include "ui/main/WindowPrompt.h"
+#include "ui/views/ShapeAttributesView.h"
+#include "util/AtomicFileWriter.h"
 
 #include <QFileDialog>
-#include <QLocale>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPrintDialog>
 #include <QPrinter>
 
 namespace {
-
 
 // The suffix a file-dialog filter such as "PNG picture (*.png)" stands for.
 QString FilterSuffix(const QString& filter)
@@ -37,16 +41,39 @@ QString SuggestedFileName(QString name, const QString& fallback, const QString& 
 
 } // namespace
 
-void CQuorvelDlg::ApplyFretboardView()
+CExportCommands::CExportCommands(CommandHost host, Sources sources)
+    : m_Host(std::move(host)), m_Sources(std::move(sources)),
+      m_GetExportFileName([this](const QStringList& filters, const QString& suggested) {
+          return AskWithFileDialog(filters, suggested);
+      }),
+      m_RunPrintDialog([this](QPrinter& printer) { return RunPrintDialog(printer); })
 {
-    m_pGrid->SetView(m_ViewState.Value().leftHanded, m_ViewState.Value().flipped);
-    update();
 }
 
-DiagramOptions CQuorvelDlg::DiagramOptionsOfView() const
+void CExportCommands::BindCommands(CCommandBindings& commands)
 {
+    commands.Bind(ID_MEN_EXPORTDIAGRAM, [this] { OnExportDiagram(); });
+    commands.Bind(ID_MEN_PRINTSHEET, [this] { OnPrintChordSheet(); });
+    commands.Bind(ID_MEN_EXPORTSHEET, [this] { OnExportChordSheet(); });
+}
+
+void CExportCommands::ApplyTexts(const CommandTextOf& text)
+{
+    using enum ELanguageText;
+    m_sTError = text(FrmMain_m_sTError);
+    m_sTSvgFilter = text(FrmMain_m_sTSvgFilter);
+    m_sTPngFilter = text(FrmMain_m_sTPngFilter);
+    m_sTPdfFilter = text(FrmMain_m_sTPdfFilter);
+    m_sTDiagramNotSaved = text(FrmMain_m_sTDiagramNotSaved);
+    m_sTSheetNotSaved = text(FrmMain_m_sTSheetNotSaved);
+    m_sTSheetNotPrinted = text(FrmMain_m_sTSheetNotPrinted);
+}
+
+DiagramOptions CExportCommands::DiagramOptionsOfView() const
+{
+    const ViewStateValue& view = m_Sources.viewState.Value();
     DiagramOptions options;
-    switch (m_ViewState.Value().NoteLabel()) {
+    switch (view.NoteLabel()) {
     case ShapeView::NoteLabel::Interval:
         options.labels = DiagramLabels::Intervals;
         break;
@@ -58,64 +85,58 @@ DiagramOptions CQuorvelDlg::DiagramOptionsOfView() const
         options.labels = DiagramLabels::Fingers;
         break;
     }
-    options.leftHanded = m_ViewState.Value().leftHanded;
+    options.leftHanded = view.leftHanded;
     return options;
 }
 
-QString CQuorvelDlg::DiagramName() const
+QString CExportCommands::DiagramName() const
 {
     // What the marks sound is the name the user sees beside the grid; a shape that cannot be
     // named keeps the name it was stored under.
-    const QString found = m_pAttributes->FoundNames().value(0);
-    return found.isEmpty() ? FromUtf8(CDiagramWriter::ShapeName(m_Document.Shape())) : found;
+    const QString found = m_Sources.attributes.FoundNames().value(0);
+    return found.isEmpty() ? FromUtf8(CDiagramWriter::ShapeName(m_Sources.document.Shape())) : found;
 }
 
-std::string CQuorvelDlg::DiagramOfShape() const
+std::string CExportCommands::DiagramOfShape() const
 {
     // The capo on view is drawn and named under the diagram, the shape as fingered, as the
     // command line's diagram --capo does: G with a capo on 2 is not a plain G.
     DiagramOptions options = DiagramOptionsOfView();
-    options.capo = GetCapo();
-    options.capoText = CapoLine();
-    return CDiagramWriter::Write(m_Document.View(), ToUtf8(DiagramName()), options);
+    options.capo = m_Sources.viewState.Value().capo;
+    options.capoText = m_Sources.copies.CapoLine();
+    return CDiagramWriter::Write(m_Sources.document.View(), ToUtf8(DiagramName()), options);
 }
 
-QString CQuorvelDlg::AskExportFileName(const QStringList& filters, const QString& suggested)
+QString CExportCommands::AskWithFileDialog(const QStringList& filters, const QString& suggested) const
 {
-    QFileDialog dialog(this);
+    QFileDialog dialog(m_Host.owner);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setNameFilters(filters);
     // A name typed without a suffix takes the one of the filter chosen.
     dialog.setDefaultSuffix(FilterSuffix(filters.value(0)));
-    connect(&dialog, &QFileDialog::filterSelected, &dialog,
-            [&dialog](const QString& filter) { dialog.setDefaultSuffix(FilterSuffix(filter)); });
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
+                     [&dialog](const QString& filter) { dialog.setDefaultSuffix(FilterSuffix(filter)); });
     dialog.selectFile(suggested);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
     return dialog.selectedFiles().front();
 }
 
-bool CQuorvelDlg::RunPrintDialog(QPrinter& printer)
+bool CExportCommands::RunPrintDialog(QPrinter& printer) const
 {
-    QPrintDialog dialog(&printer, this);
+    QPrintDialog dialog(&printer, m_Host.owner);
     return dialog.exec() == QDialog::Accepted;
 }
 
-SheetPage CQuorvelDlg::PaperOfLocale()
-{
-    // Sheets follow the paper of the user's country.
-    return QLocale().measurementSystem() == QLocale::ImperialUSSystem ? SheetPage::Letter : SheetPage::A4;
-}
-
-bool CQuorvelDlg::PrintPages(const QString& docName, const std::function<bool(QPagedPaintDevice& device)>& paint,
-                             const QPageLayout* layout)
+bool CExportCommands::PrintPages(const QString& docName, const std::function<bool(QPagedPaintDevice& device)>& paint,
+                                 const QPageLayout* layout) const
 {
     QPrinter printer(QPrinter::HighResolution);
     if (layout != nullptr) {
         printer.setPageLayout(*layout);
     } else {
-        printer.setPageSize(QPageSize(PaperOfLocale() == SheetPage::Letter ? QPageSize::Letter : QPageSize::A4));
+        printer.setPageSize(PageSizeOf(PaperOfLocale()));
         printer.setPageOrientation(QPageLayout::Portrait);
     }
     printer.setDocName(docName);
@@ -124,7 +145,7 @@ bool CQuorvelDlg::PrintPages(const QString& docName, const std::function<bool(QP
     return paint(printer);
 }
 
-void CQuorvelDlg::OnExportDiagram()
+void CExportCommands::OnExportDiagram()
 {
     const QString path = m_GetExportFileName(
         {m_sTSvgFilter, m_sTPngFilter},
@@ -132,10 +153,10 @@ void CQuorvelDlg::OnExportDiagram()
     if (path.isEmpty())
         return;
     if (!ExportDiagram(path))
-        Prompt().ShowError(this, m_sTError, QStringLiteral("%1\n\n%2").arg(path, m_sTDiagramNotSaved));
+        m_Host.prompt().ShowError(m_Host.owner, m_sTError, QStringLiteral("%1\n\n%2").arg(path, m_sTDiagramNotSaved));
 }
 
-bool CQuorvelDlg::ExportDiagram(const QString& path)
+bool CExportCommands::ExportDiagram(const QString& path) const
 {
     const std::string svg = DiagramOfShape();
     // The suffix decides the form; anything but a PNG is written as the SVG text itself.
@@ -146,37 +167,37 @@ bool CQuorvelDlg::ExportDiagram(const QString& path)
     return WriteFileAtomically(ToUtf8(path), svg);
 }
 
-QString CQuorvelDlg::ChordSheetTitle() const
+QString CExportCommands::ChordSheetTitle() const
 {
     // The folder the list comes from, and the base note it is narrowed to, as on the command line.
-    return FromUtf8(::ChordSheetTitle(ChordFolder(), Settings().m_strBaseNote));
+    return FromUtf8(::ChordSheetTitle(m_Sources.chordFolder(), m_Sources.settings.Value().m_strBaseNote));
 }
 
-CChordSheet CQuorvelDlg::ChordSheetOfList() const
+CChordSheet CExportCommands::ChordSheetOfList() const
 {
     // Every entry the chord box lists, in its order, drawn as the grid shows shapes.
-    return CChordSheet(ChordListDiagrams(m_ChordList.Entries(), m_ChordList.Order(), Settings().m_nCharset,
-                                         DiagramOptionsOfView()),
+    return CChordSheet(ChordListDiagrams(m_Sources.chordList.Entries(), m_Sources.chordList.Order(),
+                                         m_Sources.settings.Value().m_nCharset, DiagramOptionsOfView()),
                        ToUtf8(ChordSheetTitle()));
 }
 
-void CQuorvelDlg::OnPrintChordSheet()
+void CExportCommands::OnPrintChordSheet()
 {
     if (!PrintPages(ChordSheetTitle(), [this](QPagedPaintDevice& device) { return ChordSheetOfList().Paint(device); }))
-        Prompt().ShowError(this, m_sTError, m_sTSheetNotPrinted);
+        m_Host.prompt().ShowError(m_Host.owner, m_sTError, m_sTSheetNotPrinted);
 }
 
-void CQuorvelDlg::OnExportChordSheet()
+void CExportCommands::OnExportChordSheet()
 {
     const QString path = m_GetExportFileName(
         {m_sTPdfFilter}, SuggestedFileName(ChordSheetTitle(), QStringLiteral("chords"), QStringLiteral(".pdf")));
     if (path.isEmpty())
         return;
     if (!ExportChordSheet(path))
-        Prompt().ShowError(this, m_sTError, QStringLiteral("%1\n\n%2").arg(path, m_sTSheetNotSaved));
+        m_Host.prompt().ShowError(m_Host.owner, m_sTError, QStringLiteral("%1\n\n%2").arg(path, m_sTSheetNotSaved));
 }
 
-bool CQuorvelDlg::ExportChordSheet(const QString& path)
+bool CExportCommands::ExportChordSheet(const QString& path) const
 {
     const std::string pdf = ChordSheetOfList().RenderPdf(PaperOfLocale());
     return !pdf.empty() && WriteFileAtomically(ToUtf8(path), pdf);
