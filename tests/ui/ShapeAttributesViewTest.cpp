@@ -20,17 +20,6 @@
 
 namespace {
 
-// A minor with its open A and E strings.
-CChordShape AMinor()
-{
-    CChordShape shape;
-    for (const auto& [string, fret, text] : {std::tuple{0, 0, "0"}, {1, 1, "1"}, {2, 2, "3"}, {3, 2, "2"}, {4, 0, "0"}})
-        shape.SetMark(string, fret, text);
-    shape.SetChordName("Am");
-    shape.SetStoredBaseNoteName("A");
-    return shape;
-}
-
 // The view alone on a client area with a document and a view state, placed as the window
 // places it (each control at its drawn place less the view's corner), in the built-in English.
 class ShapeAttributesViewTest : public ::testing::Test {

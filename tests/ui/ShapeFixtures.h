@@ -2,6 +2,8 @@
 
 #include "model/ChordShape.h"
 
+#include <tuple>
+
 // A moveable A-shape barre stored at A (frets 0 and 2), as the library keeps them: the shape the
 // document and view tests move to other base notes.
 inline CChordShape MoveableAShape()
@@ -14,5 +16,16 @@ inline CChordShape MoveableAShape()
     shape.SetBaseNote(-1);
     shape.SetMoveable(true);
     shape.SetChordName("(A shape)");
+    return shape;
+}
+
+// A minor with its open A and E strings.
+inline CChordShape AMinor()
+{
+    CChordShape shape;
+    for (const auto& [string, fret, text] : {std::tuple{0, 0, "0"}, {1, 1, "1"}, {2, 2, "3"}, {3, 2, "2"}, {4, 0, "0"}})
+        shape.SetMark(string, fret, text);
+    shape.SetChordName("Am");
+    shape.SetStoredBaseNoteName("A");
     return shape;
 }
