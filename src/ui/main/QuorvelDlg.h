@@ -376,7 +376,7 @@ private:
     // The open voicing finder and song view voice chords on the instrument and tuning of the
     // shape on view.
     void FollowShapeTuning();
-    // A song named on the command line or dropped opens in the song view.
+    // A song file opened (File > Open, the command line, a drop) opens in the song view.
     bool OpenSong(const QString& path);
 
     QString m_strProgramDirOverride;
