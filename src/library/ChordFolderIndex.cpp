@@ -12,7 +12,9 @@
 namespace fs = std::filesystem;
 
 // Layout, all numbers little-endian:
-//   "QVCIDX\r\n", version u32, charset i32, folder (u32 length + bytes), record count u32,
+//   "QVCIDX\r\n", version u32, charset i32, folder (u32 length + bytes),
+//   folder stamp: size u64, modified i64, changed i64, inode u64 (all zero for none),
+//   record count u32,
 //   per record: name (u32 + bytes), size u64, modified i64, changed i64, inode u64,
 //               flags u8 (1 valid, 2 moveable, 4 scale), difficulty i32,
 //               chord name (u32 + bytes), stored base note (u32 + bytes), instrument id (u32 + bytes),
@@ -137,9 +139,10 @@ std::string CChordFolderIndex::IndexFilePath(const std::string& strIndexDir, con
     return strDir + name;
 }
 
-std::string CChordFolderIndex::Build(const std::string& strFolder, int nCharset, const std::vector<Record>& records,
-                                     const std::vector<std::uint32_t>& order)
+std::string CChordFolderIndex::Build(const std::string& strFolder, int nCharset, const Contents& contents)
 {
+    const std::vector<Record>& records = contents.records;
+    const std::vector<std::uint32_t>& order = contents.order;
     std::string out;
     out.reserve(64 + records.size() * 96 + order.size() * 4);
     Writer write(out);
@@ -147,6 +150,10 @@ std::string CChordFolderIndex::Build(const std::string& strFolder, int nCharset,
     write.Number(kVersion);
     write.Number(static_cast<std::int32_t>(nCharset));
     write.Text(NormalFolder(strFolder));
+    write.Number(contents.folderStamp.nSize);
+    write.Number(contents.folderStamp.nModifiedNs);
+    write.Number(contents.folderStamp.nChangedNs);
+    write.Number(contents.folderStamp.nInode);
     write.Number(static_cast<std::uint32_t>(records.size()));
     for (const Record& record : records) {
         const ChordFileFacts& facts = record.facts;
@@ -169,11 +176,11 @@ std::string CChordFolderIndex::Build(const std::string& strFolder, int nCharset,
     return out;
 }
 
-bool CChordFolderIndex::Parse(std::string_view bytes, const std::string& strFolder, int nCharset,
-                              std::vector<Record>& records, std::vector<std::uint32_t>& order)
+bool CChordFolderIndex::Parse(std::string_view bytes, const std::string& strFolder, int nCharset, Contents& contents)
 {
-    records.clear();
-    order.clear();
+    contents = Contents();
+    std::vector<Record>& records = contents.records;
+    std::vector<std::uint32_t>& order = contents.order;
     if (bytes.size() < kMagic.size() + 8 || bytes.substr(0, kMagic.size()) != kMagic)
         return false;
     const std::string_view body = bytes.substr(0, bytes.size() - 8);
@@ -187,8 +194,11 @@ bool CChordFolderIndex::Parse(std::string_view bytes, const std::string& strFold
     std::int32_t charset = 0;
     std::string strIndexFolder;
     std::uint32_t count = 0;
+    FileStamp folderStamp;
     if (!read.Number(version) || version != kVersion || !read.Number(charset) || charset != nCharset ||
-        !read.Text(strIndexFolder) || strIndexFolder != NormalFolder(strFolder) || !read.Number(count) ||
+        !read.Text(strIndexFolder) || strIndexFolder != NormalFolder(strFolder) ||
+        !read.Number(folderStamp.nSize) || !read.Number(folderStamp.nModifiedNs) ||
+        !read.Number(folderStamp.nChangedNs) || !read.Number(folderStamp.nInode) || !read.Number(count) ||
         count > read.Left() / kMinRecordBytes)
         return false;
     records.resize(count);
@@ -221,25 +231,25 @@ bool CChordFolderIndex::Parse(std::string_view bytes, const std::string& strFold
     order.resize(orderCount);
     for (std::uint32_t& code : order)
         read.Number(code);
+    contents.folderStamp = folderStamp;
     return true;
 }
 
 bool CChordFolderIndex::Load(const std::string& strIndexFile, const std::string& strFolder, int nCharset,
-                             std::vector<Record>& records, std::vector<std::uint32_t>& order)
+                             Contents& contents)
 {
-    records.clear();
-    order.clear();
+    contents = Contents();
     std::string bytes;
     FileStamp stamp;
     if (!ReadFileWithStamp(strIndexFile, bytes, stamp, kMaxIndexBytes))
         return false;
-    return Parse(bytes, strFolder, nCharset, records, order);
+    return Parse(bytes, strFolder, nCharset, contents);
 }
 
 bool CChordFolderIndex::Save(const std::string& strIndexFile, const std::string& strFolder, int nCharset,
-                             const std::vector<Record>& records, const std::vector<std::uint32_t>& order)
+                             const Contents& contents)
 {
     std::error_code error;
     fs::create_directories(PathFromUtf8(strIndexFile).parent_path(), error);
-    return WriteFileAtomically(strIndexFile, Build(strFolder, nCharset, records, order));
+    return WriteFileAtomically(strIndexFile, Build(strFolder, nCharset, contents));
 }

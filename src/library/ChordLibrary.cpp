@@ -90,31 +90,33 @@ void ParseFacts(std::string_view bytes, CChordShape& shape, ChordFileFacts& fact
 
 // A folder's index, loaded and checked against the files while the folder is listed: the thread
 // that loads it goes on to look at the status of every file it names, and the building thread
-// joins in once its listing is done. Checking needs only the names the index holds, and a status
-// query costs as much as listing a name, so a new process's first list takes the time of the
-// larger of the two rather than of both.
+// joins in once its listing is done (or at once, when the folder has not changed since the index
+// was written and need not be listed). Checking needs only the names the index holds, and a
+// status query costs as much as listing a name, so a new process's first list takes the time of
+// the larger of the two rather than of both.
 class IndexCheck {
 public:
     // Loads the index and checks the stamps of its files (on the loading thread).
     void LoadAndCheck(const std::string& strIndexFile, const std::string& strFolder, int nCharset,
                       const CFolderHandle& folder)
     {
-        m_bLoaded = CChordFolderIndex::Load(strIndexFile, strFolder, nCharset, m_Records, m_Order);
-        m_Unchanged.assign(m_Records.size(), 0);
+        m_bLoaded = CChordFolderIndex::Load(strIndexFile, strFolder, nCharset, m_Contents);
+        m_Unchanged.assign(m_Contents.records.size(), 0);
         m_bReady.store(true);
         m_bReady.notify_all();
         CheckStamps(folder);
     }
+    // Waits until the index is loaded (or found missing or unusable).
+    void WaitLoaded() const { m_bReady.wait(false); }
     // Takes a share of the checking once the index is loaded (on the building thread).
     void HelpCheck(const CFolderHandle& folder)
     {
-        m_bReady.wait(false);
+        WaitLoaded();
         CheckStamps(folder);
     }
 
     bool Loaded() const { return m_bLoaded; }
-    std::vector<CChordFolderIndex::Record>& Records() { return m_Records; }
-    std::vector<std::uint32_t>& Order() { return m_Order; }
+    CChordFolderIndex::Contents& Contents() { return m_Contents; }
     // Per record: its file had the recorded stamp when it was checked (bytes, not bits: two
     // threads write them).
     std::vector<std::uint8_t>& Unchanged() { return m_Unchanged; }
@@ -122,14 +124,14 @@ public:
 private:
     void CheckStamps(const CFolderHandle& folder)
     {
-        TakeTurns(m_nNext, m_Records.size(), [&](std::size_t i) {
+        TakeTurns(m_nNext, m_Contents.records.size(), [&](std::size_t i) {
             FileStamp stamp;
-            m_Unchanged[i] = folder.GetStamp(m_Records[i].strName, stamp) && stamp == m_Records[i].facts.stamp;
+            m_Unchanged[i] =
+                folder.GetStamp(m_Contents.records[i].strName, stamp) && stamp == m_Contents.records[i].facts.stamp;
         });
     }
 
-    std::vector<CChordFolderIndex::Record> m_Records;
-    std::vector<std::uint32_t> m_Order;
+    CChordFolderIndex::Contents m_Contents;
     std::vector<std::uint8_t> m_Unchanged;
     bool m_bLoaded = false;
     std::atomic<bool> m_bReady{false};
@@ -207,25 +209,34 @@ void CChordLibrary::ExamineFiles(const CFolderHandle& folder, const std::vector<
     }
 }
 
-void CChordLibrary::UseIndex(bool bLoaded, Records&& records, std::vector<std::uint32_t>&& order, int nCharset)
+void CChordLibrary::UseIndex(bool bLoaded, CChordFolderIndex::Contents&& contents, int nCharset)
 {
-    if (!bLoaded || !IsFullOrderOf(order, records)) {
+    if (!bLoaded || !IsFullOrderOf(contents.order, contents.records)) {
         // Missing, damaged, foreign or old: built anew from the files.
         m_bIndexStale = true;
         return;
     }
     // The index is looked at only for a folder new to this object, whose cache is still empty.
-    m_Cache = std::move(records);
-    m_FullOrder = std::move(order);
+    m_Cache = std::move(contents.records);
+    m_FullOrder = std::move(contents.order);
+    m_FolderStampOnDisk = contents.folderStamp;
     m_nIndexCharset = nCharset;
     m_LastBuild.bIndexUsed = true;
 }
 
-void CChordLibrary::SaveIndex(int nCharset)
+std::size_t CChordLibrary::TrustedCount(int nCharset) const
+{
+    return static_cast<std::size_t>(std::count_if(m_Cache.begin(), m_Cache.end(), [nCharset](const auto& record) {
+        return record.facts.bTrusted && record.facts.nCharset == nCharset;
+    }));
+}
+
+void CChordLibrary::SaveIndex(int nCharset, std::size_t nListed)
 {
     // Readings of another charset or of files that had not settled are left to the next run. The
     // cache is in name order already, so the same folder always gives the same index.
-    Records records;
+    CChordFolderIndex::Contents contents;
+    Records& records = contents.records;
     records.reserve(m_Cache.size());
     for (const auto& record : m_Cache) {
         if (record.facts.bTrusted && record.facts.nCharset == nCharset)
@@ -235,12 +246,17 @@ void CChordLibrary::SaveIndex(int nCharset)
     const bool bWholeCache = records.size() == m_Cache.size();
     if (bWholeCache && m_FullOrder.empty())
         m_FullOrder = SortFullList(m_Cache, m_strCacheFolder);
-    const std::vector<std::uint32_t> order = bWholeCache ? m_FullOrder : SortFullList(records, m_strCacheFolder);
-    m_LastBuild.bIndexWritten =
-        CChordFolderIndex::Save(CChordFolderIndex::IndexFilePath(m_strIndexDir, m_strCacheFolder), m_strCacheFolder,
-                                nCharset, records, order);
-    m_nIndexCharset = nCharset;
-    // An index that could not be written is tried again after the next build that reads files.
+    contents.order = bWholeCache ? m_FullOrder : SortFullList(records, m_strCacheFolder);
+    // Only an index that names every file listed may stand in for the listing.
+    if (records.size() == nListed)
+        contents.folderStamp = m_ListedFolderStamp;
+    m_LastBuild.bIndexWritten = CChordFolderIndex::Save(CChordFolderIndex::IndexFilePath(m_strIndexDir, m_strCacheFolder),
+                                                        m_strCacheFolder, nCharset, contents);
+    if (m_LastBuild.bIndexWritten) {
+        m_nIndexCharset = nCharset;
+        m_FolderStampOnDisk = contents.folderStamp;
+    }
+    // An index that could not be written is tried again after the next build.
     m_bIndexStale = !m_LastBuild.bIndexWritten;
 }
 
@@ -272,6 +288,13 @@ std::vector<ChordListEntry> CChordLibrary::BuildList(const std::string& strFolde
     }
     m_bSkipIndex = false;
     const CFolderHandle folder(FolderPrefix(strFolder));
+    // The folder's own stamp, taken before it is listed, so that a name added or removed after
+    // this moment gives it another. A folder changed within the settling time may yet change
+    // again within the same clock tick and keep its stamp: its stamp is not kept.
+    FileStamp folderStamp;
+    if (!folder.GetOwnStamp(folderStamp) || folderStamp.LastChangeNs() >= FileStampNowNs() - m_nSettleNs)
+        folderStamp = FileStamp();
+    m_ListedFolderStamp = folderStamp;
     // On a folder's first build its index is read, and its files checked, while the folder is
     // listed: neither needs the other.
     IndexCheck index;
@@ -288,15 +311,30 @@ std::vector<ChordListEntry> CChordLibrary::BuildList(const std::string& strFolde
     }
 
     // Names only, in byte order: the status of each file is looked at by the threads that read
-    // them, through the folder's own handle.
-    CFileFinderOptions options;
-    options.m_strStartFolder = strFolder;
-    options.m_strExtensionFilter = ".vquor";
-    options.m_bFileStatus = false;
-    CFileFinder finder;
-    finder.SetOptions(options);
+    // them, through the folder's own handle. A folder that still has the stamp its index recorded
+    // holds the index's names: no name was added, removed or renamed since.
     std::vector<std::string> names;
-    const bool bListed = finder.ListNames(names);
+    bool bListed = false;
+    if (bLoadIndex && folderStamp != FileStamp()) {
+        index.WaitLoaded();
+        const CChordFolderIndex::Contents& contents = index.Contents();
+        if (index.Loaded() && contents.folderStamp == folderStamp) {
+            names.reserve(contents.records.size());
+            for (const auto& record : contents.records)
+                names.push_back(record.strName);
+            bListed = true;
+        }
+    }
+    if (!bListed) {
+        CFileFinderOptions options;
+        options.m_strStartFolder = strFolder;
+        options.m_strExtensionFilter = ".vquor";
+        options.m_bFileStatus = false;
+        CFileFinder finder;
+        finder.SetOptions(options);
+        bListed = finder.ListNames(names);
+        m_LastBuild.bFolderListed = true;
+    }
     m_LastBuild.nFiles = names.size();
     std::vector<std::uint8_t> unchanged;
     if (bLoadIndex) {
@@ -304,8 +342,9 @@ std::vector<ChordListEntry> CChordLibrary::BuildList(const std::string& strFolde
             index.HelpCheck(folder);
             indexReader.join();
         }
-        UseIndex(index.Loaded(), std::move(index.Records()), std::move(index.Order()), nCharset);
-        if (index.Loaded())
+        const bool bLoaded = index.Loaded();
+        UseIndex(bLoaded, std::move(index.Contents()), nCharset);
+        if (bLoaded)
             unchanged = std::move(index.Unchanged());
     }
 
@@ -368,9 +407,13 @@ std::vector<ChordListEntry> CChordLibrary::BuildList(const std::string& strFolde
         *pOrder = ListOrder(entries, firstRows, bFullList && bOneInstrument, nFrom, nTo);
     }
 
+    // An index without the folder's present stamp is written again once it can name every file,
+    // so that the next process need not list the folder.
+    if (folderStamp != FileStamp() && m_FolderStampOnDisk != folderStamp && TrustedCount(nCharset) == names.size())
+        m_bIndexStale = true;
     // A folder that cannot be listed gets no index.
     if (bListed && !m_strIndexDir.empty() && (bChanged || m_bIndexStale || m_nIndexCharset != nCharset))
-        SaveIndex(nCharset);
+        SaveIndex(nCharset, names.size());
     return entries;
 }
 

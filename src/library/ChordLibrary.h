@@ -121,6 +121,7 @@ public:
         size_t nRead = 0;         // opened and read; the others were known from the cache
         bool bIndexUsed = false;  // the folder's index was loaded for this build
         bool bIndexWritten = false;
+        bool bFolderListed = false;  // the folder was listed; false when its index named its files
     };
     const BuildCounts& LastBuild() const { return m_LastBuild; }
 
@@ -145,8 +146,11 @@ private:
                                                    std::vector<int>& firstRows);
     // Takes over the records of the folder's index, and the order it keeps, when it could be
     // loaded and the order is the order of its records.
-    void UseIndex(bool bLoaded, Records&& records, std::vector<std::uint32_t>&& order, int nCharset);
-    void SaveIndex(int nCharset);
+    void UseIndex(bool bLoaded, CChordFolderIndex::Contents&& contents, int nCharset);
+    // How many readings of m_Cache are settled readings in nCharset, the ones an index keeps.
+    std::size_t TrustedCount(int nCharset) const;
+    // Writes the index of the folder, of which nListed files were found in this build.
+    void SaveIndex(int nCharset, std::size_t nListed);
     static constexpr std::size_t kNotCached = static_cast<std::size_t>(-1);
 
     // The full list of a folder holds every entry of its valid files, at every base note, with no
@@ -180,6 +184,8 @@ private:
     std::string m_strCacheFolder;
     std::string m_strIndexDir;
     int m_nIndexCharset = 0;       // the charset of the facts the index on disk holds
+    FileStamp m_FolderStampOnDisk;  // the folder stamp the index on disk holds
+    FileStamp m_ListedFolderStamp;  // the folder's settled stamp before this build listed it
     bool m_bIndexChecked = false;  // the index of the current folder was looked at
     bool m_bIndexStale = false;    // the cache holds something the index on disk lacks
     bool m_bSkipIndex = false;     // the next build reads every file, whatever the index holds

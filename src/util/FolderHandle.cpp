@@ -24,6 +24,15 @@ bool CFolderHandle::IsOpen() const
     return m_nHandle >= 0;
 }
 
+bool CFolderHandle::GetOwnStamp(FileStamp& stamp) const
+{
+    struct stat status {};
+    if (m_nHandle < 0 || ::fstat(m_nHandle, &status) != 0)
+        return false;
+    FillFileStamp(status, stamp);
+    return true;
+}
+
 bool CFolderHandle::GetStamp(const std::string& strName, FileStamp& stamp) const
 {
     struct stat status {};
@@ -54,6 +63,12 @@ CFolderHandle::~CFolderHandle() = default;
 bool CFolderHandle::IsOpen() const
 {
     return !m_strPrefix.empty();
+}
+
+bool CFolderHandle::GetOwnStamp(FileStamp& /*stamp*/) const
+{
+    // A folder path gives no stamp here that changes with the names inside it.
+    return false;
 }
 
 bool CFolderHandle::GetStamp(const std::string& strName, FileStamp& stamp) const

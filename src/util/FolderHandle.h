@@ -18,6 +18,9 @@ public:
     // False when the folder could not be opened; the queries then answer false too.
     bool IsOpen() const;
 
+    // The stamp of the folder itself. Its times move whenever a name inside it is added, removed
+    // or renamed (not when a file inside is rewritten in place); false when there is none.
+    bool GetOwnStamp(FileStamp& stamp) const;
     // GetFileStamp and ReadFileWithStamp for the file strName inside the folder.
     bool GetStamp(const std::string& strName, FileStamp& stamp) const;
     bool ReadWithStamp(const std::string& strName, std::string& bytes, FileStamp& stamp, std::size_t nMaxBytes) const;

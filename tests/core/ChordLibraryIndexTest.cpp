@@ -289,6 +289,61 @@ TEST_F(ChordIndexFolder, ValidIndexSparesOpeningUnchangedFiles)
     EXPECT_EQ(second.LastBuild().nRead, 0u);
 }
 
+// A new process takes the folder's names from the index while the folder keeps the stamp the index
+// recorded; any name added, removed or renamed gives the folder another stamp and it is listed
+// again. Files rewritten in place are still seen, by their own stamps.
+TEST_F(ChordIndexFolder, AnUnchangedFolderIsNotListedAgain)
+{
+    for (int n = 0; n < 20; ++n)
+        Write("e" + std::to_string(n) + ".vquor", "E" + std::to_string(n), "E", n % 2 == 0);
+    NextClockTick();
+    Library().BuildList(Folder(), {});
+
+    // A new process's build: the list of a full read, and whether the folder was listed for it.
+    auto freshBuild = [&](bool bListedExpected, std::int64_t nSettleNs = 0) {
+        CChordLibrary library = Library();
+        library.SetSettleTime(nSettleNs);
+        EXPECT_EQ(BuildOrdered(library), FullRead());
+        EXPECT_TRUE(library.LastBuild().bIndexUsed);
+        EXPECT_EQ(library.LastBuild().bFolderListed, bListedExpected);
+        return library.LastBuild();
+    };
+    EXPECT_EQ(freshBuild(false).nRead, 0u);
+
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+        bool bListed;  // whether the first new process after the change lists the folder
+    };
+    const std::string fifo = PathOf("pipe.vquor");
+    const Step steps[] = {
+        {"rewritten in place", [&] { Write("e3.vquor", "F3", "F"); }, false},
+        {"added", [&] { Write("new.vquor", "G7", "G"); }, true},
+        {"removed", [&] { fs::remove(PathOf("e4.vquor")); }, true},
+        {"renamed", [&] { fs::rename(PathOf("e5.vquor"), PathOf("z5.vquor")); }, true},
+        {"a pipe that is never read", [&] { ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0); }, true},
+        {"the pipe gone", [&] { fs::remove(fifo); }, true},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        NextClockTick();
+        step.change();
+        NextClockTick();
+        freshBuild(step.bListed);
+        // The index names every file again, so the next process need not list; but not while the
+        // pipe is there, which has a name and no reading to keep.
+        freshBuild(fs::exists(fifo));
+    }
+
+    // A folder changed within the settling time may change again within the same clock tick and
+    // keep its stamp: its stamp is not recorded, and the next process lists it, once.
+    NextClockTick();
+    fs::remove(PathOf("e6.vquor"));
+    freshBuild(true, 3'600'000'000'000);
+    freshBuild(true);
+    freshBuild(false);
+}
+
 TEST_F(ChordIndexFolder, DamagedForeignOrOldIndexesAreNotTrusted)
 {
     for (int n = 0; n < 30; ++n)
@@ -316,9 +371,10 @@ TEST_F(ChordIndexFolder, DamagedForeignOrOldIndexesAreNotTrusted)
         old += static_cast<char>((sum >> (8 * i)) & 0xFF);
 
     // Well-formed records in an order the folder listing never gives.
-    std::vector<CChordFolderIndex::Record> records;
-    std::vector<std::uint32_t> order;
-    ASSERT_TRUE(CChordFolderIndex::Parse(good, Folder(), 65001, records, order));
+    CChordFolderIndex::Contents contents;
+    ASSERT_TRUE(CChordFolderIndex::Parse(good, Folder(), 65001, contents));
+    const std::vector<CChordFolderIndex::Record>& records = contents.records;
+    const std::vector<std::uint32_t>& order = contents.order;
     ASSERT_GE(records.size(), 2u);
     std::vector<CChordFolderIndex::Record> swapped = records;
     std::swap(swapped[0], swapped[1]);
@@ -336,12 +392,15 @@ TEST_F(ChordIndexFolder, DamagedForeignOrOldIndexesAreNotTrusted)
         const char* what;
         std::string bytes;
     };
+    auto build = [&](const std::vector<CChordFolderIndex::Record>& someRecords, const std::vector<std::uint32_t>& someOrder) {
+        return CChordFolderIndex::Build(Folder(), 65001, {someRecords, someOrder, contents.folderStamp});
+    };
     std::vector<Case> cases = {
-        {"records out of order", CChordFolderIndex::Build(Folder(), 65001, swapped, order)},
-        {"a name twice", CChordFolderIndex::Build(Folder(), 65001, twice, order)},
-        {"an entry twice in the order", CChordFolderIndex::Build(Folder(), 65001, records, orderTwice)},
-        {"an entry missing from the order", CChordFolderIndex::Build(Folder(), 65001, records, orderShort)},
-        {"an order beyond the records", CChordFolderIndex::Build(Folder(), 65001, records, orderBeyond)},
+        {"records out of order", build(swapped, order)},
+        {"a name twice", build(twice, order)},
+        {"an entry twice in the order", build(records, orderTwice)},
+        {"an entry missing from the order", build(records, orderShort)},
+        {"an order beyond the records", build(records, orderBeyond)},
         {"empty", ""}, {"magic only", good.substr(0, 8)}, {"half", good.substr(0, good.size() / 2)},
         {"last byte missing", good.substr(0, good.size() - 1)}, {"a byte too many", good + "x"},
         {"another folder's", foreign}, {"an older version's", old}, {"text", "chords: all of them\n"},
