@@ -10,7 +10,7 @@
 #include "midi/VirtualPlaybackClock.h"
 #include "resources/CommandIds.h"
 #include "ui/main/QuorvelDlg.h"
-#include "ui/main/WindowPrompt.h"
+#include "ui/controls/WindowPrompt.h"
 
 #include <QAction>
 #include <QApplication>
@@ -88,13 +88,13 @@ protected:
         m_pDlg->SetProgramDir(m_Folders.ProgramDir());
         m_pDlg->Playback().SetPortSource(m_pSystemPorts ? m_pSystemPorts : m_pPorts,
                                          clock ? clock : std::make_shared<midi::CVirtualPlaybackClock>());
-        m_pDlg->SetFileNameAsker([this](bool save) {
+        m_pDlg->Files().SetFileNameAsker([this](bool save) {
             m_FileDialogs.push_back(save);
             return m_strNextFileName;
         });
         m_pDlg->OnInitDialog();
         if (waitForChordList)
-            m_pDlg->FinishChordList();
+            m_pDlg->ChordBrowsing().Finish();
         return *m_pDlg;
     }
 
@@ -117,7 +117,7 @@ protected:
     void EnterEditMode()
     {
         if (!Dlg().Document().IsEditing())
-            Dlg().OnEditMode();
+            Dlg().EditMode().OnEditMode();
         ASSERT_TRUE(Dlg().Document().IsEditing());
     }
 
@@ -132,7 +132,7 @@ protected:
     // Saves the shape on view into the test's own folder, so that the next edit is seen afresh.
     void SaveShown()
     {
-        ASSERT_TRUE(m_pDlg->SaveFile(QString::fromStdString(m_Folders.Files().Path("saved.vquor"))));
+        ASSERT_TRUE(m_pDlg->Files().SaveFile(QString::fromStdString(m_Folders.Files().Path("saved.vquor"))));
         ASSERT_FALSE(m_pDlg->Document().IsModified());
     }
 

@@ -9,7 +9,7 @@
 #include "ui/controls/Utf8Text.h"
 #include "util/AtomicFileWriter.h"
 #include "ui/main/FretboardGrid.h"
-#include "ui/main/WindowPrompt.h"
+#include "ui/controls/WindowPrompt.h"
 
 #include <QFileDialog>
 #include <QLocale>

@@ -32,6 +32,19 @@ int ReadInt(const QLineEdit* edit)
 
 } // namespace
 
+void CQuorvelDlg::OnEditingChanged(bool on)
+{
+    SetCommandChecked(ID_MEN_EDITMODE, on);
+    SetCommandEnabled(ID_MEN_CLEARROW, on);
+    SetCommandEnabled(ID_MEN_CLEARTAB, on);
+    m_pGrid->SetEditMode(on);
+    m_pBrowser->SetSpelling(GetNoteSpelling());
+    // Browsing the chord list would replace the shape being edited.
+    m_pBrowser->SetBrowsingEnabled(!on);
+    update();
+    Refresh();
+}
+
 void CQuorvelDlg::OnShapeChanged(CShapeDocument::Change change)
 {
     switch (change) {
@@ -142,7 +155,7 @@ void CQuorvelDlg::OnTuningEdited(int string, const QString& text)
         return;
     m_Document.SetTuning(string, ToUtf8(text));
     // A typed tuning is the one the user works in from now on.
-    m_bNewTakesChoice = false;
+    m_Instrument.KeepTypedTuning();
 }
 
 void CQuorvelDlg::OnClearString()

@@ -5,7 +5,7 @@
 #include "ui/dialogs/HelpCommands.h"
 #include "ui/dialogs/LanguageDlg.h"
 #include "ui/dialogs/PropertiesDlg.h"
-#include "ui/main/WindowPrompt.h"
+#include "ui/controls/WindowPrompt.h"
 
 #include <QMenuBar>
 

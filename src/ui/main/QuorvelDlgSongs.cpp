@@ -8,7 +8,7 @@
 #include "ui/controls/ScreenPlacement.h"
 #include "ui/controls/Utf8Text.h"
 #include "ui/dialogs/SongDlg.h"
-#include "ui/main/WindowPrompt.h"
+#include "ui/controls/WindowPrompt.h"
 #include "ui/views/ChordBrowserView.h"
 #include "settings/StorageFolders.h"
 #include "util/FileHelpers.h"
@@ -79,7 +79,7 @@ QStringList CQuorvelDlg::KeepSongDefines()
     }
     // Each new name must differ from every name the chord list shows, at any base note, the chords
     // kept a moment before included.
-    ApplyChordListSettings();
+    m_pChordBrowsing->ApplySettings();
     const ChordKeeping keeping {folder, VisibleTabs(), Settings().m_nCharset, Settings().m_bSaveBinary};
     const std::vector<KeptSongDefine> done =
         ::KeepSongDefines(song.CurrentSong(), tuning, keeping, [this] { return m_ChordList.ListEverything(); });

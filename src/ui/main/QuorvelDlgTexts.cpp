@@ -73,14 +73,8 @@ void CQuorvelDlg::ApplyLanguageTexts(const QString& languageFile)
         }
     }
 
-    m_sTQuitWithoutSaving = text(FrmMain_m_sTQuitWithoutSaving);
-    m_sTFileFilter = text(FrmMain_m_sTFileFilter);
-    m_sTFileFilterName = text(FrmMain_m_sTFileFilterName);
     m_sTError = text(FrmMain_m_sTError);
-    m_sTFileNotRead = text(FrmMain_m_sTFileNotRead);
-    m_sTFileNotSaved = text(FrmMain_m_sTFileNotSaved);
     m_sTSettingsNotRead = text(FrmMain_m_sTSettingsNotRead);
-    m_sTOwnChord = text(FrmMain_m_sTOwnChord);
     m_sTMIDIDeviceChangeFailed = text(FrmMain_m_sTMIDIDeviceChangeFailed);
     m_sTNoMIDIDevice = text(FrmMain_m_sTNoMIDIDevice);
     m_sTPlaybackFailed = text(FrmMain_m_sTPlaybackFailed);
@@ -98,8 +92,9 @@ void CQuorvelDlg::ApplyLanguageTexts(const QString& languageFile)
     m_sTSongNotRead = text(FrmMain_m_sTSongNotRead);
     m_sTSongPdfNotSaved = text(FrmMain_m_sTSongPdfNotSaved);
     m_sTSongNotPrinted = text(FrmMain_m_sTSongNotPrinted);
-    m_sTInstrumentCaption = text(FrmMain_m_sTInstrumentCaption);
-    m_InstrumentNames.Load(language);
+    m_Files.ApplyTexts(text);
+    m_pChordBrowsing->ApplyTexts(text);
+    m_Instrument.ApplyTexts(text, language);
     UpdateCaption();
     UpdateSongTexts();
     m_pAttributes->ApplyTexts(text);

@@ -10,7 +10,7 @@
 #include "ui/dialogs/SongDlg.h"
 #include "ui/views/ChordBrowserView.h"
 #include "ui/dialogs/VoicingsDlg.h"
-#include "ui/main/WindowPrompt.h"
+#include "ui/controls/WindowPrompt.h"
 #include "util/TextEncoding.h"
 
 #include <QComboBox>
@@ -92,7 +92,7 @@ bool CQuorvelDlg::ShowVoicing(const Voicing& voicing, const ChordName& chord)
     // Shown like a chord picked from the list, but with no file behind it: Save asks for one.
     m_Document.ShowUnsaved(VoicingChordShape(voicing, chord, m_Document.Shape(), VisibleTabs()));
     m_pBrowser->ShowEntry(-1);
-    m_nEntryBeforeEditing = -1;
+    m_pEditMode->ForgetEntryBeforeEditing();
     return true;
 }
 
@@ -119,7 +119,7 @@ QString CQuorvelDlg::OnKeepVoicing()
     KeptChord kept;
     if (!folder.empty() && CreateUserChordDir()) {
         // The new name must differ from every name the chord list shows, at any base note.
-        ApplyChordListSettings();
+        m_pChordBrowsing->ApplySettings();
         const auto listed = m_ChordList.ListEverything();
         kept = KeepChordShape(folder, chord.Text(), chord.root, shape, listed, Settings().m_bSaveBinary);
     }
