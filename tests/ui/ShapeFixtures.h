@@ -2,6 +2,11 @@
 
 #include "model/ChordShape.h"
 
+#include <QString>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
 // A moveable A-shape barre stored at A (frets 0 and 2), as the library keeps them: the shape the
 // document and view tests move to other base notes.
 inline CChordShape MoveableAShape()
@@ -15,4 +20,12 @@ inline CChordShape MoveableAShape()
     shape.SetMoveable(true);
     shape.SetChordName("(A shape)");
     return shape;
+}
+
+// Writes shape as the chord file name in folder and answers its path.
+inline QString WriteShapeFile(const QTemporaryDir& folder, const CChordShape& shape, const QString& name)
+{
+    const QString path = folder.filePath(name);
+    EXPECT_TRUE(shape.SaveXmlFile(path.toStdString()));
+    return path;
 }
