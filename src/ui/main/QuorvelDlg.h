@@ -282,6 +282,9 @@ private:
     QString m_strReadmeFile;
     QString m_strLanguageFile;
     bool m_bUpdating = false;
+    // Start-up lays the window out and puts the first shape on view in several steps; the grid's
+    // cells are filled once, at their end, rather than at each.
+    bool m_bStarting = false;
 
     std::unique_ptr<CFontSettings> m_pFontSettings;
     QIcon m_hIcon;

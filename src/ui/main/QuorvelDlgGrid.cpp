@@ -135,7 +135,8 @@ void CQuorvelDlg::FitGridToStrings()
 
 void CQuorvelDlg::UpdateGrid()
 {
-    if (m_bUpdating)
+    // Start-up fills the grid once, when the first shape and mode are in place.
+    if (m_bUpdating || m_bStarting)
         return;
     m_bUpdating = true;
     ShowGrid();
@@ -212,7 +213,10 @@ void CQuorvelDlg::OnEnChangeTabPos()
 void CQuorvelDlg::LayoutFretArea()
 {
     // The fret numbers, the lines and the arrows follow the columns the grid shows.
-    ShowGrid();
+    if (m_bStarting)
+        m_pGrid->ShowColumns(m_ViewState.Value().tabPos, VisibleTabs());
+    else
+        ShowGrid();
     const int right = VisibleTabs() >= 8 ? m_pGrid->RightEdge() : m_pBrowser->ControlsRight();
     m_pClient->setFixedWidth(right + 15);
     // The client area is sized here and nowhere else, so its size handling follows at once,

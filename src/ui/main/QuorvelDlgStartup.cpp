@@ -41,6 +41,7 @@ void CQuorvelDlg::OnInitDialog()
 {
     m_pFontSettings = std::make_unique<CFontSettings>(this);
     setWindowIcon(m_hIcon);
+    m_bStarting = true;
 
     const QString programDir = m_strProgramDirOverride.isEmpty() ? QCoreApplication::applicationDirPath() : m_strProgramDirOverride;
     const CStorageFolders folders = InitStorage(ToUtf8(QDir(programDir).absolutePath() + QLatin1Char('/')));
@@ -121,6 +122,8 @@ void CQuorvelDlg::OnInitDialog()
             OpenFile(m_Arguments.front());
     }
 
+    m_bStarting = false;
+    UpdateGrid();
     m_pGrid->update();
 }
 
