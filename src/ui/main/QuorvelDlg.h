@@ -343,6 +343,8 @@ private:
     // QuorvelDlgWiring.cpp: every connection between the parts.
     void Wire();
     // QuorvelDlgGrid.cpp
+    // The views and the menu follow edit mode switched on or off.
+    void OnEditingChanged(bool on);
     // Every view follows the document: a replaced shape fills them all, an edit only what
     // derives from it.
     void OnShapeChanged(CShapeDocument::Change change);
@@ -389,8 +391,6 @@ private:
     // QuorvelDlgFile.cpp
     // File > Quit: the closing steps (the save prompt among them), then the window closes.
     void OnFileQuit();
-    // The views and the menu follow edit mode switched on or off.
-    void OnEditingChanged(bool on);
     // QuorvelDlgVoicings.cpp
     void UpdateVoicingsTexts();
     // The open voicing finder and song view voice chords on the instrument and tuning of the
