@@ -3,7 +3,7 @@
 #include "resources/CommandIds.h"
 #include "ui/controls/CommandBindings.h"
 #include "ui/document/ShapeDocument.h"
-#include "ui/main/WindowPrompt.h"
+#include "ui/controls/WindowPrompt.h"
 
 #include "UrlRecordingTest.h"
 

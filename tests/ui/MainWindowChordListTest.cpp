@@ -42,7 +42,7 @@ TEST_F(WiredWindowTest, BaseNoteButtonsListTheShapesOfTheirNote)
     };
     for (const Case& c : {Case{kAll, {"Am", "x.vquor"}, ""}, Case{kA, {"Am", "x.vquor"}, "A"}}) {
         SCOPED_TRACE(c.button);
-        Dlg().OnBaseNoteButton(c.button);
+        Dlg().ChordBrowsing().OnBaseNoteButton(c.button);
         EXPECT_EQ(ComboItems(), c.items);
         EXPECT_EQ(QString::fromStdString(Dlg().Settings().m_strBaseNote), c.baseNote);
         EXPECT_EQ(ChordBox()->currentIndex(), 0);
@@ -52,7 +52,7 @@ TEST_F(WiredWindowTest, BaseNoteButtonsListTheShapesOfTheirNote)
     }
 
     // No shape sounds on C: the window starts a new shape to be drawn.
-    Dlg().OnBaseNoteButton(kC);
+    Dlg().ChordBrowsing().OnBaseNoteButton(kC);
     EXPECT_TRUE(ComboItems().isEmpty());
     EXPECT_EQ(ChordCount()->text(), "0/0");
     EXPECT_TRUE(Dlg().Document().IsEditing());
@@ -96,9 +96,9 @@ TEST_F(WiredWindowTest, NewBaseNoteKeepsTheChordType)
     m_Folders.WriteChord("minor.vquor", "m", "E", true, kMinorMarks);
     m_Folders.WriteChord("g7.vquor", "G7", "G", false, {{5, 3, "3"}});
     Start();
-    Dlg().OnBaseNoteButton(kD);
+    Dlg().ChordBrowsing().OnBaseNoteButton(kD);
     EXPECT_EQ(ChordBox()->currentText(), "Dm");
-    Dlg().OnBaseNoteButton(kG);
+    Dlg().ChordBrowsing().OnBaseNoteButton(kG);
     EXPECT_EQ(ComboItems(), (QStringList{"G7", "Gm"}));
     EXPECT_EQ(ChordBox()->currentText(), "Gm");
     EXPECT_EQ(ChordCount()->text(), "(2/2)");
@@ -179,8 +179,8 @@ TEST_F(WiredWindowTest, RefreshReadsEveryFileAgain)
     Start();
     // Files written by this test count as settled at once, so the cache keeps them.
     Dlg().ChordList().Library().SetSettleTime(0);
-    Dlg().OnBaseNoteButton(kAll);
-    Dlg().OnBaseNoteButton(kC);
+    Dlg().ChordBrowsing().OnBaseNoteButton(kAll);
+    Dlg().ChordBrowsing().OnBaseNoteButton(kC);
     EXPECT_EQ(Dlg().ChordList().Library().LastBuild().nRead, 0u);
 
     Dlg().OnCommand(ID_MEN_REFRESHCHORDS);
@@ -199,7 +199,7 @@ TEST_F(WiredWindowTest, OwnChordFolderIsListedWithTheChordFolderAndMarked)
                                                  {{1, 5, "1"}});
     Start();
 
-    Dlg().OnBaseNoteButton(kA);
+    Dlg().ChordBrowsing().OnBaseNoteButton(kA);
     EXPECT_EQ(ComboItems(), (QStringList {"Am", "Am (mine)"}));
     QComboBox* box = ChordBox();
     EXPECT_TRUE(box->itemData(0, Qt::ToolTipRole).toString().isEmpty());
@@ -283,7 +283,7 @@ TEST_F(WiredWindowTest, BaseNoteButtonsChooseTheirNoteInAnySpelling)
     Dlg().OnCommand(ID_MEN_SPELLFLATS);
     auto* bFlat = Item<QPushButton>(Dlg(), IDC_BTNBaseNoteFirst + 10);
     ASSERT_EQ(bFlat->text(), "Bb");
-    Dlg().OnBaseNoteButton(10);
+    Dlg().ChordBrowsing().OnBaseNoteButton(10);
     EXPECT_EQ(Dlg().Settings().m_strBaseNote, "A#");
     ASSERT_EQ(ChordBox()->count(), 1);
     EXPECT_EQ(ChordBox()->currentText(), "Bbm");

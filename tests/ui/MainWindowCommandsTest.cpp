@@ -257,7 +257,7 @@ TEST_F(MainWindowTest, EditModeReopensAMovedShapeAtItsStoredFrets)
     ASSERT_TRUE(barre.SaveXmlFile(m_Folders.ChordDir() + "barre.vquor"));
 
     // Chosen from the chord list of C.
-    Dlg().OnBaseNoteButton(0);
+    Dlg().ChordBrowsing().OnBaseNoteButton(0);
     QComboBox* chords = ChordBox();
     chords->setCurrentIndex(chords->findText("Barre", Qt::MatchEndsWith));
     ASSERT_GE(chords->currentIndex(), 0) << chords->count();

@@ -54,7 +54,7 @@ TEST_F(FileCommandsTest, NewSaveOpenRoundTrip)
     EXPECT_FALSE(Dlg().Document().IsModified());
     EXPECT_EQ(Dlg().windowTitle(), "Vantory Quorvel - c.vquor");
     // It did not exist when it was added, so it enters the list at its next save or open.
-    EXPECT_TRUE(Dlg().RecentFiles().isEmpty());
+    EXPECT_TRUE(Dlg().Files().RecentFiles().isEmpty());
 
     Dlg().OnCommand(ID_MEN_NEW);
     EXPECT_TRUE(m_pPrompt->m_Asked.isEmpty());
@@ -66,7 +66,7 @@ TEST_F(FileCommandsTest, NewSaveOpenRoundTrip)
     EXPECT_EQ(Dlg().Document().Shape().GetMark(1, 1), "1");
     EXPECT_EQ(ChordNameEdit()->text(), "C major");
     EXPECT_EQ(Dlg().Document().FilePath(), QPath("c.vquor"));
-    EXPECT_EQ(Dlg().RecentFiles(), QStringList{QPath("c.vquor")});
+    EXPECT_EQ(Dlg().Files().RecentFiles(), QStringList{QPath("c.vquor")});
 
     // Save again writes to the current file without asking.
     Type(2, 2, "2");
@@ -88,7 +88,7 @@ TEST_F(FileCommandsTest, SavePromptAnswers)
     for (const Case& c : {Case{A::Yes, true, true}, Case{A::No, false, true}, Case{A::Cancel, false, false}}) {
         SCOPED_TRACE(int(c.answer));
         m_strNextFileName = QPath("prompt.vquor");
-        Dlg().OnFileSaveAs();
+        Dlg().Files().SaveAs();
         Type(3, 3, "3");
         m_pPrompt->m_Answers = {c.answer};
         m_pPrompt->m_Asked.clear();
@@ -134,7 +134,7 @@ TEST_F(FileCommandsTest, UnreadableFileKeepsTheCurrentShapeAndFile)
     EXPECT_TRUE(m_pPrompt->m_Errors.front().contains("bad.vquor"));
     EXPECT_EQ(Dlg().Document().FilePath(), QPath("good.vquor"));
     EXPECT_EQ(Dlg().Document().Shape().GetMark(1, 1), "1");
-    EXPECT_FALSE(Dlg().RecentFiles().contains(QPath("bad.vquor")));
+    EXPECT_FALSE(Dlg().Files().RecentFiles().contains(QPath("bad.vquor")));
     // The next save still goes to the good file, and the bad one is left as it was.
     Dlg().OnCommand(ID_MEN_SAVE);
     EXPECT_EQ(ReadAll(Path("bad.vquor")), "not a chord file");
@@ -156,7 +156,7 @@ TEST_F(FileCommandsTest, RecentListKeepsFifteenNewestFirst)
         if (i != 10)
             expected.push_back(files[size_t(i)]);
     }
-    EXPECT_EQ(Dlg().RecentFiles(), expected);
+    EXPECT_EQ(Dlg().Files().RecentFiles(), expected);
 
     // Entries carry 57617 + i; choosing the fifteenth opens its file.
     QMenu* recent = nullptr;
@@ -181,16 +181,16 @@ TEST_F(FileCommandsTest, RecentListKeepsFifteenNewestFirst)
     ASSERT_NE(deleted, actions.end());
     (*deleted)->trigger();
     EXPECT_EQ(Dlg().Document().FilePath(), files[1]);
-    EXPECT_TRUE(Dlg().RecentFiles().contains(files[15]));
+    EXPECT_TRUE(Dlg().Files().RecentFiles().contains(files[15]));
 
     // Deactivated, the list stops growing; Clear empties it.
     Dlg().OnCommand(ID_MEN_DEACTIVATE);
     EXPECT_TRUE(Dlg().IsCommandChecked(ID_MEN_DEACTIVATE));
-    const QStringList before = Dlg().RecentFiles();
+    const QStringList before = Dlg().Files().RecentFiles();
     ASSERT_TRUE(Dlg().OpenFile(files[0]));
-    EXPECT_EQ(Dlg().RecentFiles(), before);
+    EXPECT_EQ(Dlg().Files().RecentFiles(), before);
     Dlg().OnCommand(ID_MEN_CLEAR);
-    EXPECT_TRUE(Dlg().RecentFiles().isEmpty());
+    EXPECT_TRUE(Dlg().Files().RecentFiles().isEmpty());
     EXPECT_EQ(recent->actions().size(), 3);
 }
 
@@ -205,7 +205,7 @@ TEST_F(FileCommandsTest, DroppedChordFileOpensOnlyTheFirst)
     };
     for (const Case& c : {Case{{QUrl::fromLocalFile(text)}, QString()},
                           Case{{QUrl::fromLocalFile(upper), QUrl::fromLocalFile(other)}, upper}}) {
-        Dlg().OnDropFiles(c.urls);
+        Dlg().Files().OpenDropped(c.urls);
         EXPECT_EQ(Dlg().Document().FilePath(), c.opened);
     }
 }
@@ -243,16 +243,16 @@ TEST_F(FileCommandsTest, FileNamesAreAbsoluteProposedAndShortened)
     QDir::setCurrent(before);
     ASSERT_TRUE(opened);
     EXPECT_EQ(Dlg().Document().FilePath(), file);
-    EXPECT_EQ(Dlg().RecentFiles(), QStringList{file});
+    EXPECT_EQ(Dlg().Files().RecentFiles(), QStringList{file});
 
     Dlg().OnCommand(ID_MEN_NEW);
-    EXPECT_EQ(Dlg().ProposedFileName(), QString());
+    EXPECT_EQ(Dlg().Files().ProposedFileName(), QString());
     TypeInto(ChordNameEdit(), "G/B");
-    EXPECT_EQ(Dlg().ProposedFileName(), "G-B.vquor");
+    EXPECT_EQ(Dlg().Files().ProposedFileName(), "G-B.vquor");
     TypeInto(Item<QLineEdit>(Dlg(), IDC_EDTBaseNote), "D");
     Item<QCheckBox>(Dlg(), IDC_CHKMoveable)->click();
     TypeInto(ChordNameEdit(), "m7 (E shape)");
-    EXPECT_EQ(Dlg().ProposedFileName(), "Dm7 (E shape).vquor");
+    EXPECT_EQ(Dlg().Files().ProposedFileName(), "Dm7 (E shape).vquor");
 
     const std::string deep = m_Folders.Files().Path(std::string(120, 'd') + "/" + std::string(120, 'e') + ".vquor");
     std::filesystem::create_directories(std::filesystem::path(deep).parent_path());

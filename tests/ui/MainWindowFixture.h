@@ -15,7 +15,7 @@
 #include "midi/VirtualPlaybackClock.h"
 #include "resources/CommandIds.h"
 #include "ui/main/QuorvelDlg.h"
-#include "ui/main/WindowPrompt.h"
+#include "ScriptedPrompt.h"
 
 #include <QAction>
 #include <QApplication>
@@ -36,25 +36,6 @@
 #include <functional>
 #include <vector>
 #include <memory>
-
-// Answers the window's questions from a script and records what was asked.
-class CScriptedPrompt : public CWindowPrompt {
-public:
-    Answer AskYesNoCancel(QWidget*, const QString&, const QString& text) override
-    {
-        m_Asked.push_back(text);
-        if (m_Answers.empty())
-            return Answer::Cancel;
-        const Answer answer = m_Answers.front();
-        m_Answers.pop_front();
-        return answer;
-    }
-    void ShowError(QWidget*, const QString&, const QString& text) override { m_Errors.push_back(text); }
-
-    std::deque<Answer> m_Answers;
-    QStringList m_Asked;
-    QStringList m_Errors;
-};
 
 inline QApplication& TestApplication()
 {
@@ -93,13 +74,13 @@ protected:
         m_pDlg->SetProgramDir(m_Folders.ProgramDir());
         m_pDlg->Playback().SetPortSource(m_pSystemPorts ? m_pSystemPorts : m_pPorts,
                                          clock ? clock : std::make_shared<midi::CVirtualPlaybackClock>());
-        m_pDlg->SetFileNameAsker([this](bool save) {
+        m_pDlg->Files().SetFileNameAsker([this](bool save) {
             m_FileDialogs.push_back(save);
             return m_strNextFileName;
         });
         m_pDlg->OnInitDialog();
         if (waitForChordList)
-            m_pDlg->FinishChordList();
+            m_pDlg->ChordBrowsing().Finish();
         return *m_pDlg;
     }
 
@@ -122,7 +103,7 @@ protected:
     void EnterEditMode()
     {
         if (!Dlg().Document().IsEditing())
-            Dlg().OnEditMode();
+            Dlg().EditMode().OnEditMode();
         ASSERT_TRUE(Dlg().Document().IsEditing());
     }
 
@@ -137,7 +118,7 @@ protected:
     // Saves the shape on view into the test's own folder, so that the next edit is seen afresh.
     void SaveShown()
     {
-        ASSERT_TRUE(m_pDlg->SaveFile(QString::fromStdString(m_Folders.Files().Path("saved.vquor"))));
+        ASSERT_TRUE(m_pDlg->Files().SaveFile(QString::fromStdString(m_Folders.Files().Path("saved.vquor"))));
         ASSERT_FALSE(m_pDlg->Document().IsModified());
     }
 

@@ -197,7 +197,7 @@ TEST_F(MainWindowInstrumentTest, HandEditedInstrumentsFallBackToAStandardTuning)
         Dlg().OnCommand(ID_MEN_NEW);
         EXPECT_EQ(ShownInstrument(), c.expectedInstrument);
         EXPECT_EQ(ShownTuning(), Tuning(c.expectedInstrument, c.expectedTuning));
-        EXPECT_EQ(Dlg().CurrentInstrument().Id(), c.expectedInstrument);
+        EXPECT_EQ(Dlg().InstrumentChoice().CurrentInstrument().Id(), c.expectedInstrument);
         m_pDlg.reset();
     }
 }
@@ -211,7 +211,7 @@ TEST_F(MainWindowInstrumentTest, OpeningAFileOfAnotherInstrumentSwitchesToItAndS
     Start();
     const std::string folder = m_Folders.Files().Path("");
     ASSERT_TRUE(Dlg().OpenFile(QString::fromStdString(WriteShape("g.vquor", "ukulele", "", "G", {{1, 2, "2"}}, folder))));
-    EXPECT_EQ(Dlg().CurrentInstrument().Id(), "ukulele");
+    EXPECT_EQ(Dlg().InstrumentChoice().CurrentInstrument().Id(), "ukulele");
     EXPECT_EQ(Dlg().windowTitle(), QStringLiteral("Vantory Quorvel - g.vquor - Ukul\u00E9l\u00E9, accordage : Standard"));
     EXPECT_EQ(ComboItems(), QStringList{QStringLiteral("C")});
     EXPECT_EQ(Dlg().Grid().StringCount(), 4);

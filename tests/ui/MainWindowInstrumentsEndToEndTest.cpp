@@ -135,7 +135,7 @@ TEST_F(InstrumentsEndToEndTest, EachSetupDrawsNamesPlaysSavesFindsKeepsExportsAn
 
         // Saved and opened again: the same instrument, tuning and marks.
         const std::string path = m_Folders.Files().Path(id + ".vquor");
-        ASSERT_TRUE(Dlg().SaveFile(QString::fromStdString(path)));
+        ASSERT_TRUE(Dlg().Files().SaveFile(QString::fromStdString(path)));
         const CChordShape drawn = Dlg().Document().Shape();
         LeaveShape();
         Dlg().OnCommand(ID_MEN_NEW);
@@ -184,7 +184,7 @@ TEST_F(InstrumentsEndToEndTest, EachSetupDrawsNamesPlaysSavesFindsKeepsExportsAn
 
         // The chord list of the instrument holds the kept shape; its chord sheet prints the name.
         LeaveShape();
-        Dlg().OnBaseNoteButton(setup.root);
+        Dlg().ChordBrowsing().OnBaseNoteButton(setup.root);
         EXPECT_GE(ChordBox()->count(), 1);
         const std::string pdfPath = m_Folders.Files().Path(id + ".pdf");
         Dlg().Exports().SetExportFileAsker([&](const QStringList&, const QString&) { return QString::fromStdString(pdfPath); });

@@ -40,7 +40,7 @@ protected:
     void EnterEditMode()
     {
         if (!Dlg().Document().IsEditing())
-            Dlg().OnEditMode();
+            Dlg().EditMode().OnEditMode();
         ASSERT_TRUE(Dlg().Document().IsEditing());
     }
     void Type(int string, int column, const QString& text) { Dlg().Grid().CellEdit(string, column)->setText(text); }
@@ -152,7 +152,7 @@ TEST_F(NamesTest, UseThisNameFillsTheChordNameFieldAsAnEdit)
 
     // The name taken is an edit that leaving edit mode asks about.
     m_pPrompt->m_Answers = {CWindowPrompt::Answer::Cancel};
-    Dlg().OnEditMode();
+    Dlg().EditMode().OnEditMode();
     EXPECT_EQ(m_pPrompt->m_Asked.size(), 1);
     EXPECT_TRUE(Dlg().Document().IsEditing());
 }

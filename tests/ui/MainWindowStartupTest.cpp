@@ -37,7 +37,7 @@ TEST_F(WiredWindowTest, FirstStartShowsTheFirstChordOfAll)
     EXPECT_EQ(Dlg().Settings().m_nVisibleTabs, 6);
     EXPECT_EQ(Dlg().Settings().m_nMIDIInstrument, 25);
     // Showing a chord of the library opens its file like any other.
-    EXPECT_EQ(Dlg().RecentFiles(), QStringList{Dlg().Document().FilePath()});
+    EXPECT_EQ(Dlg().Files().RecentFiles(), QStringList{Dlg().Document().FilePath()});
     EXPECT_TRUE(m_pPrompt->m_Errors.isEmpty());
 }
 
@@ -67,9 +67,9 @@ TEST_F(WiredWindowTest, BaseNoteChosenWhileTheFirstListIsBuiltWins)
     m_Folders.WriteChord("a.vquor", "A", "A", false, kMajorMarks);
     Start({}, nullptr, false);
     // The start-up list ("All") arrives after the user's choice and must not replace it.
-    Dlg().OnBaseNoteButton(0);
+    Dlg().ChordBrowsing().OnBaseNoteButton(0);
     ProcessEvents();
-    Dlg().FinishChordList();
+    Dlg().ChordBrowsing().Finish();
     EXPECT_EQ(ComboItems(), QStringList{"C"});
     EXPECT_EQ(Dlg().Settings().m_strBaseNote, "C");
     EXPECT_EQ(ChordNameEdit()->text(), "C");
@@ -93,7 +93,7 @@ TEST_F(WiredWindowTest, ChoicesComeBackAtTheNextStart)
     const std::string kept = m_Folders.WriteChord(m_Folders.Files().Path("kept.vquor"), "K", "C", false);
     const std::string gone = m_Folders.WriteChord(m_Folders.Files().Path("gone.vquor"), "G", "C", false);
     Start();
-    Dlg().OnBaseNoteButton(0);
+    Dlg().ChordBrowsing().OnBaseNoteButton(0);
     ASSERT_TRUE(Dlg().OpenFile(QString::fromStdString(gone)));
     ASSERT_TRUE(Dlg().OpenFile(QString::fromStdString(kept)));
     Dlg().OnCommand(ID_MEN_NOTESSTRIPED);
@@ -110,7 +110,7 @@ TEST_F(WiredWindowTest, ChoicesComeBackAtTheNextStart)
     // The chords shown in the first run were listed too; the deleted file is gone, and with the
     // list deactivated the chord shown now was not added.
     const QString chords = QString::fromStdString(m_Folders.ChordDir());
-    EXPECT_EQ(Dlg().RecentFiles(), (QStringList{QString::fromStdString(kept), chords + "c.vquor", chords + "a.vquor"}));
+    EXPECT_EQ(Dlg().Files().RecentFiles(), (QStringList{QString::fromStdString(kept), chords + "c.vquor", chords + "a.vquor"}));
     EXPECT_TRUE(Dlg().IsCommandChecked(ID_MEN_NOTESSTRIPED));
     EXPECT_TRUE(Dlg().IsCommandChecked(ID_MEN_DEACTIVATE));
     EXPECT_EQ(Dlg().Settings().m_nMIDIInterval, 750);
@@ -154,7 +154,7 @@ TEST_F(WiredWindowTest, UnchangedRunWritesTheSettingsFileByteForByte)
             break;
         shown.push_back(action->statusTip());
     }
-    EXPECT_EQ(shown, Dlg().RecentFiles());
+    EXPECT_EQ(shown, Dlg().Files().RecentFiles());
     EXPECT_EQ(shown.size(), 3);
 
     StartAgain();

@@ -69,7 +69,7 @@ TEST_F(MainWindowViewsTest, ViewsMoveCellsButNotWhatTheyEdit)
     Dlg().Copies().OnCopyHorizontally();
     const QString copied = QGuiApplication::clipboard()->text();
     Dlg().show();
-    Dlg().OnEditMode();
+    Dlg().EditMode().OnEditMode();
     ASSERT_TRUE(Dlg().Document().IsEditing());
     Dlg().SetTabPos(2);
     ASSERT_EQ(Dlg().ViewState().Value().tabPos, 2);

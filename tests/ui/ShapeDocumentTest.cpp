@@ -13,12 +13,7 @@ namespace {
 
 class ShapeDocumentTest : public ::testing::Test {
 protected:
-    QString Write(const CChordShape& shape, const QString& name)
-    {
-        const QString path = m_Folder.filePath(name);
-        EXPECT_TRUE(shape.SaveXmlFile(path.toStdString()));
-        return path;
-    }
+    QString Write(const CChordShape& shape, const QString& name) { return WriteShapeFile(m_Folder, shape, name); }
 
     QTemporaryDir m_Folder;
     CShapeDocument m_Document;

@@ -2,6 +2,11 @@
 
 #include "model/ChordShape.h"
 
+#include <QString>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
 #include <tuple>
 
 // A moveable A-shape barre stored at A (frets 0 and 2), as the library keeps them: the shape the
@@ -28,4 +33,12 @@ inline CChordShape AMinor()
     shape.SetChordName("Am");
     shape.SetStoredBaseNoteName("A");
     return shape;
+}
+
+// Writes shape as the chord file name in folder and answers its path.
+inline QString WriteShapeFile(const QTemporaryDir& folder, const CChordShape& shape, const QString& name)
+{
+    const QString path = folder.filePath(name);
+    EXPECT_TRUE(shape.SaveXmlFile(path.toStdString()));
+    return path;
 }

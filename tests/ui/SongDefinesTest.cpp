@@ -59,7 +59,7 @@ TEST_F(MainWindowTest, KeepDefineChordsKeepsTheSongsShapesInTheOwnFolderOnce)
                                              "{define: D base-fret 1 frets x x 0 2 3 2 fingers 0 0 0 1 3 2}\n"
                                              "{define: Zz9 base-fret 1 frets x 0 2 2 1 0}\n"
                                              "[Cmaj9]Hello [D]there\n";
-    Dlg().OnBaseNoteButton(2); // D: the moveable Cmaj9 is listed there as Dmaj9
+    Dlg().ChordBrowsing().OnBaseNoteButton(2); // D: the moveable Cmaj9 is listed there as Dmaj9
     ASSERT_TRUE(Dlg().Songs().OpenSong(QString::fromStdString(path)));
     CSongDlg* song = Dlg().Songs().Dialog();
     auto* keep = Control<QPushButton>(song, SongControlIds::kBTNKeepDefines);

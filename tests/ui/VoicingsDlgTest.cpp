@@ -356,14 +356,14 @@ TEST_F(VoicingsDlgTest, KeepSavesIntoTheOwnChordFolderWithAFreeNameAndTheListSho
     EXPECT_EQ(Status().toStdString(), "Already in the chord list as Cmaj7" + shape);
 
     // The list shows it, marked as the user's own.
-    Dlg().OnBaseNoteButton(0); // C
+    Dlg().ChordBrowsing().OnBaseNoteButton(0); // C
     const int index = ChordBox()->findText(QString::fromStdString("Cmaj7" + shape));
     ASSERT_GE(index, 0);
     EXPECT_TRUE(ChordBox()->itemData(index, Qt::ToolTipRole).toString().startsWith("From your own chord folder"));
     EXPECT_TRUE(ComboItems().contains("Cmaj7"));
 
     StartAgain();
-    Dlg().OnBaseNoteButton(2); // D: the moveable shape moves along
+    Dlg().ChordBrowsing().OnBaseNoteButton(2); // D: the moveable shape moves along
     EXPECT_TRUE(ComboItems().contains(QString::fromStdString("Dmaj7" + shape)));
 }
 

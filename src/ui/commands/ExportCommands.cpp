@@ -13,7 +13,7 @@
 #include "ui/document/SettingsRecord.h"
 #include "ui/document/ShapeDocument.h"
 #include "ui/document/ViewState.h"
-#include "ui/main/WindowPrompt.h"
+#include "ui/controls/WindowPrompt.h"
 #include "ui/views/ShapeAttributesView.h"
 #include "util/AtomicFileWriter.h"
 

@@ -5,7 +5,7 @@
 #include "ui/dialogs/HelpCommands.h"
 #include "ui/dialogs/PropertiesDlg.h"
 #include "ui/document/ShapeDocument.h"
-#include "ui/main/WindowPrompt.h"
+#include "ui/controls/WindowPrompt.h"
 
 CHelpMenu::CHelpMenu(CommandHost host, const CShapeDocument& document) : m_Host(std::move(host)), m_Document(document)
 {

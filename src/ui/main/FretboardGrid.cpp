@@ -143,8 +143,7 @@ CColorStatic* CFretboardGrid::CellLabel(int string, int column) const
 void CFretboardGrid::Show(const ShapeView& view, int tabPos, int visibleFrets, ShapeView::NoteLabel label,
                           const NoteDisplay& display)
 {
-    m_nVisibleFrets = std::clamp(visibleFrets, kMinVisibleTabs, kMaxVisibleTabs);
-    m_nTabPos = std::clamp(tabPos, 0, kFretCount - m_nVisibleFrets);
+    SetColumns(tabPos, visibleFrets);
     m_bFilling = true;
     for (int s = 0; s < kMaxStringCount; ++s) {
         const auto si = static_cast<size_t>(s);
@@ -188,6 +187,24 @@ void CFretboardGrid::Show(const ShapeView& view, int tabPos, int visibleFrets, S
             cellLabel->setVisible(!m_bEditMode && !mark.isEmpty());
         }
     }
+    ArrangeColumns();
+    m_bFilling = false;
+}
+
+void CFretboardGrid::ShowColumns(int tabPos, int visibleFrets)
+{
+    SetColumns(tabPos, visibleFrets);
+    ArrangeColumns();
+}
+
+void CFretboardGrid::SetColumns(int tabPos, int visibleFrets)
+{
+    m_nVisibleFrets = std::clamp(visibleFrets, kMinVisibleTabs, kMaxVisibleTabs);
+    m_nTabPos = std::clamp(tabPos, 0, kFretCount - m_nVisibleFrets);
+}
+
+void CFretboardGrid::ArrangeColumns()
+{
     // Column 0 has no fret number: the window's tab position edit stands above it.
     for (int i = 0; i < kFretLabelCount; ++i) {
         QLabel* fretLabel = m_LBLFret[static_cast<size_t>(i)];
@@ -197,7 +214,6 @@ void CFretboardGrid::Show(const ShapeView& view, int tabPos, int visibleFrets, S
         fretLabel->setVisible(visible);
     }
     Arrange();
-    m_bFilling = false;
     update();
 }
 

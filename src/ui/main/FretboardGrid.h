@@ -55,6 +55,10 @@ public:
     // their own colour.
     void Show(const ShapeView& view, int tabPos, int visibleFrets, ShapeView::NoteLabel label,
               const NoteDisplay& display = {});
+    // Lays out the columns from fret `tabPos` over `visibleFrets` (fret numbers, lines, arrows)
+    // without filling the cells: start-up places the window before the shape it first shows is
+    // there, and fills the cells once, when it is.
+    void ShowColumns(int tabPos, int visibleFrets);
     // Whether a visible cell is shown as the root (interval labels only).
     bool IsRootShown(int string, int column) const;
     // Edit mode shows the edits, browse mode the labels.
@@ -121,6 +125,9 @@ signals:
     void tabPosChanged(int pos);
 
 private:
+    void SetColumns(int tabPos, int visibleFrets);
+    // The fret numbers of the columns on view, then every control in its place.
+    void ArrangeColumns();
     void Arrange();
     void FitHeight();
     void OrderTabs();

@@ -16,7 +16,7 @@
 #include "ui/controls/ShadeButtonST.h"
 #include "ui/main/EtchedLine.h"
 #include "ui/main/FretboardGrid.h"
-#include "ui/main/WindowPrompt.h"
+#include "ui/controls/WindowPrompt.h"
 #include "ui/views/ChordBrowserView.h"
 #include "ui/views/PlayBarView.h"
 #include "ui/views/ShapeAttributesView.h"
@@ -66,6 +66,10 @@ CQuorvelDlg::CQuorvelDlg(QStringList arguments, QWidget* parent)
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
     CreateControls();
+    m_Files.SetPrompt(m_pPrompt);
+    m_pChordBrowsing = std::make_unique<CChordBrowsing>(m_ChordList, *m_pBrowser, *m_pAttributes, m_Settings, m_Document,
+                                                        m_Files, m_Instrument);
+    m_pEditMode = std::make_unique<CEditMode>(m_Document, m_ViewState, m_Files, *m_pChordBrowsing, *m_pBrowser);
     CreateMenu();
     CreateAccelerators();
     Wire();
@@ -78,8 +82,10 @@ CQuorvelDlg::~CQuorvelDlg() = default;
 
 void CQuorvelDlg::SetPrompt(std::shared_ptr<CWindowPrompt> prompt)
 {
-    if (prompt)
-        m_pPrompt = std::move(prompt);
+    if (!prompt)
+        return;
+    m_pPrompt = std::move(prompt);
+    m_Files.SetPrompt(m_pPrompt);
 }
 
 QRect CQuorvelDlg::ToPixels(const DluRect& rect) const

@@ -10,8 +10,11 @@
 #include "resources/ControlIds.h"
 #include "ui/controllers/ChordListController.h"
 #include "ui/controllers/PlaybackController.h"
+#include "ui/commands/ChordBrowsing.h"
+#include "ui/commands/EditMode.h"
+#include "ui/commands/FileCommands.h"
+#include "ui/commands/InstrumentChoice.h"
 #include "ui/controls/CommandBindings.h"
-#include "ui/controls/InstrumentNames.h"
 #include "ui/document/SettingsRecord.h"
 #include "ui/document/ShapeDocument.h"
 #include "ui/document/ViewState.h"
@@ -62,9 +65,9 @@ class CVoicingCommands;
 // bar), and the menu.
 //
 // The parts own their state and bind the menu commands that change it (the view state, the
-// settings record, the views) or that they run (ui/commands: the exports and printing, the
-// copies, the songs, the voicing finder, the "?" menu); the window runs the rest and wires the
-// parts once (Wire).
+// settings record, the views) or that they run (ui/commands: the file commands, chord browsing,
+// the instrument choice, edit mode, the exports and printing, the copies, the songs, the voicing
+// finder, the "?" menu); the window runs the rest and wires the parts once (Wire).
 //
 // The controls stand at the positions of the drawn layout (resources/MainTemplate.h); the code
 // moves them itself (LayoutFretArea, OnSize), so no Qt layout manager is used inside the client
@@ -72,17 +75,14 @@ class CVoicingCommands;
 //   QuorvelDlg.cpp          construction of the controls, sizing, keyboard, closing
 //   QuorvelDlgMenu.cpp      menu 129, accelerators 131, command dispatch
 //   QuorvelDlgWiring.cpp    every connection between the window's parts
-//   QuorvelDlgCommands.cpp  edit mode
 //   QuorvelDlgGrid.cpp      filling the grid from the shape, editing it, the tab position, the
 //                           mirrored views
 //   QuorvelDlgTexts.cpp     the language texts of the window and the language choice
 //   QuorvelDlgStartup.cpp   the start-up sequence
-//   QuorvelDlgFile.cpp      the save prompt, the file commands, the recent list, dropped files
-//   QuorvelDlgChordList.cpp the base-note buttons and the chord list
+//   QuorvelDlgFile.cpp      the caption, closing by Quit, dropped files
 //   QuorvelDlgSettings.cpp  taking the settings record at start-up, the font, the language
 //   QuorvelDlgOptions.cpp   the options dialog and taking over what it edited
 //   QuorvelDlgNames.cpp     the names the grid shows
-//   QuorvelDlgInstrument.cpp the instrument and tuning chosen, and the one on view
 class CQuorvelDlg : public QDialog {
     Q_OBJECT
 
@@ -110,10 +110,6 @@ public:
     QMenuBar* MenuBar() const { return m_pMenuBar; }
     // File > Recent: the recent files are listed above its Clear and Deactivate commands.
     QMenu* RecentMenu() const { return m_pRecentMenu; }
-
-    // --- edit mode
-    void OnEditMode();
-    void SetEditMode(bool on);
 
     // --- grid
     void UpdateGrid();
@@ -147,52 +143,26 @@ public:
     // The "?" menu and the file properties.
     CHelpMenu& Help() const { return *m_pHelp; }
 
-    // --- the instrument (QuorvelDlgInstrument.cpp)
-    // View > Instrument: the instrument and tuning dialog; what it chooses is kept in the
-    // settings, new shapes take it and the chord list shows that instrument's shapes.
-    void OnInstrument();
-    // The instrument and tuning chosen (the guitar in standard tuning for ids the presets lack).
-    const Instrument& CurrentInstrument() const;
-    StringPitches CurrentTuning() const;
-    // The names of the instruments and tunings in the window's language.
-    const CInstrumentNames& InstrumentNames() const { return m_InstrumentNames; }
-
     // --- texts
     void ApplyLanguageTexts(const QString& languageFile);
     void OnLanguage();
 
     void OnOptions();
 
-    // --- file commands
-    bool QuerySave();
-    void OnFileNew();
-    void OnFileOpen();
-    void OnFileReload();
-    void OnFileSave();
-    void OnFileSaveAs();
-    void OnFileQuit();
-    // Opens a chord file (a song beside the window), moved to baseNote when one is given.
-    bool OpenFile(const QString& path, int baseNote = -1);
-    bool SaveFile(const QString& path);
-    // The file name Save As proposes: the shape's name as the chord list shows it, "" for none.
-    QString ProposedFileName() const;
+    // --- the parts that bind their own commands (ui/commands)
+    // The save prompt, New, Open, Save, the recent files, dropped files.
+    CFileCommands& Files() { return m_Files; }
+    // The base-note buttons, the chord list shown in the browser and opening its entries.
+    CChordBrowsing& ChordBrowsing() { return *m_pChordBrowsing; }
+    // The instrument and tuning the user works in.
+    CInstrumentChoice& InstrumentChoice() { return m_Instrument; }
+    CEditMode& EditMode() { return *m_pEditMode; }
+    // The file commands' save prompt and opening a file, for the window's other commands.
+    bool QuerySave() { return m_Files.QuerySave(); }
+    bool OpenFile(const QString& path, int baseNote = -1) { return m_Files.OpenFile(path, baseNote); }
+    // The caption names the file on view and its instrument.
     void UpdateCaption();
-    void AddRecentFile(const QString& path, bool atTop);
-    void OnRecentFile();
-    void OnDropFiles(const QList<QUrl>& urls);
-    // The recent-file entries in menu order.
-    QStringList RecentFiles() const;
-    // Asks for a chord file name; empty when the user cancels. Tests answer in place of the dialog.
-    using FileNameAsker = std::function<QString(bool save)>;
-    void SetFileNameAsker(FileNameAsker asker) { m_GetFileName = std::move(asker); }
 
-    // --- chord list
-    void OnBaseNoteButton(int index);
-    void UpdateChordList(const QString& selectName, bool selectFirst);
-    void OnRefreshChords();
-    // Start-up lists the library on a worker, so that a large chord folder does not keep the
-    // window from showing; this waits for that list and shows it.
-    void FinishChordList();
     // The chord folders, the list's filter and its entries.
     CChordListController& ChordList() { return m_ChordList; }
 
@@ -243,43 +213,29 @@ private:
     CShapeDocument m_Document;
     CViewState m_ViewState;
     bool m_bShownOnce = false;
-    // The entry on view when edit mode began: leaving edit mode without a change shows it again
-    // (editing starts from the stored shape, which a moveable entry may show elsewhere). -1 once
-    // anything else was put on view or saved.
-    int m_nEntryBeforeEditing = -1;
-    // Whether New makes a shape of the current instrument and tuning rather than keeping the
-    // tuning of the shape on view: true once an instrument or tuning is chosen (here or in an
-    // earlier run), false again when the user types a tuning.
-    bool m_bNewTakesChoice = false;
+    CInstrumentChoice m_Instrument{this, m_Settings, m_Document};
+    CFileCommands m_Files{this, m_Document, m_Settings, m_ViewState, m_Instrument};
     QStringList m_Arguments;
-    FileNameAsker m_GetFileName;
-    QString m_strRecentPick;
     CChordListController m_ChordList;
 
     QString m_strProgramDir;
     QString m_strStorageDir;
-    QString m_strDefaultChordDir;
     QString m_strLanguageFile;
     bool m_bUpdating = false;
+    // Start-up lays the window out and puts the first shape on view in several steps; the grid's
+    // cells are filled once, at their end, rather than at each.
+    bool m_bStarting = false;
 
     std::unique_ptr<CFontSettings> m_pFontSettings;
     QIcon m_hIcon;
 
     // Message texts, filled by ApplyLanguageTexts.
-    QString m_sTQuitWithoutSaving;
-    QString m_sTFileFilter;
-    QString m_sTFileFilterName;
     QString m_sTError;
-    QString m_sTFileNotRead;
-    QString m_sTFileNotSaved;
     QString m_sTSettingsNotRead;
-    QString m_sTOwnChord;
     QString m_sTMIDIDeviceChangeFailed;
     QString m_sTNoMIDIDevice;
     QString m_sTPlaybackFailed;
     QString m_sTSongFilterName;
-    QString m_sTInstrumentCaption;
-    CInstrumentNames m_InstrumentNames;
 
     // --- controls (ids in resources/ControlIds.h)
     CChordBrowserView* m_pBrowser = nullptr;
@@ -317,6 +273,8 @@ private:
     void Wire();
     void CreateCommandParts();
     // QuorvelDlgGrid.cpp
+    // The views and the menu follow edit mode switched on or off.
+    void OnEditingChanged(bool on);
     // Every view follows the document: a replaced shape fills them all, an edit only what
     // derives from it.
     void OnShapeChanged(CShapeDocument::Change change);
@@ -347,37 +305,12 @@ private:
     // The closing steps shared by the close button and Quit; false when the user cancelled.
     bool RunClosingSteps();
     // QuorvelDlgFile.cpp
-    // File > Recent lists the record's recent files.
-    void ShowRecentFiles();
-    QString AskChordFileName(bool save);
-    static QString AbsolutePath(const QString& path);
-    QList<QAction*> RecentEntries() const;
-    // QuorvelDlgChordList.cpp
-    QString ChooseBaseNoteButton(int index);
-    // The folders and the filter of the settings, for the next build of the list.
-    void ApplyChordListSettings();
-    void StartChordListInBackground(int index);
-    // Shows a list the controller has made: the box takes its names, and an entry is opened or
-    // kept on view as the build asked.
-    void ShowChordList(int selectIndex, bool selectFirst, const QString& selectName);
-    // Opens the box's entry at index as choosing it does: its file, moved to its base note.
-    void OpenBoxEntry(int index);
-    // QuorvelDlgInstrument.cpp
-    // Makes instrumentId and tuningId the current choice (the settings keep it); the chord list
-    // is built again for that instrument and opens its entry of the name on view when browsing.
-    void ChooseInstrument(const std::string& instrumentId, const std::string& tuningId);
-    // A shape of another instrument was opened: it becomes the current instrument, so that New
-    // and the chord list go on with it.
-    void FollowOpenedInstrument();
-    // The caption's words for the instrument on view; empty for the six-string guitar in
-    // standard tuning, which the caption leaves unnamed as it always did.
-    QString InstrumentCaptionText() const;
+    // File > Quit: the closing steps (the save prompt among them), then the window closes.
+    void OnFileQuit();
     // QuorvelDlgWiring.cpp
     // The open voicing finder and song view voice chords on the instrument and tuning of the
     // shape on view.
     void FollowShapeTuning();
-    // A song file opened (File > Open, the command line, a drop) opens in the song view.
-    bool OpenSong(const QString& path);
 
     QString m_strProgramDirOverride;
     bool m_bClosed = false;
@@ -398,6 +331,9 @@ private:
     // Every popup of the menu table, in table order (the top-level menus and the submenus).
     std::vector<QMenu*> m_PopupMenus;
     std::shared_ptr<CWindowPrompt> m_pPrompt;
+    // Made once the views they show into exist; they go before the views and the chord list.
+    std::unique_ptr<CChordBrowsing> m_pChordBrowsing;
+    std::unique_ptr<CEditMode> m_pEditMode;
 
     // The parts that run commands of their own; last, so that they go before what they use.
     std::unique_ptr<CCopyCommands> m_pCopies;

@@ -34,6 +34,19 @@ int ReadInt(const QLineEdit* edit)
 
 } // namespace
 
+void CQuorvelDlg::OnEditingChanged(bool on)
+{
+    SetCommandChecked(ID_MEN_EDITMODE, on);
+    SetCommandEnabled(ID_MEN_CLEARROW, on);
+    SetCommandEnabled(ID_MEN_CLEARTAB, on);
+    m_pGrid->SetEditMode(on);
+    m_pBrowser->SetSpelling(GetNoteSpelling());
+    // Browsing the chord list would replace the shape being edited.
+    m_pBrowser->SetBrowsingEnabled(!on);
+    update();
+    Refresh();
+}
+
 void CQuorvelDlg::OnShapeChanged(CShapeDocument::Change change)
 {
     switch (change) {
@@ -123,7 +136,8 @@ void CQuorvelDlg::FitGridToStrings()
 
 void CQuorvelDlg::UpdateGrid()
 {
-    if (m_bUpdating)
+    // Start-up fills the grid once, when the first shape and mode are in place.
+    if (m_bUpdating || m_bStarting)
         return;
     m_bUpdating = true;
     ShowGrid();
@@ -143,7 +157,7 @@ void CQuorvelDlg::OnTuningEdited(int string, const QString& text)
         return;
     m_Document.SetTuning(string, ToUtf8(text));
     // A typed tuning is the one the user works in from now on.
-    m_bNewTakesChoice = false;
+    m_Instrument.KeepTypedTuning();
 }
 
 void CQuorvelDlg::OnClearString()
@@ -200,7 +214,10 @@ void CQuorvelDlg::OnEnChangeTabPos()
 void CQuorvelDlg::LayoutFretArea()
 {
     // The fret numbers, the lines and the arrows follow the columns the grid shows.
-    ShowGrid();
+    if (m_bStarting)
+        m_pGrid->ShowColumns(m_ViewState.Value().tabPos, VisibleTabs());
+    else
+        ShowGrid();
     const int right = VisibleTabs() >= 8 ? m_pGrid->RightEdge() : m_pBrowser->ControlsRight();
     m_pClient->setFixedWidth(right + 15);
     // The client area is sized here and nowhere else, so its size handling follows at once,

@@ -130,35 +130,11 @@ void CQuorvelDlg::OnCommand(int id)
     if (m_Bindings.Run(id))
         return;
     switch (id) {
-    case ID_MEN_NEW:
-        OnFileNew();
-        break;
-    case ID_MEN_OPEN:
-        OnFileOpen();
-        break;
-    case ID_MEN_RELOAD:
-        OnFileReload();
-        break;
-    case ID_MEN_SAVE:
-        OnFileSave();
-        break;
-    case ID_MEN_SAVEAS:
-        OnFileSaveAs();
-        break;
-    case ID_MEN_QUIT:
-        OnFileQuit();
-        break;
-    case ID_MEN_REFRESHCHORDS:
-        OnRefreshChords();
-        break;
     case ID_MEN_CLEARROW:
         OnClearString();
         break;
     case ID_MEN_CLEARTAB:
         OnClearTab();
-        break;
-    case ID_MEN_EDITMODE:
-        OnEditMode();
         break;
     case ID_MEN_REFRESH:
         Refresh();
@@ -168,9 +144,6 @@ void CQuorvelDlg::OnCommand(int id)
         break;
     case ID_MEN_OPTIONS:
         OnOptions();
-        break;
-    case ID_MEN_INSTRUMENT:
-        OnInstrument();
         break;
     default:
         break;

@@ -32,5 +32,5 @@ void CQuorvelDlg::ApplyOptions(const CProgramSettings& settings)
     // OK reads the chord folder again even when nothing of the list changed, so that files
     // added since are listed, as it always did.
     if (std::find(changed.begin(), changed.end(), SettingsSection::ChordList) == changed.end())
-        UpdateChordList(m_pBrowser->RawName(m_pBrowser->ShownEntry()), false);
+        m_pChordBrowsing->UpdateAroundShownEntry();
 }

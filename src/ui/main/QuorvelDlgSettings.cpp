@@ -9,7 +9,7 @@
 #include "settings/ProgramSettings.h"
 #include "ui/controls/FontSettings.h"
 #include "ui/main/FretboardGrid.h"
-#include "ui/main/WindowPrompt.h"
+#include "ui/controls/WindowPrompt.h"
 
 #include <QAction>
 #include <QGuiApplication>
@@ -42,7 +42,7 @@ void CQuorvelDlg::LoadSettings()
     m_ViewState.TakeSettings(Settings());
     m_bUpdating = false;
     // Edit mode is run once here, as a user would; start-up switches it off again after New.
-    OnEditMode();
+    m_pEditMode->OnEditMode();
     ShowCheckMarks();
     ApplyFretboardView();
 
@@ -71,7 +71,8 @@ void CQuorvelDlg::LoadSettings()
             AddToRecentList(recent, file, false, kRecentFileMax);
         settings.m_Recent = std::move(recent);
     });
-    ShowRecentFiles();
+    m_Files.ShowRecentFiles(m_pRecentMenu);
+    ShowCheckMarks();
 }
 
 void CQuorvelDlg::FollowFontSettings()
@@ -107,8 +108,7 @@ void CQuorvelDlg::ApplyFont()
 
 std::string CQuorvelDlg::ChordFolder() const
 {
-    return CChordLibrary::ChooseFolder(Settings().m_bSpecifyChordDir, Settings().m_strChordDir,
-                                       ToUtf8(m_strDefaultChordDir));
+    return m_pChordBrowsing->ChordFolder();
 }
 
 void CQuorvelDlg::SaveSettings()

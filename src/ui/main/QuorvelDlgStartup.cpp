@@ -43,6 +43,7 @@ void CQuorvelDlg::OnInitDialog()
 {
     m_pFontSettings = std::make_unique<CFontSettings>(this);
     setWindowIcon(m_hIcon);
+    m_bStarting = true;
 
     const QString programDir = m_strProgramDirOverride.isEmpty() ? QCoreApplication::applicationDirPath() : m_strProgramDirOverride;
     const CStorageFolders folders = InitStorage(ToUtf8(QDir(programDir).absolutePath() + QLatin1Char('/')));
@@ -51,7 +52,7 @@ void CQuorvelDlg::OnInitDialog()
 
     for (int i = 0; i < kBaseNoteButtonCount; ++i)
         Shade(m_pBrowser->BaseNoteButton(i));
-    m_strDefaultChordDir = m_strProgramDir + QStringLiteral("Chords/");
+    m_pChordBrowsing->SetInstalledFolder(ToUtf8(m_strProgramDir + QStringLiteral("Chords/")));
     // The chord folder's index in the user's cache folder spares reading every file at each start.
     m_ChordList.Library().SetIndexFolder(CChordFolderIndex::DefaultIndexDir());
 
@@ -73,8 +74,6 @@ void CQuorvelDlg::OnInitDialog()
     m_EDTTabPos->setText(QStringLiteral("0"));
     m_bUpdating = false;
 
-    if (!m_GetFileName)
-        m_GetFileName = [this](bool save) { return AskChordFileName(save); };
     setAcceptDrops(true);
 
     LoadSettings();
@@ -87,16 +86,12 @@ void CQuorvelDlg::OnInitDialog()
     m_Document.SetFileOptions(Settings().m_nCharset, Settings().m_bSaveBinary);
 
     // An instrument or tuning chosen in an earlier run is what the first shape is made for.
-    m_bNewTakesChoice = CurrentInstrument().Id() != Instrument::Guitar().Id() ||
-                        !Instrument::Guitar().IsStandard(CurrentTuning());
-    OnFileNew();
+    m_Instrument.TakeStoredChoice();
+    m_Files.New();
 
-    // The program always starts browsing, whatever New switched on. The clear commands are greyed
-    // with it, as switching edit mode off by the menu does.
-    SetEditMode(false);
-    SetCommandChecked(ID_MEN_EDITMODE, false);
-    SetCommandEnabled(ID_MEN_CLEARROW, false);
-    SetCommandEnabled(ID_MEN_CLEARTAB, false);
+    // The program always starts browsing, whatever New switched on; the menu follows the mode
+    // (its clear commands greyed), as switching edit mode off by the menu does.
+    m_pEditMode->SetEditMode(false);
 
     m_Playback.Start(Settings().m_nCurMIDIDevice, Settings().m_nMIDIInstrument);
 
@@ -116,11 +111,13 @@ void CQuorvelDlg::OnInitDialog()
             }
         }
         m_pBrowser->BaseNoteButton(chosen)->setFocus();
-        StartChordListInBackground(chosen);
+        m_pChordBrowsing->StartInBackground(chosen);
         if (song)
             OpenFile(m_Arguments.front());
     }
 
+    m_bStarting = false;
+    UpdateGrid();
     m_pGrid->update();
 }
 

@@ -81,14 +81,8 @@ void CQuorvelDlg::ApplyLanguageTexts(const QString& languageFile)
         }
     }
 
-    m_sTQuitWithoutSaving = text(FrmMain_m_sTQuitWithoutSaving);
-    m_sTFileFilter = text(FrmMain_m_sTFileFilter);
-    m_sTFileFilterName = text(FrmMain_m_sTFileFilterName);
     m_sTError = text(FrmMain_m_sTError);
-    m_sTFileNotRead = text(FrmMain_m_sTFileNotRead);
-    m_sTFileNotSaved = text(FrmMain_m_sTFileNotSaved);
     m_sTSettingsNotRead = text(FrmMain_m_sTSettingsNotRead);
-    m_sTOwnChord = text(FrmMain_m_sTOwnChord);
     m_sTMIDIDeviceChangeFailed = text(FrmMain_m_sTMIDIDeviceChangeFailed);
     m_sTNoMIDIDevice = text(FrmMain_m_sTNoMIDIDevice);
     m_sTPlaybackFailed = text(FrmMain_m_sTPlaybackFailed);
@@ -97,8 +91,9 @@ void CQuorvelDlg::ApplyLanguageTexts(const QString& languageFile)
     m_pExports->ApplyTexts(text);
     m_pHelp->ApplyTexts(text);
     m_sTSongFilterName = text(FrmMain_m_sTSongFilterName);
-    m_sTInstrumentCaption = text(FrmMain_m_sTInstrumentCaption);
-    m_InstrumentNames.Load(language);
+    m_Files.ApplyTexts(text);
+    m_pChordBrowsing->ApplyTexts(text);
+    m_Instrument.ApplyTexts(text, language);
     UpdateCaption();
     m_pSongs->ApplyTexts(text);
     m_pAttributes->ApplyTexts(text);

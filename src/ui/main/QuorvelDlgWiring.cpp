@@ -7,8 +7,10 @@
 #include "ui/commands/SongCommands.h"
 #include "ui/commands/VoicingCommands.h"
 #include "ui/controls/ShadeButtonST.h"
+#include "ui/controls/FontSettings.h"
+#include "ui/dialogs/InstrumentDlg.h"
 #include "ui/main/FretboardGrid.h"
-#include "ui/main/WindowPrompt.h"
+#include "ui/controls/WindowPrompt.h"
 #include "ui/views/ChordBrowserView.h"
 #include "ui/views/PlayBarView.h"
 #include "ui/views/ShapeAttributesView.h"
@@ -27,6 +29,11 @@ void CQuorvelDlg::Wire()
     m_Settings.BindCommands(m_Bindings);
     m_pAttributes->BindCommands(m_Bindings);
     m_pPlayBar->BindCommands(m_Bindings);
+    m_Files.BindCommands(m_Bindings);
+    m_pChordBrowsing->BindCommands(m_Bindings);
+    m_Instrument.BindCommands(m_Bindings);
+    m_pEditMode->BindCommands(m_Bindings);
+    m_Bindings.Bind(ID_MEN_QUIT, [this] { OnFileQuit(); });
     CreateCommandParts();
     m_pCopies->BindCommands(m_Bindings);
     m_pExports->BindCommands(m_Bindings);
@@ -48,11 +55,28 @@ void CQuorvelDlg::Wire()
     connect(&m_ViewState, &CViewState::changed, this, &CQuorvelDlg::OnViewChanged);
     connect(&m_Document, &CShapeDocument::shapeChanged, this, &CQuorvelDlg::OnShapeChanged);
     connect(&m_Document, &CShapeDocument::fileChanged, this, [this] { UpdateCaption(); });
+    connect(&m_Document, &CShapeDocument::editingChanged, this, &CQuorvelDlg::OnEditingChanged);
+
+    // The file commands, edit mode and the instrument choice. A shape put on view other than
+    // from the list's box leaves the box without a selection, and leaving edit mode then keeps it.
+    connect(&m_Files, &CFileCommands::editModeWanted, m_pEditMode.get(), &CEditMode::OnEditMode);
+    connect(&m_Files, &CFileCommands::shapeReplaced, this, [this] {
+        m_pBrowser->ShowEntry(-1);
+        m_pEditMode->ForgetEntryBeforeEditing();
+        update();
+    });
+    connect(&m_Files, &CFileCommands::saved, m_pEditMode.get(), &CEditMode::ForgetEntryBeforeEditing);
+    m_Files.SetSongOpener([this](const QString& path) { return m_pSongs->OpenSong(path); });
+    connect(&m_Instrument, &CInstrumentChoice::listWanted, m_pChordBrowsing.get(), &CChordBrowsing::Update);
+    connect(&m_Instrument, &CInstrumentChoice::captionChanged, this, &CQuorvelDlg::UpdateCaption);
+    m_Instrument.SetDialogRunner(
+        [this](CInstrumentDlg& dialog) { return dialog.RunModal(m_pFontSettings.get(), m_strLanguageFile); });
 
     // The chord browser and the chord list.
-    connect(m_pBrowser, &CChordBrowserView::baseNoteChosen, this, &CQuorvelDlg::OnBaseNoteButton);
-    connect(m_pBrowser, &CChordBrowserView::rowChosen, this, &CQuorvelDlg::OpenBoxEntry);
-    connect(&m_ChordList, &CChordListController::listReady, this, &CQuorvelDlg::ShowChordList);
+    connect(m_pBrowser, &CChordBrowserView::baseNoteChosen, m_pChordBrowsing.get(), &CChordBrowsing::OnBaseNoteButton);
+    connect(m_pBrowser, &CChordBrowserView::rowChosen, m_pChordBrowsing.get(), &CChordBrowsing::OpenEntry);
+    connect(&m_ChordList, &CChordListController::listReady, m_pChordBrowsing.get(), &CChordBrowsing::ShowList);
+    connect(m_pChordBrowsing.get(), &CChordBrowsing::listShown, m_pEditMode.get(), &CEditMode::ForgetEntryBeforeEditing);
 
     // The settings: each part follows the sections it uses, whoever changed them (Options, the
     // menu, the start-up).
@@ -71,11 +95,12 @@ void CQuorvelDlg::Wire()
     // The list is made again around the entry on view (a charset read anew renames entries).
     connect(&m_Settings, &CSettingsRecord::changed, &m_ChordList, [this](SettingsSection section) {
         if (section == SettingsSection::ChordList)
-            UpdateChordList(m_pBrowser->RawName(m_pBrowser->ShownEntry()), false);
+            m_pChordBrowsing->UpdateAroundShownEntry();
     });
     connect(&m_Settings, &CSettingsRecord::changed, this, [this](SettingsSection section) {
         if (section == SettingsSection::Recent) {
-            ShowRecentFiles();
+            m_Files.ShowRecentFiles(m_pRecentMenu);
+            ShowCheckMarks();
         } else if (section == SettingsSection::Font && !m_bUpdating) {
             FollowFontSettings();
         }
@@ -107,7 +132,7 @@ void CQuorvelDlg::CreateCommandParts()
     };
     // Keeping a chord lists every entry of the folders and filter the settings have now.
     const auto listEverything = [this] {
-        ApplyChordListSettings();
+        m_pChordBrowsing->ApplySettings();
         return m_ChordList.ListEverything();
     };
     m_pCopies = std::make_unique<CCopyCommands>(m_Document, m_ViewState);
@@ -118,7 +143,7 @@ void CQuorvelDlg::CreateCommandParts()
                                         .chordList = m_ChordList,
                                         .attributes = *m_pAttributes,
                                         .copies = *m_pCopies,
-                                        .chordFolder = [this] { return ChordFolder(); }});
+                                        .chordFolder = [this] { return m_pChordBrowsing->ChordFolder(); }});
     // A voicing on view goes through the save prompt and leaves no entry of the list on view.
     m_pVoicings = std::make_unique<CVoicingCommands>(
         host, m_Document, m_ViewState, m_Settings, m_Playback,
@@ -126,16 +151,15 @@ void CQuorvelDlg::CreateCommandParts()
                                  .shownUnsaved =
                                      [this] {
                                          m_pBrowser->ShowEntry(-1);
-                                         m_nEntryBeforeEditing = -1;
+                                         m_pEditMode->ForgetEntryBeforeEditing();
                                      },
                                  .listEverything = listEverything,
-                                 .rebuildList = [this](const QString& name) { UpdateChordList(name, false); }});
+                                 .rebuildList = [this](const QString& name) { m_pChordBrowsing->Update(name, false); }});
     m_pSongs = std::make_unique<CSongCommands>(
         host, m_Document, m_ViewState, m_Settings, *m_pExports, *m_pVoicings,
         CSongCommands::Hooks {.runCommand = [this](int id) { OnCommand(id); },
                               .listEverything = listEverything,
-                              .rebuildList =
-                                  [this] { UpdateChordList(m_pBrowser->RawName(m_pBrowser->ShownEntry()), false); }});
+                              .rebuildList = [this] { m_pChordBrowsing->UpdateAroundShownEntry(); }});
     m_pHelp = std::make_unique<CHelpMenu>(host, m_Document);
 }
 
@@ -143,9 +167,4 @@ void CQuorvelDlg::FollowShapeTuning()
 {
     m_pVoicings->FollowShapeTuning();
     m_pSongs->FollowShapeTuning();
-}
-
-bool CQuorvelDlg::OpenSong(const QString& path)
-{
-    return m_pSongs->OpenSong(path);
 }

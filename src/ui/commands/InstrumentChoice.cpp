@@ -1,35 +1,58 @@
-#include "ui/main/QuorvelDlg.h"
+#include "ui/commands/InstrumentChoice.h"
 
-#include "ui/controls/FontSettings.h"
+#include "resources/CommandIds.h"
+#include "ui/controls/CommandBindings.h"
 #include "ui/controls/Utf8Text.h"
 #include "ui/dialogs/InstrumentDlg.h"
+#include "ui/document/SettingsRecord.h"
+#include "ui/document/ShapeDocument.h"
 
-const Instrument& CQuorvelDlg::CurrentInstrument() const
+#include <QDialog>
+
+CInstrumentChoice::CInstrumentChoice(QWidget* owner, CSettingsRecord& settings, CShapeDocument& document)
+    : m_pOwner(owner), m_Settings(settings), m_Document(document),
+      m_RunDialog([](CInstrumentDlg& dialog) { return dialog.RunModal(nullptr, QString()); })
 {
-    const Instrument* instrument = Instrument::Find(Settings().m_strInstrument);
+}
+
+void CInstrumentChoice::BindCommands(CCommandBindings& commands)
+{
+    commands.Bind(ID_MEN_INSTRUMENT, [this] { OnInstrument(); });
+}
+
+void CInstrumentChoice::ApplyTexts(const TextOf& text, CInitFile& language)
+{
+    m_sTInstrumentCaption = text(ELanguageText::FrmMain_m_sTInstrumentCaption);
+    m_InstrumentNames.Load(language);
+}
+
+const Instrument& CInstrumentChoice::CurrentInstrument() const
+{
+    const Instrument* instrument = Instrument::Find(m_Settings.Value().m_strInstrument);
     return instrument != nullptr ? *instrument : Instrument::Guitar();
 }
 
-StringPitches CQuorvelDlg::CurrentTuning() const
+StringPitches CInstrumentChoice::CurrentTuning() const
 {
     const Instrument& instrument = CurrentInstrument();
     // A tuning id is read only with the instrument it was chosen for: an unknown instrument
     // falls back to the guitar in standard tuning, not to a guitar tuning of the same name.
+    const CProgramSettings& settings = m_Settings.Value();
     const TuningPreset* tuning =
-        instrument.Id() == Settings().m_strInstrument ? instrument.FindTuning(Settings().m_strTuning) : nullptr;
+        instrument.Id() == settings.m_strInstrument ? instrument.FindTuning(settings.m_strTuning) : nullptr;
     return tuning != nullptr ? tuning->pitches : instrument.StandardPitches();
 }
 
-void CQuorvelDlg::OnInstrument()
+void CInstrumentChoice::OnInstrument()
 {
-    CInstrumentDlg dialog(this);
-    dialog.SetChoice(Settings().m_strInstrument, Settings().m_strTuning);
-    if (dialog.RunModal(m_pFontSettings.get(), m_strLanguageFile) != QDialog::Accepted)
+    CInstrumentDlg dialog(m_pOwner);
+    dialog.SetChoice(m_Settings.Value().m_strInstrument, m_Settings.Value().m_strTuning);
+    if (m_RunDialog(dialog) != QDialog::Accepted)
         return;
-    ChooseInstrument(dialog.ChosenInstrument(), dialog.ChosenTuning());
+    Choose(dialog.ChosenInstrument(), dialog.ChosenTuning());
 }
 
-void CQuorvelDlg::ChooseInstrument(const std::string& instrumentId, const std::string& tuningId)
+void CInstrumentChoice::Choose(const std::string& instrumentId, const std::string& tuningId)
 {
     const bool otherInstrument = instrumentId != CurrentInstrument().Id();
     m_Settings.Change([&](CProgramSettings& settings) {
@@ -45,17 +68,17 @@ void CQuorvelDlg::ChooseInstrument(const std::string& instrumentId, const std::s
         m_Document.New(CurrentInstrument(), CurrentTuning());
     if (!otherInstrument)
         return;
-    if (IsEditMode() || blank) {
+    if (m_Document.IsEditing() || blank) {
         // The list shows the instrument's shapes; the shape being edited stays on view.
-        UpdateChordList(QString(), false);
+        emit listWanted(QString(), false);
         return;
     }
     // Browsing goes on with the same chord on the new instrument where its list has one, else
     // with its first entry (or a new shape when it lists nothing).
-    UpdateChordList(FromUtf8(Settings().m_strBaseNote + shape.GetChordName()), true);
+    emit listWanted(FromUtf8(m_Settings.Value().m_strBaseNote + shape.GetChordName()), true);
 }
 
-void CQuorvelDlg::FollowOpenedInstrument()
+void CInstrumentChoice::FollowOpenedShape()
 {
     const CChordShape& shape = m_Document.Shape();
     const Instrument& instrument = shape.GetInstrument();
@@ -71,11 +94,25 @@ void CQuorvelDlg::FollowOpenedInstrument()
     });
     // A file in a tuning no preset has: New keeps that tuning rather than the standard one.
     m_bNewTakesChoice = tuning != nullptr;
-    UpdateChordList(QString(), false);
-    UpdateCaption();
+    emit listWanted(QString(), false);
+    emit captionChanged();
 }
 
-QString CQuorvelDlg::InstrumentCaptionText() const
+void CInstrumentChoice::TakeStoredChoice()
+{
+    m_bNewTakesChoice = CurrentInstrument().Id() != Instrument::Guitar().Id() ||
+                        !Instrument::Guitar().IsStandard(CurrentTuning());
+}
+
+void CInstrumentChoice::MakeNewShape()
+{
+    if (m_bNewTakesChoice || m_Document.Shape().GetInstrument().Id() != CurrentInstrument().Id())
+        m_Document.New(CurrentInstrument(), CurrentTuning());
+    else
+        m_Document.New();
+}
+
+QString CInstrumentChoice::CaptionText() const
 {
     const CChordShape& shape = m_Document.Shape();
     const Instrument& instrument = shape.GetInstrument();

@@ -1,4 +1,4 @@
-#include "ui/main/WindowPrompt.h"
+#include "ui/controls/WindowPrompt.h"
 
 #include <QMessageBox>
 
