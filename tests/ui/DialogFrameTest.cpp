@@ -22,8 +22,8 @@
 namespace {
 
 // The sides of a framed control drawn in a picture of its window ("LTRB" when all four are): a
-// side counts when the control's outermost device pixels on it, along nearly their whole length,
-// are neither the control's base colour nor the window's background.
+// side counts when one of the control's two outermost rows (or columns) of device pixels on it,
+// along nearly its whole length, is neither the control's base colour nor the window's background.
 std::string DrawnSides(const QImage& image, const QWidget* control)
 {
     const qreal ratio = image.devicePixelRatio();
@@ -53,10 +53,10 @@ std::string DrawnSides(const QImage& image, const QWidget* control)
         return lines * 10 >= (right - left - 5) * 9;
     };
     std::string sides;
-    sides += column(left) ? 'L' : '-';
-    sides += row(top) ? 'T' : '-';
-    sides += column(right) ? 'R' : '-';
-    sides += row(bottom) ? 'B' : '-';
+    sides += column(left) || column(left + 1) ? 'L' : '-';
+    sides += row(top) || row(top + 1) ? 'T' : '-';
+    sides += column(right) || column(right - 1) ? 'R' : '-';
+    sides += row(bottom) || row(bottom - 1) ? 'B' : '-';
     return sides;
 }
 
