@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QPixmap>
 #include <QTimer>
 
 #include <functional>
@@ -21,6 +22,15 @@ inline void WhenModalShown(std::function<void(QDialog*)> action)
         action(dialog);
     });
     timer->start();
+}
+
+// A picture of a window that does not depend on whether the window system has activated it yet:
+// an active window shows its focused control's caret or focus frame, an inactive one does not,
+// so the focus goes to the window itself, where nothing draws it.
+inline QPixmap SteadyGrab(QWidget* window)
+{
+    window->setFocus(Qt::OtherFocusReason);
+    return window->grab();
 }
 
 template <class T>

@@ -149,6 +149,20 @@ protected:
     // Lets queued calls from the playing workers reach the window.
     static void ProcessEvents() { QCoreApplication::processEvents(); }
 
+    // The play buttons are greyed until the port the window opens on a worker after it starts is
+    // open, and while a shape sounds: a picture of the window taken before that is over shows them
+    // greyed in one run and not in the next.
+    void WaitForPlayButtons()
+    {
+        ASSERT_TRUE(QTest::qWaitFor(
+            [this] {
+                const midi::CMIDIPlayer* player = Dlg().Playback().Player();
+                return (player == nullptr || !player->IsPlaying()) &&
+                       Item<QPushButton>(Dlg(), IDC_BTNPlayNotes)->isEnabled();
+            },
+            10000));
+    }
+
     QStringList ComboItems() const
     {
         QStringList items;

@@ -288,10 +288,11 @@ TEST_F(MainWindowViewsTest, ScreenshotsOfTheViews)
         Start();
         Dlg().OnCommand(ID_MEN_NOTES);
         Dlg().show();
+        WaitForPlayButtons();
         for (const View& view : kViews) {
             SetView(view.leftHanded, view.flipped);
             QCoreApplication::processEvents();
-            Dlg().grab().save(QStringLiteral("%1/views-%2-%3%4.png")
+            SteadyGrab(&Dlg()).save(QStringLiteral("%1/views-%2-%3%4.png")
                                   .arg(QString::fromUtf8(dir), QString::fromUtf8(language).left(2),
                                        QString::fromUtf8(view.name), scale.isEmpty() ? QString() : "-" + scale));
         }
@@ -304,7 +305,7 @@ TEST_F(MainWindowViewsTest, ScreenshotsOfTheViews)
             for (const int columns : {kMinVisibleTabs, 7, kMaxVisibleTabs}) {
                 SetVisibleTabs(columns);
                 QCoreApplication::processEvents();
-                Dlg().grab().save(QStringLiteral("%1/frets-%2-%3-%4%5.png")
+                SteadyGrab(&Dlg()).save(QStringLiteral("%1/frets-%2-%3-%4%5.png")
                                       .arg(QString::fromUtf8(dir), QString::fromUtf8(language).left(2),
                                            editing ? QStringLiteral("edit") : QStringLiteral("browse"))
                                       .arg(columns)
@@ -329,7 +330,7 @@ TEST_F(MainWindowViewsTest, ScreenshotsOfTheViews)
             ASSERT_TRUE(shape.SaveXmlFile(path));
             ASSERT_TRUE(Dlg().OpenFile(QString::fromStdString(path)));
             QCoreApplication::processEvents();
-            Dlg().grab().save(QStringLiteral("%1/instrument-%2-%3%4.png")
+            SteadyGrab(&Dlg()).save(QStringLiteral("%1/instrument-%2-%3%4.png")
                                   .arg(QString::fromUtf8(dir), QString::fromUtf8(language).left(2), QString::fromStdString(name),
                                        scale.isEmpty() ? QString() : "-" + scale));
             // The ukulele left-handed, the seven strings flipped (the low B on top).
@@ -338,7 +339,7 @@ TEST_F(MainWindowViewsTest, ScreenshotsOfTheViews)
                 continue;
             SetView(ukulele, !ukulele);
             QCoreApplication::processEvents();
-            Dlg().grab().save(QStringLiteral("%1/instrument-%2-%3-%4%5.png")
+            SteadyGrab(&Dlg()).save(QStringLiteral("%1/instrument-%2-%3-%4%5.png")
                                   .arg(QString::fromUtf8(dir), QString::fromUtf8(language).left(2), QString::fromStdString(name),
                                        ukulele ? QStringLiteral("left-handed") : QStringLiteral("flipped"),
                                        scale.isEmpty() ? QString() : "-" + scale));
@@ -346,7 +347,7 @@ TEST_F(MainWindowViewsTest, ScreenshotsOfTheViews)
         }
         // View > Instrument, on the seven-string guitar just opened.
         WhenModalShown([&](QDialog* dialog) {
-            dialog->grab().save(QStringLiteral("%1/instrument-dialog-%2%3.png")
+            SteadyGrab(dialog).save(QStringLiteral("%1/instrument-dialog-%2%3.png")
                                     .arg(QString::fromUtf8(dir), QString::fromUtf8(language).left(2),
                                          scale.isEmpty() ? QString() : "-" + scale));
             dialog->reject();
@@ -357,7 +358,7 @@ TEST_F(MainWindowViewsTest, ScreenshotsOfTheViews)
         // The voicing finder beside the window, as it first opens.
         Dlg().OnCommand(ID_MEN_FINDVOICINGS);
         QCoreApplication::processEvents();
-        Dlg().Voicings().Dialog()->grab().save(QStringLiteral("%1/voicings-%2%3.png")
+        SteadyGrab(Dlg().Voicings().Dialog()).save(QStringLiteral("%1/voicings-%2%3.png")
                                                .arg(QString::fromUtf8(dir), QString::fromUtf8(language).left(2),
                                                     scale.isEmpty() ? QString() : "-" + scale));
         m_pDlg.reset();

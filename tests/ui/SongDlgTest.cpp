@@ -366,12 +366,13 @@ TEST_F(MainWindowTest, ScreenshotsOfASong)
             song->ChooseBestCapo();
             QCoreApplication::processEvents();
             const QString name = std::string_view(instrument) == "guitar" ? QStringLiteral("song") : QStringLiteral("song-ukulele");
-            song->grab().save(QStringLiteral("%1/%2-%3%4.png")
+            SteadyGrab(song).save(QStringLiteral("%1/%2-%3%4.png")
                                   .arg(QString::fromUtf8(dir), name, QString::fromUtf8(language).left(2),
                                        scale.isEmpty() ? QString() : "-" + scale));
             // The chord chosen on the fretboard, on the instrument of the song view.
             if (std::string_view(language) == "English") {
-                Dlg().grab().save(QStringLiteral("%1/%2-window%3.png")
+                WaitForPlayButtons();
+                SteadyGrab(&Dlg()).save(QStringLiteral("%1/%2-window%3.png")
                                       .arg(QString::fromUtf8(dir), name, scale.isEmpty() ? QString() : "-" + scale));
             }
             // The songbook page PDF… writes of the song as shown, as pdftoppm draws it.
@@ -384,13 +385,28 @@ TEST_F(MainWindowTest, ScreenshotsOfASong)
         }
     }
     // A song with {define} lines after Keep {define} chords: the status line says what was kept where.
+    // That is the user's chord folder, a temporary folder of another name in each run; reached
+    // through the current folder, it has one name in every run (and in two runs at once), and so
+    // has the picture.
+    struct SCurrentFolder {
+        std::filesystem::path m_Before = std::filesystem::current_path();
+        ~SCurrentFolder()
+        {
+            std::error_code ignored;
+            std::filesystem::current_path(m_Before, ignored);
+        }
+    } restore;
+    if (std::filesystem::is_directory("/proc/self/cwd")) {
+        std::filesystem::current_path(m_Folders.Files().Dir());
+        setenv("XDG_DATA_HOME", "/proc/self/cwd/", 1);
+    }
     for (const char* language : {"English", "Francais"}) {
         Dlg().ApplyLanguageTexts(QString::fromUtf8(QUORVEL_SOURCE_DIR "/data/lang/Quorvel_") + language + ".ini");
         OpenShape(EmptyShapeOn("guitar"), "guitar.vquor");
         ASSERT_TRUE(Dlg().Songs().OpenSong(kRiver));
         Dlg().Songs().KeepSongDefines();
         QCoreApplication::processEvents();
-        Dlg().Songs().Dialog()->grab().save(QStringLiteral("%1/song-defines-%2%3.png")
+        SteadyGrab(Dlg().Songs().Dialog()).save(QStringLiteral("%1/song-defines-%2%3.png")
                                             .arg(QString::fromUtf8(dir), QString::fromUtf8(language).left(2),
                                                  scale.isEmpty() ? QString() : "-" + scale));
     }

@@ -3,6 +3,7 @@
 #include "../core/TempFolder.h"
 
 #include <QApplication>
+#include <QPalette>
 
 #include <gtest/gtest.h>
 
@@ -24,6 +25,16 @@ public:
             static char* argv[] = {name, nullptr};
             m_app = std::make_unique<QApplication>(argc, argv);
         }
+        // The offscreen platform activates a shown window in its own time, so a picture taken
+        // right after showing a window caught it active in some runs and inactive in others (a
+        // list's selected row in one blue or the other). The tests draw both states alike.
+        QPalette palette = QApplication::palette();
+        for (int role = 0; role < QPalette::NColorRoles; ++role) {
+            const auto colorRole = static_cast<QPalette::ColorRole>(role);
+            if (colorRole != QPalette::NoRole)
+                palette.setBrush(QPalette::Inactive, colorRole, palette.brush(QPalette::Active, colorRole));
+        }
+        QApplication::setPalette(palette);
     }
     void TearDown() override { m_app.reset(); }
 

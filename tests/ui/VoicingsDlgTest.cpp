@@ -457,8 +457,8 @@ TEST_F(VoicingsDlgTest, EveryTextFitsInEnglishAndFrench)
             EXPECT_LE(List()->header()->sectionSizeHint(column), List()->viewport()->width());
         }
         if (const char* dir = std::getenv("QUORVEL_SCREENSHOT_DIR")) {
-            dialog.grab().save(QStringLiteral("%1/voicings-%2.png").arg(dir, QString::fromUtf8(language).left(2)));
-            Dlg().grab().save(QStringLiteral("%1/window-%2.png").arg(dir, QString::fromUtf8(language).left(2)));
+            SteadyGrab(&dialog).save(QStringLiteral("%1/voicings-%2.png").arg(dir, QString::fromUtf8(language).left(2)));
+            SteadyGrab(&Dlg()).save(QStringLiteral("%1/window-%2.png").arg(dir, QString::fromUtf8(language).left(2)));
         }
         m_pDlg.reset();
     }

@@ -1,5 +1,6 @@
 #include "ui/controls/ControlPlacer.h"
 
+#include "ui/controls/DevicePixelFrameStyle.h"
 #include "ui/controls/ElidedLabel.h"
 #include "ui/controls/ShadeButtonST.h"
 
@@ -8,6 +9,12 @@
 CControlPlacer::CControlPlacer(QWidget* parent, Place place)
     : m_pParent(parent), m_Place(std::move(place))
 {
+}
+
+void CControlPlacer::Put(QWidget* control, const DluRect& rect, int id) const
+{
+    CDevicePixelFrameStyle::ApplyTo(control);
+    m_Place(control, rect, id);
 }
 
 CElidedLabel* CControlPlacer::Label(const DluRect& rect, int id, Qt::Alignment alignment) const

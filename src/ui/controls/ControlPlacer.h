@@ -21,7 +21,8 @@ public:
 
     CControlPlacer(QWidget* parent, Place place);
 
-    void Put(QWidget* control, const DluRect& rect, int id) const { m_Place(control, rect, id); }
+    // Framed controls draw their frame on whole device pixels, wherever the rectangle lands.
+    void Put(QWidget* control, const DluRect& rect, int id) const;
     // A label that cuts a text too long for its place with an ellipsis (the tooltip keeps it).
     CElidedLabel* Label(const DluRect& rect, int id, Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop) const;
     // A shaded push button that is never the dialog's default (Enter does not press it).

@@ -2,6 +2,7 @@
 
 #include "ui/controls/ScreenPlacement.h"
 
+#include "ui/controls/DevicePixelFrameStyle.h"
 #include "ui/controls/DialogUnits.h"
 #include "ui/controls/ShadeButtonST.h"
 #include "util/FileHelpers.h"
@@ -48,6 +49,8 @@ void CTemplateDialog::Place(QWidget* control, int x, int y, int cx, int cy)
     if (control == nullptr)
         return;
     m_Placements.push_back({control, QRect(x, y, cx, cy)});
+    // A dialog-unit rectangle lands on any pixel; the frame must stay whole wherever that is.
+    CDevicePixelFrameStyle::ApplyTo(control);
     const CDialogUnits du(this);
     QRect rc = du.Rect(x, y, cx, cy);
     if (cy == 0)
