@@ -1,5 +1,5 @@
 #include "MainWindowFixture.h"
-#include "ui/main/FretboardGrid.h"
+#include "ui/views/FretboardView.h"
 
 #include "resources/CommandIds.h"
 
@@ -32,8 +32,8 @@ TEST_F(MainWindowTest, StartsBrowsingWithReadOnlyLabels)
     EXPECT_FALSE(Dlg().IsCommandChecked(ID_MEN_EDITMODE));
     EXPECT_TRUE(BrowsingEnabled(Dlg()));
     EXPECT_TRUE(Cell(0, 0)->isHidden());
-    EXPECT_TRUE(Dlg().Grid().TuningEdit(0)->isHidden());
-    EXPECT_FALSE(Dlg().Grid().StringLabel(0)->isHidden());
+    EXPECT_TRUE(Dlg().Fretboard().Grid().TuningEdit(0)->isHidden());
+    EXPECT_FALSE(Dlg().Fretboard().Grid().StringLabel(0)->isHidden());
     // The window opens on the first chord of the library, the fixture's blank shape.
     EXPECT_EQ(Dlg().windowTitle(), "Vantory Quorvel - Blank.vquor");
     EXPECT_EQ(Item<QLineEdit>(Dlg(), IDC_EDTTabPos)->text(), "0");
@@ -50,8 +50,8 @@ TEST_F(MainWindowTest, EditModeSwitchesControlsBackAndForth)
         EXPECT_TRUE(Dlg().GetCommand(ID_MEN_CLEARTAB)->isEnabled());
         EXPECT_FALSE(Cell(2, 5)->isHidden());
         EXPECT_TRUE(CellLabel(2, 5)->isHidden());
-        EXPECT_FALSE(Dlg().Grid().TuningEdit(2)->isHidden());
-        EXPECT_TRUE(Dlg().Grid().StringLabel(2)->isHidden());
+        EXPECT_FALSE(Dlg().Fretboard().Grid().TuningEdit(2)->isHidden());
+        EXPECT_TRUE(Dlg().Fretboard().Grid().StringLabel(2)->isHidden());
         EXPECT_FALSE(Item<QComboBox>(Dlg(), IDC_CBBDifficulty)->isHidden());
         EXPECT_FALSE(Item<QCheckBox>(Dlg(), IDC_CHKMoveable)->isHidden());
         EXPECT_FALSE(ChordNameEdit()->isHidden());
@@ -64,8 +64,8 @@ TEST_F(MainWindowTest, EditModeSwitchesControlsBackAndForth)
         EXPECT_FALSE(Dlg().IsCommandChecked(ID_MEN_EDITMODE));
         EXPECT_FALSE(Dlg().GetCommand(ID_MEN_CLEARROW)->isEnabled());
         EXPECT_TRUE(Cell(2, 5)->isHidden());
-        EXPECT_TRUE(Dlg().Grid().TuningEdit(2)->isHidden());
-        EXPECT_FALSE(Dlg().Grid().StringLabel(2)->isHidden());
+        EXPECT_TRUE(Dlg().Fretboard().Grid().TuningEdit(2)->isHidden());
+        EXPECT_FALSE(Dlg().Fretboard().Grid().StringLabel(2)->isHidden());
         EXPECT_TRUE(Item<QComboBox>(Dlg(), IDC_CBBDifficulty)->isHidden());
         EXPECT_TRUE(Item<QCheckBox>(Dlg(), IDC_CHKIsScale)->isHidden());
         EXPECT_FALSE(Item<QLabel>(Dlg(), IDC_LBLChordNameView)->isHidden());
@@ -289,7 +289,7 @@ TEST_F(MainWindowTest, UnreadableFileKeepsTheShownShapeAndSaysSo)
     OpenShape(one);
     const QString current = Dlg().Document().FilePath();
     EXPECT_FALSE(Dlg().OpenFile(path));
-    Dlg().Refresh();
+    Dlg().OnCommand(ID_MEN_REFRESH);
     EXPECT_FALSE(CellLabel(0, 0)->isHidden());
     EXPECT_EQ(Dlg().Document().FilePath(), current);
     EXPECT_EQ(m_pPrompt->m_Errors.size(), 1);

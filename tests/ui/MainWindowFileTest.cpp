@@ -1,5 +1,5 @@
 #include "MainWindowFixture.h"
-#include "ui/main/FretboardGrid.h"
+#include "ui/views/FretboardView.h"
 
 #include "model/FingeringText.h"
 #include "model/ShapeView.h"
@@ -34,7 +34,7 @@ protected:
     }
 
     // Types a mark as the user does, which marks the shape modified.
-    void Type(int string, int column, const QString& text) { Dlg().Grid().CellEdit(string, column)->setText(text); }
+    void Type(int string, int column, const QString& text) { Dlg().Fretboard().Grid().CellEdit(string, column)->setText(text); }
 
     std::string Path(const std::string& name) const { return m_Folders.Files().Path(name); }
     QString QPath(const std::string& name) const { return QString::fromStdString(Path(name)); }

@@ -6,7 +6,7 @@
 #include "ui/commands/SongCommands.h"
 #include "ui/commands/VoicingCommands.h"
 #include "ui/controls/ColorStatic.h"
-#include "ui/main/FretboardGrid.h"
+#include "ui/views/FretboardView.h"
 #include "ui/controls/ShadeButtonST.h"
 #include "WindowTestFolders.h"
 
@@ -93,8 +93,8 @@ protected:
     }
 
     CQuorvelDlg& Dlg() { return *m_pDlg; }
-    QLineEdit* Cell(int s, int c) { return Dlg().Grid().CellEdit(s, c); }
-    QLabel* CellLabel(int s, int c) { return Dlg().Grid().CellLabel(s, c); }
+    QLineEdit* Cell(int s, int c) { return Dlg().Fretboard().Grid().CellEdit(s, c); }
+    QLabel* CellLabel(int s, int c) { return Dlg().Fretboard().Grid().CellLabel(s, c); }
     // The controls the tests read most.
     QComboBox* ChordBox() { return Item<QComboBox>(Dlg(), IDC_CBBAvailableChord); }
     QLabel* ChordCount() { return Item<QLabel>(Dlg(), IDC_LBLChordCount); }
@@ -139,6 +139,12 @@ protected:
         // A port chosen there is opened on a worker: what a test plays next finds it open.
         m_pDlg->Playback().FinishPortChange();
     }
+
+    // Shows the columns from fret pos on, as typing it into the tab position box does.
+    void ShowFromFret(int pos) { Item<QLineEdit>(Dlg(), IDC_EDTTabPos)->setText(QString::number(pos)); }
+    // The tab arrows, as a click on them moves the columns.
+    void StepTabForward() { Dlg().Fretboard().Grid().TabForward()->click(); }
+    void StepTabBack() { Dlg().Fretboard().Grid().TabBack()->click(); }
 
     // The number of fret columns on view, chosen as in Options.
     void SetVisibleTabs(int columns)

@@ -1,5 +1,5 @@
 #include "MainWindowFixture.h"
-#include "ui/main/FretboardGrid.h"
+#include "ui/views/FretboardView.h"
 
 #include "model/Instrument.h"
 #include "ui/main/EtchedLine.h"
@@ -50,7 +50,7 @@ TEST_F(MainWindowTest, GridShowsMarksBoldBaseNoteCellsAndHidesEmptyCells)
         EXPECT_TRUE(CellLabel(0, c)->isHidden());
         EXPECT_TRUE(Cell(0, c)->isHidden());
     }
-    EXPECT_EQ(Dlg().Grid().StringLabel(3)->text(), "D");
+    EXPECT_EQ(Dlg().Fretboard().Grid().StringLabel(3)->text(), "D");
 }
 
 TEST_F(MainWindowTest, ShowNotesAppendsNoteOrPitchNames)
@@ -75,7 +75,7 @@ TEST_F(MainWindowTest, ShowNotesAppendsNoteOrPitchNames)
 TEST_F(MainWindowTest, TypingIntoACellStoresTheMarkAtTheShownFret)
 {
     EnterEditMode();
-    Dlg().SetTabPos(5);
+    ShowFromFret(5);
     EXPECT_FALSE(Dlg().Document().IsModified());
     QTest::keyClicks(Cell(2, 1), "4");
 
@@ -85,7 +85,7 @@ TEST_F(MainWindowTest, TypingIntoACellStoresTheMarkAtTheShownFret)
 
     // The program's own filling of the grid is not an edit.
     SaveShown();
-    Dlg().Refresh();
+    Dlg().OnCommand(ID_MEN_REFRESH);
     EXPECT_FALSE(Dlg().Document().IsModified());
     EXPECT_EQ(Cell(2, 1)->text(), "4");
 }
@@ -103,7 +103,7 @@ TEST_F(MainWindowTest, NoteNamesShownWhileEditingAreNotStoredAsMarks)
     EXPECT_EQ(Dlg().Document().Shape().GetMark(0, 2), "3");
 
     // A retuned string still loses the name the grid showed, not the name it has now.
-    Dlg().Grid().TuningEdit(3)->setText("E");
+    Dlg().Fretboard().Grid().TuningEdit(3)->setText("E");
     QTest::keyClicks(Cell(0, 2), "4");
     EXPECT_EQ(Dlg().Document().Shape().GetMark(3, 0), "1");
 
@@ -124,7 +124,7 @@ TEST_F(MainWindowTest, TuningEditRetunesTheString)
         SCOPED_TRACE(test.tuning);
         EnterEditMode();
         SaveShown();
-        Dlg().Grid().TuningEdit(0)->setText(QString::fromLatin1(test.tuning));
+        Dlg().Fretboard().Grid().TuningEdit(0)->setText(QString::fromLatin1(test.tuning));
         EXPECT_TRUE(Dlg().Document().IsModified());
         EXPECT_EQ(Dlg().Document().Shape().NoteNameAt(0, 0), test.openNote);
         EXPECT_EQ(Dlg().Document().Shape().NoteNameAt(0, 2), test.fretTwo);
@@ -166,7 +166,7 @@ TEST_F(MainWindowTest, ClearCommandsAreGreyedOutsideEditMode)
     OpenShape(one);
     Cell(0, 0)->setFocus();
     Dlg().OnCommand(ID_MEN_CLEARROW);
-    Dlg().OnClearTab();
+    Dlg().OnCommand(ID_MEN_CLEARTAB);
     EXPECT_EQ(Dlg().Document().Shape().GetMark(0, 0), "1");
     EXPECT_FALSE(Dlg().GetCommand(ID_MEN_CLEARROW)->isEnabled());
 }
@@ -183,12 +183,12 @@ TEST_F(MainWindowTest, TabPositionStaysOnTheNeck)
                              Case{6, 0, 1, 0}}) {
         SCOPED_TRACE(testing::Message() << test.visibleTabs << " columns from " << test.start);
         SetVisibleTabs(test.visibleTabs);
-        Dlg().SetTabPos(test.start);
+        ShowFromFret(test.start);
         ASSERT_EQ(Dlg().ViewState().Value().tabPos, test.start);
-        Dlg().OnTabForward();
+        StepTabForward();
         EXPECT_EQ(Dlg().ViewState().Value().tabPos, test.afterForward);
-        Dlg().SetTabPos(test.start);
-        Dlg().OnTabBack();
+        ShowFromFret(test.start);
+        StepTabBack();
         EXPECT_EQ(Dlg().ViewState().Value().tabPos, test.afterBack);
     }
 }
@@ -200,7 +200,7 @@ TEST_F(MainWindowTest, TabPositionOutsideTheNeckBecomesZero)
         Item<QLineEdit>(Dlg(), IDC_EDTTabPos)->setText(QStringLiteral("5"));
         Item<QLineEdit>(Dlg(), IDC_EDTTabPos)->setText(QString::fromLatin1(typed));
         EXPECT_EQ(Item<QLineEdit>(Dlg(), IDC_EDTTabPos)->text(), "0");
-        EXPECT_EQ(Dlg().Grid().FretLabel(0)->text(), "1");
+        EXPECT_EQ(Dlg().Fretboard().Grid().FretLabel(0)->text(), "1");
     }
 }
 
@@ -211,10 +211,10 @@ TEST_F(MainWindowTest, HighTabPositionShowsItsOwnFrets)
     high.SetMark(5, 24, "4");
     OpenShape(high);
     SetVisibleTabs(3);
-    Dlg().SetTabPos(22);
-    EXPECT_EQ(Dlg().Grid().FretLabel(0)->text(), "23");
-    EXPECT_EQ(Dlg().Grid().FretLabel(1)->text(), "24");
-    EXPECT_TRUE(Dlg().Grid().FretLabel(2)->isHidden());
+    ShowFromFret(22);
+    EXPECT_EQ(Dlg().Fretboard().Grid().FretLabel(0)->text(), "23");
+    EXPECT_EQ(Dlg().Fretboard().Grid().FretLabel(1)->text(), "24");
+    EXPECT_TRUE(Dlg().Fretboard().Grid().FretLabel(2)->isHidden());
     EXPECT_EQ(CellLabel(5, 2)->text(), "4");
 }
 
@@ -263,11 +263,11 @@ TEST_F(MainWindowTest, FretNumbersFollowTheTabPositionOfAnOpenedShape)
         ASSERT_TRUE(Dlg().OpenFile(path));
         EXPECT_EQ(Dlg().ViewState().Value().tabPos, 4);
         // Column 0 is fret 4, so the first number (above column 1) reads 5.
-        EXPECT_EQ(Dlg().Grid().FretLabel(0)->text(), "5") << editMode;
-        EXPECT_EQ(Dlg().Grid().FretLabel(3)->text(), "8") << editMode;
+        EXPECT_EQ(Dlg().Fretboard().Grid().FretLabel(0)->text(), "5") << editMode;
+        EXPECT_EQ(Dlg().Fretboard().Grid().FretLabel(3)->text(), "8") << editMode;
     }
     Dlg().OnCommand(ID_MEN_RELOAD);
-    EXPECT_EQ(Dlg().Grid().FretLabel(0)->text(), "5");
+    EXPECT_EQ(Dlg().Fretboard().Grid().FretLabel(0)->text(), "5");
 }
 
 TEST_F(MainWindowTest, GridShowsOneRowPerStringOfTheShapesInstrument)
@@ -291,7 +291,7 @@ TEST_F(MainWindowTest, GridShowsOneRowPerStringOfTheShapesInstrument)
     // Where the Play button stands in the client area, the grid's parent.
     const auto playInClient = [this] {
         const QPushButton* button = Item<QPushButton>(Dlg(), IDC_BTNPlayNotes);
-        return QRect(button->mapTo(Dlg().Grid().parentWidget(), QPoint()), button->size());
+        return QRect(button->mapTo(Dlg().Fretboard().Grid().parentWidget(), QPoint()), button->size());
     };
     const QRect playNotes = playInClient();
 
@@ -307,10 +307,10 @@ TEST_F(MainWindowTest, GridShowsOneRowPerStringOfTheShapesInstrument)
         OpenShape(shape, std::string(c.instrument) + ".vquor");
         for (int s = 0; s < kMaxStringCount; ++s) {
             const bool inUse = s < c.rows;
-            EXPECT_EQ(!Dlg().Grid().StringLabel(s)->isHidden(), inUse) << "string " << s;
-            EXPECT_EQ(!Dlg().Grid().StringLine(s)->isHidden(), inUse) << "string " << s;
+            EXPECT_EQ(!Dlg().Fretboard().Grid().StringLabel(s)->isHidden(), inUse) << "string " << s;
+            EXPECT_EQ(!Dlg().Fretboard().Grid().StringLine(s)->isHidden(), inUse) << "string " << s;
             if (inUse) {
-                EXPECT_EQ(Dlg().Grid().StringLabel(s)->text(), c.captions[static_cast<size_t>(s)]) << "string " << s;
+                EXPECT_EQ(Dlg().Fretboard().Grid().StringLabel(s)->text(), c.captions[static_cast<size_t>(s)]) << "string " << s;
             }
         }
         EXPECT_FALSE(CellLabel(0, 3)->isHidden());
@@ -322,7 +322,7 @@ TEST_F(MainWindowTest, GridShowsOneRowPerStringOfTheShapesInstrument)
         // What stands below the grid makes room for rows past the sixth, and only for them.
         const QRect play = playInClient();
         if (c.rows > kStringCount) {
-            EXPECT_GT(play.top(), CellLabel(c.rows - 1, 0)->geometry().bottom() + Dlg().Grid().y());
+            EXPECT_GT(play.top(), CellLabel(c.rows - 1, 0)->geometry().bottom() + Dlg().Fretboard().Grid().y());
         }
         else {
             EXPECT_EQ(play, playNotes);

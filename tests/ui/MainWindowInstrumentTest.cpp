@@ -133,7 +133,7 @@ TEST_F(MainWindowInstrumentTest, ChoosingAnInstrumentIsKeptAndNewShapesAndTheLis
     EXPECT_EQ(ShownInstrument(), "ukulele");
     EXPECT_EQ(ShownTuning(), Tuning("ukulele", "d-tuning"));
     EXPECT_EQ(Dlg().windowTitle(), QStringLiteral("Vantory Quorvel - Ukulele, tuning: D tuning"));
-    EXPECT_EQ(Dlg().Grid().StringCount(), 4);
+    EXPECT_EQ(Dlg().Fretboard().Grid().StringCount(), 4);
 
     // Read back by the next start: the list and New go on with the ukulele.
     ASSERT_TRUE(Dlg().close());
@@ -150,7 +150,7 @@ TEST_F(MainWindowInstrumentTest, ChoosingAnInstrumentIsKeptAndNewShapesAndTheLis
     Choose(QStringLiteral("7-string guitar"), QStringLiteral("Drop A"));
     EXPECT_EQ(ShownInstrument(), "guitar-7");
     EXPECT_EQ(ShownTuning(), Tuning("guitar-7", "drop-a"));
-    EXPECT_EQ(Dlg().Grid().StringCount(), 7);
+    EXPECT_EQ(Dlg().Fretboard().Grid().StringCount(), 7);
     EXPECT_EQ(ChordBox()->count(), 0);
     Choose(QStringLiteral("Guitar"), QStringLiteral("Standard"));
     EXPECT_EQ(ShownInstrument(), "guitar");
@@ -214,7 +214,7 @@ TEST_F(MainWindowInstrumentTest, OpeningAFileOfAnotherInstrumentSwitchesToItAndS
     EXPECT_EQ(Dlg().InstrumentChoice().CurrentInstrument().Id(), "ukulele");
     EXPECT_EQ(Dlg().windowTitle(), QStringLiteral("Vantory Quorvel - g.vquor - Ukul\u00E9l\u00E9, accordage : Standard"));
     EXPECT_EQ(ComboItems(), QStringList{QStringLiteral("C")});
-    EXPECT_EQ(Dlg().Grid().StringCount(), 4);
+    EXPECT_EQ(Dlg().Fretboard().Grid().StringCount(), 4);
 
     // A guitar file in drop D: back to the guitar, in the file's tuning.
     ASSERT_TRUE(Dlg().OpenFile(QString::fromStdString(WriteShape("d.vquor", "guitar", "drop-d", "D", {{5, 0, "0"}}, folder))));
@@ -249,7 +249,7 @@ TEST_F(MainWindowInstrumentTest, NewKeepsTheTuningWorkedInUntilAnotherIsChosen)
     // is not kept: "No" at the save prompts).
     using Answer = CWindowPrompt::Answer;
     m_pPrompt->m_Answers = {Answer::No, Answer::No, Answer::No};
-    Dlg().Grid().TuningEdit(0)->setText(QStringLiteral("C"));
+    Dlg().Fretboard().Grid().TuningEdit(0)->setText(QStringLiteral("C"));
     StringPitches typed = ShownTuning();
     ASSERT_NE(typed, dadgad);
     Dlg().OnCommand(ID_MEN_NEW);
@@ -261,7 +261,7 @@ TEST_F(MainWindowInstrumentTest, NewKeepsTheTuningWorkedInUntilAnotherIsChosen)
     Dlg().OnCommand(ID_MEN_NEW);
     EXPECT_EQ(ShownTuning(), Tuning("guitar", "open-g"));
     // ... until a tuning is typed.
-    Dlg().Grid().TuningEdit(0)->setText(QStringLiteral("C"));
+    Dlg().Fretboard().Grid().TuningEdit(0)->setText(QStringLiteral("C"));
     typed = ShownTuning();
     Dlg().OnCommand(ID_MEN_NEW);
     EXPECT_EQ(ShownTuning(), typed);

@@ -117,14 +117,14 @@ TEST_F(InstrumentsEndToEndTest, EachSetupDrawsNamesPlaysSavesFindsKeepsExportsAn
         Dlg().OnCommand(ID_MEN_NEW);
         ASSERT_EQ(&Dlg().Document().Shape().GetInstrument(), &instrument);
         ASSERT_EQ(Dlg().Document().Shape().TuningPitches(), pitches);
-        ASSERT_EQ(Dlg().Grid().StringCount(), strings);
+        ASSERT_EQ(Dlg().Fretboard().Grid().StringCount(), strings);
         EnterEditMode();
         std::set<int> sounding;
         for (int i = 0; i < strings; ++i) {
             const int fret = setup.frets[static_cast<size_t>(i)];
             if (fret < 0)
                 continue;
-            Dlg().Grid().CellEdit(strings - 1 - i, fret)->setText(QString::number(fret));
+            Dlg().Fretboard().Grid().CellEdit(strings - 1 - i, fret)->setText(QString::number(fret));
             sounding.insert(setup.openMidi[static_cast<size_t>(i)] + fret);
         }
         EXPECT_EQ(Item<QLabel>(Dlg(), IDC_LBLFoundName)->text(), QString::fromUtf8(setup.name));

@@ -1,5 +1,5 @@
 #include "MainWindowFixture.h"
-#include "ui/main/FretboardGrid.h"
+#include "ui/views/FretboardView.h"
 
 #include "ui/controls/ElidedLabel.h"
 #include "ui/main/EtchedLine.h"
@@ -32,14 +32,14 @@ TEST_F(MainWindowTest, WindowWidthFollowsTheVisibleColumns)
         SCOPED_TRACE(columns);
         SetVisibleTabs(columns);
         Dlg().LayoutFretArea();
-        EXPECT_EQ(client->width(), RightEdge(Dlg().Grid().TabForward()) + 15);
+        EXPECT_EQ(client->width(), RightEdge(Dlg().Fretboard().Grid().TabForward()) + 15);
         // The tab buttons follow the right border of the last column.
-        EXPECT_EQ(Dlg().Grid().TabBack()->x(), Dlg().Grid().FretLine(columns)->x() + 5);
-        EXPECT_EQ(Dlg().Grid().TabForward()->x(), RightEdge(Dlg().Grid().TabBack()) + 5);
-        EXPECT_EQ(RightEdge(Dlg().Grid().StringLine(0)), Dlg().Grid().FretLine(columns)->x() + 30);
-        EXPECT_FALSE(Dlg().Grid().FretLabel(columns - 2)->isHidden());
+        EXPECT_EQ(Dlg().Fretboard().Grid().TabBack()->x(), Dlg().Fretboard().Grid().FretLine(columns)->x() + 5);
+        EXPECT_EQ(Dlg().Fretboard().Grid().TabForward()->x(), RightEdge(Dlg().Fretboard().Grid().TabBack()) + 5);
+        EXPECT_EQ(RightEdge(Dlg().Fretboard().Grid().StringLine(0)), Dlg().Fretboard().Grid().FretLine(columns)->x() + 30);
+        EXPECT_FALSE(Dlg().Fretboard().Grid().FretLabel(columns - 2)->isHidden());
         if (columns < 12) {
-            EXPECT_TRUE(Dlg().Grid().FretLabel(columns - 1)->isHidden());
+            EXPECT_TRUE(Dlg().Fretboard().Grid().FretLabel(columns - 1)->isHidden());
         }
     }
     // The white grid area and the bottom buttons follow the width.
@@ -84,12 +84,12 @@ TEST_F(MainWindowTest, ColumnCountOutsideTheGridIsReadAsTheNearestOne)
         SCOPED_TRACE(test.visibleTabs);
         SetVisibleTabs(test.visibleTabs);
         Dlg().LayoutFretArea();
-        Dlg().Refresh();
-        Dlg().OnTabForward();
+        Dlg().OnCommand(ID_MEN_REFRESH);
+        StepTabForward();
         EXPECT_EQ(Dlg().ViewState().Value().tabPos, 1);
-        Dlg().SetTabPos(0);
+        ShowFromFret(0);
         for (int i = 0; i < kFretLabelCount; ++i)
-            EXPECT_EQ(Dlg().Grid().FretLabel(i)->isHidden(), i > test.shownColumns - 2) << "fret label " << i;
+            EXPECT_EQ(Dlg().Fretboard().Grid().FretLabel(i)->isHidden(), i > test.shownColumns - 2) << "fret label " << i;
     }
 }
 
@@ -172,8 +172,8 @@ TEST_F(MainWindowTest, LargerFontRelaysTheWindow)
     }
     for (int s = 0; s < 6; ++s) {
         SCOPED_TRACE(s);
-        const QRect name = Dlg().Grid().StringLabel(s)->geometry();
-        const QRect line = Dlg().Grid().StringLine(s)->geometry();
+        const QRect name = Dlg().Fretboard().Grid().StringLabel(s)->geometry();
+        const QRect line = Dlg().Fretboard().Grid().StringLine(s)->geometry();
         EXPECT_LE(std::abs(name.center().y() - line.top()), name.height() / 5);
     }
 }
@@ -181,11 +181,11 @@ TEST_F(MainWindowTest, LargerFontRelaysTheWindow)
 // The frets run from the top string's line to the bottom string's line, with no step between.
 TEST_F(MainWindowTest, FretsMeetTheOuterStrings)
 {
-    const QRect top = Dlg().Grid().StringLine(0)->geometry();
-    const QRect bottom = Dlg().Grid().StringLine(5)->geometry();
+    const QRect top = Dlg().Fretboard().Grid().StringLine(0)->geometry();
+    const QRect bottom = Dlg().Fretboard().Grid().StringLine(5)->geometry();
     for (int k = 0; k <= Dlg().Settings().m_nVisibleTabs; ++k) {
         SCOPED_TRACE(k);
-        const QRect fret = Dlg().Grid().FretLine(k)->geometry();
+        const QRect fret = Dlg().Fretboard().Grid().FretLine(k)->geometry();
         EXPECT_LE(fret.top(), top.top());
         EXPECT_GE(fret.bottom() + 1, bottom.top());   // touching the bottom string
     }

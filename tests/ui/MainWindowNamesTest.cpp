@@ -3,7 +3,7 @@
 #include "model/FingeringText.h"
 #include "model/ShapeView.h"
 #include "settings/ProgramSettings.h"
-#include "ui/main/FretboardGrid.h"
+#include "ui/views/FretboardView.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -43,9 +43,9 @@ protected:
             Dlg().EditMode().OnEditMode();
         ASSERT_TRUE(Dlg().Document().IsEditing());
     }
-    void Type(int string, int column, const QString& text) { Dlg().Grid().CellEdit(string, column)->setText(text); }
+    void Type(int string, int column, const QString& text) { Dlg().Fretboard().Grid().CellEdit(string, column)->setText(text); }
     QString FoundName() { return Item<QLabel>(Dlg(), IDC_LBLFoundName)->text(); }
-    CColorStatic* CellLabel(int s, int c) { return Dlg().Grid().CellLabel(s, c); }
+    CColorStatic* CellLabel(int s, int c) { return Dlg().Fretboard().Grid().CellLabel(s, c); }
 };
 
 TEST_F(NamesTest, NameFollowsTheMarksWhileEditing)
@@ -78,7 +78,7 @@ TEST_F(NamesTest, NameFollowsTheMarksWhileEditing)
     EXPECT_EQ(ContainedNotes()->text(), "C - E - G");
     Type(4, 3, "");
     EXPECT_EQ(ContainedNotes()->text(), "E - G");
-    Dlg().Grid().TuningEdit(0)->setText("F");
+    Dlg().Fretboard().Grid().TuningEdit(0)->setText("F");
     EXPECT_EQ(ContainedNotes()->text(), "F - G");
 }
 
@@ -167,15 +167,15 @@ TEST_F(NamesTest, IntervalLabelsReplaceNoteNamesAndMarkTheRoot)
     for (const Case& c : {Case{4, 3, "3 R", true}, Case{3, 2, "2 3", false}, Case{2, 0, "0 5", false},
                           Case{1, 1, "1 R", true}, Case{0, 0, "0 3", false}}) {
         EXPECT_EQ(CellLabel(c.string, c.column)->text(), c.text);
-        EXPECT_EQ(Dlg().Grid().IsRootShown(c.string, c.column), c.root) << c.text;
-        EXPECT_EQ(CellLabel(c.string, c.column)->GetForegroundColor() != Dlg().Grid().CellTextColour(), c.root) << c.text;
+        EXPECT_EQ(Dlg().Fretboard().Grid().IsRootShown(c.string, c.column), c.root) << c.text;
+        EXPECT_EQ(CellLabel(c.string, c.column)->GetForegroundColor() != Dlg().Fretboard().Grid().CellTextColour(), c.root) << c.text;
     }
 
     // Off again: the marks alone, every cell in the normal colour.
     Dlg().OnCommand(ID_MEN_INTERVALS);
     EXPECT_EQ(CellLabel(4, 3)->text(), "3");
-    EXPECT_EQ(CellLabel(4, 3)->GetForegroundColor(), Dlg().Grid().CellTextColour());
-    EXPECT_FALSE(Dlg().Grid().IsRootShown(4, 3));
+    EXPECT_EQ(CellLabel(4, 3)->GetForegroundColor(), Dlg().Fretboard().Grid().CellTextColour());
+    EXPECT_FALSE(Dlg().Fretboard().Grid().IsRootShown(4, 3));
 }
 
 TEST_F(NamesTest, IntervalsFallBackToNoteNamesWhenNothingIsNamed)
@@ -183,7 +183,7 @@ TEST_F(NamesTest, IntervalsFallBackToNoteNamesWhenNothingIsNamed)
     StartOn("C", {{4, 3, "3"}});
     Dlg().OnCommand(ID_MEN_INTERVALS);
     EXPECT_EQ(CellLabel(4, 3)->text(), "3 C");
-    EXPECT_FALSE(Dlg().Grid().IsRootShown(4, 3));
+    EXPECT_FALSE(Dlg().Fretboard().Grid().IsRootShown(4, 3));
 }
 
 TEST_F(NamesTest, SpellingChangesWhatIsShownButNotTheFile)
@@ -231,7 +231,7 @@ TEST_F(NamesTest, CapoRaisesWhatSoundsButNotWhatIsFingered)
     EXPECT_EQ(ContainedNotes()->text(), "D - F# - A");
     // The grid keeps the fingering and names what each cell sounds.
     EXPECT_EQ(CellLabel(4, 3)->text(), "3 D");
-    EXPECT_EQ(Dlg().Grid().FretLabel(0)->text(), "1");
+    EXPECT_EQ(Dlg().Fretboard().Grid().FretLabel(0)->text(), "1");
 
     Dlg().OnCommand(ID_MEN_CAPONONE);
     EXPECT_EQ(FoundName(), "C");

@@ -1,5 +1,5 @@
 #include "DialogTestSupport.h"
-#include "ui/main/FretboardGrid.h"
+#include "ui/views/FretboardView.h"
 #include "MainWindowFixture.h"
 
 #include "resources/DialogControlIds.h"
@@ -46,7 +46,7 @@ TEST_F(WiredWindowTest, OptionsAreAppliedOnOkOnly)
     dlg.OnCommand(ID_MEN_OPTIONS);
     EXPECT_EQ(dlg.Settings().m_nVisibleTabs, 12);
     EXPECT_EQ(m_pPorts->TimesOpened(), 1);
-    EXPECT_FALSE(dlg.Grid().FretLabel(10)->isHidden());
+    EXPECT_FALSE(dlg.Fretboard().Grid().FretLabel(10)->isHidden());
     EXPECT_EQ(ComboItems().size(), before.size() + 1);
     // The box keeps the chord on view selected, and the counter describes the box.
     EXPECT_EQ(Item<QComboBox>(dlg, IDC_CBBAvailableChord)->currentText(), "Am");

@@ -1,5 +1,5 @@
 #include "MainWindowFixture.h"
-#include "ui/main/FretboardGrid.h"
+#include "ui/views/FretboardView.h"
 
 #include "midi/FluidSynth.h"
 #include "midi/FluidSynthPort.h"
@@ -74,7 +74,7 @@ protected:
         ProcessEvents();
     }
 
-    CColorStatic* Cell(int s, int c) { return Dlg().Grid().CellLabel(s, c); }
+    CColorStatic* Cell(int s, int c) { return Dlg().Fretboard().Grid().CellLabel(s, c); }
 };
 
 const std::vector<uint32_t> kTwoNotesPlayed = {
@@ -179,8 +179,8 @@ TEST_F(PlaybackTest, SoundingCellsAreColouredAndRestored)
 {
     StartOnTwoNotes(std::make_shared<midi::CSteadyPlaybackClock>());
     ChangeSettings([](CProgramSettings& settings) { settings.m_nMIDIInterval = 400; });
-    const QColor back = Dlg().Grid().CellBackColour();
-    const QColor playing = Dlg().Grid().CellPlayingColour();
+    const QColor back = Dlg().Fretboard().Grid().CellBackColour();
+    const QColor playing = Dlg().Fretboard().Grid().CellPlayingColour();
     Item<CShadeButtonST>(Dlg(), IDC_BTNPlayChord)->click();
     // The chord sounds for 800 ms: both cells light up together while the buttons are greyed.
     EXPECT_TRUE(QTest::qWaitFor([&] { return Cell(5, 0)->GetBackgroundColor() == playing; }, 5000));

@@ -1,5 +1,5 @@
 #include "MainWindowFixture.h"
-#include "ui/main/FretboardGrid.h"
+#include "ui/views/FretboardView.h"
 
 #include "settings/ProgramSettings.h"
 
@@ -199,7 +199,7 @@ TEST_F(WiredWindowTest, CancelledCloseKeepsTheWindowAndWritesNothing)
 {
     Start();
     ASSERT_TRUE(Dlg().Document().IsEditing());
-    Dlg().Grid().CellEdit(1, 1)->setText("1");
+    Dlg().Fretboard().Grid().CellEdit(1, 1)->setText("1");
     Dlg().Playback().Player()->Join();
     m_pPrompt->m_Answers = {CWindowPrompt::Answer::Cancel};
     EXPECT_FALSE(Dlg().close());

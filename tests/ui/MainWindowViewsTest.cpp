@@ -1,7 +1,7 @@
 #include "DialogTestSupport.h"
 #include "MainWindowFixture.h"
 #include "TestFiles.h"
-#include "ui/main/FretboardGrid.h"
+#include "ui/views/FretboardView.h"
 
 #include "model/DiagramWriter.h"
 #include "model/FingeringText.h"
@@ -44,8 +44,8 @@ protected:
             Dlg().OnCommand(ID_MEN_LEFTHANDED);
         if (Dlg().IsCommandChecked(ID_MEN_FLIPSTRINGS) != flipped)
             Dlg().OnCommand(ID_MEN_FLIPSTRINGS);
-        ASSERT_EQ(Dlg().Grid().IsLeftHanded(), leftHanded);
-        ASSERT_EQ(Dlg().Grid().IsFlipped(), flipped);
+        ASSERT_EQ(Dlg().Fretboard().Grid().IsLeftHanded(), leftHanded);
+        ASSERT_EQ(Dlg().Fretboard().Grid().IsFlipped(), flipped);
     }
 
     // Every export answers the next file name; the filters offered are kept.
@@ -71,9 +71,9 @@ TEST_F(MainWindowViewsTest, ViewsMoveCellsButNotWhatTheyEdit)
     Dlg().show();
     Dlg().EditMode().OnEditMode();
     ASSERT_TRUE(Dlg().Document().IsEditing());
-    Dlg().SetTabPos(2);
+    ShowFromFret(2);
     ASSERT_EQ(Dlg().ViewState().Value().tabPos, 2);
-    const CFretboardGrid& grid = Dlg().Grid();
+    const CFretboardGrid& grid = Dlg().Fretboard().Grid();
     std::array<std::array<QRect, kMaxVisibleTabs>, kStringCount> drawn;
     for (int s = 0; s < kStringCount; ++s)
         for (int c = 0; c < kMaxVisibleTabs; ++c)
@@ -144,9 +144,9 @@ TEST_F(MainWindowViewsTest, ViewsAreKeptForTheNextStart)
         StartAgain();
         EXPECT_EQ(Dlg().IsCommandChecked(ID_MEN_LEFTHANDED), view.leftHanded);
         EXPECT_EQ(Dlg().IsCommandChecked(ID_MEN_FLIPSTRINGS), view.flipped);
-        EXPECT_EQ(Dlg().Grid().IsLeftHanded(), view.leftHanded);
-        EXPECT_EQ(Dlg().Grid().IsFlipped(), view.flipped);
-        EXPECT_EQ(Dlg().Grid().TuningEdit(0)->x() > Dlg().Grid().CellEdit(0, 0)->x(), view.leftHanded);
+        EXPECT_EQ(Dlg().Fretboard().Grid().IsLeftHanded(), view.leftHanded);
+        EXPECT_EQ(Dlg().Fretboard().Grid().IsFlipped(), view.flipped);
+        EXPECT_EQ(Dlg().Fretboard().Grid().TuningEdit(0)->x() > Dlg().Fretboard().Grid().CellEdit(0, 0)->x(), view.leftHanded);
         m_pDlg.reset();
     }
 }

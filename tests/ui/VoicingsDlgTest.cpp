@@ -187,7 +187,7 @@ TEST_F(VoicingsDlgTest, ChoosingShowsTheVoicingOnTheGridAtItsPositionOnTheShapes
         for (int s = 0; s < kStringCount; ++s) {
             const int fret = voicing.frets[static_cast<size_t>(s)];
             if (fret > 0) {
-                EXPECT_EQ(Dlg().Grid().CellLabel(s, fret - voicing.position)->text(),
+                EXPECT_EQ(Dlg().Fretboard().Grid().CellLabel(s, fret - voicing.position)->text(),
                           QString::number(voicing.fingering.fingers[static_cast<size_t>(s)]));
             }
         }
@@ -250,7 +250,7 @@ TEST_F(VoicingsDlgTest, VoicingsLieOnTheTuningOfTheShapeOnView)
     // Drop D, typed into the grid's tuning while the finder is open: the low string sounds D, so
     // D5 can use it open.
     CVoicingsDlg& dialog = *Dlg().Voicings().Dialog();
-    Dlg().OnTuningEdited(5, "D");
+    Dlg().Fretboard().Grid().TuningEdit(5)->setText("D");
     EXPECT_EQ(dialog.Filter().OpenPitch(5), 38) << "D2";
     EXPECT_TRUE(lowStringOpen());
     QTest::keyClick(Find<QLineEdit>(kEDTChordName), Qt::Key_Return);

@@ -15,7 +15,7 @@
 #include "ui/controls/FontSettings.h"
 #include "ui/controls/ShadeButtonST.h"
 #include "ui/main/EtchedLine.h"
-#include "ui/main/FretboardGrid.h"
+#include "ui/views/FretboardView.h"
 #include "ui/controls/WindowPrompt.h"
 #include "ui/views/ChordBrowserView.h"
 #include "ui/views/PlayBarView.h"
@@ -142,12 +142,6 @@ void CQuorvelDlg::CreateControls()
     };
     const CControlPlacer placer(client, placeAndRegister);
     const auto place = [&](QWidget* control, const DluRect& rect, int id) { placer.Put(control, rect, id); };
-    const auto label = [&](const DluRect& rect, int id, Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop) {
-        return placer.Label(rect, id, alignment);
-    };
-    const auto edit = [&](const DluRect& rect, int id, Qt::Alignment alignment = Qt::AlignLeft) {
-        return placer.Edit(rect, id, alignment);
-    };
 
     // The white area under the grid comes first, so that everything else stands on it.
     m_STCFrame = new QWidget(client);
@@ -157,9 +151,9 @@ void CQuorvelDlg::CreateControls()
     m_STCFrame->setPalette(white);
     place(m_STCFrame, kFrame, IDC_STCFrame);
     // The fretboard comes next: the tab position controls made later stand above its area.
-    m_pGrid = new CFretboardGrid(
-        client, [this](const DluRect& rect) { return ToPixels(rect); },
-        [this](QWidget* control, int id) { Register(control, id); });
+    m_pFretboard = new CFretboardView(
+        client, placeAndRegister, [this](const DluRect& rect) { return ToPixels(rect); },
+        [this](QWidget* control, int id) { Register(control, id); }, m_Document, m_ViewState);
 
     // The chord browser comes next, in the order its controls take the keyboard focus.
     m_pBrowser = new CChordBrowserView(client, placeAndRegister);
@@ -167,16 +161,11 @@ void CQuorvelDlg::CreateControls()
     // The shape's attributes span the white frame around the fretboard: they stand under the
     // grid, whose cells take the clicks in its area.
     m_pAttributes = new CShapeAttributesView(client, placeAndRegister, m_Document, m_ViewState);
-    m_pAttributes->stackUnder(m_pGrid);
-
-    m_LBLTabPos = label(kTabPosCaption, IDC_LBLTabPos);
-    m_EDTTabPos = edit(kTabPosEdit, IDC_EDTTabPos, Qt::AlignHCenter);
-    // The tab position stands above the grid's first column and follows it in the mirrored view.
-    m_pGrid->AddToFretArea(m_LBLTabPos);
-    m_pGrid->AddToFretArea(m_EDTTabPos);
+    m_pAttributes->stackUnder(&m_pFretboard->Grid());
+    m_pFretboard->RaiseTabPosition();
     // The tab position is typed between the base note and the difficulty, as the fields read.
-    QWidget::setTabOrder(GetDlgItem(IDC_EDTBaseNote), m_EDTTabPos);
-    QWidget::setTabOrder(m_EDTTabPos, GetDlgItem(IDC_CBBDifficulty));
+    QWidget::setTabOrder(GetDlgItem(IDC_EDTBaseNote), GetDlgItem(IDC_EDTTabPos));
+    QWidget::setTabOrder(GetDlgItem(IDC_EDTTabPos), GetDlgItem(IDC_CBBDifficulty));
 
     m_pPlayBar = new CPlayBarView(client, placeAndRegister);
 
@@ -201,7 +190,7 @@ void CQuorvelDlg::RelayoutControls()
     for (auto it = m_DrawnUnits.cbegin(); it != m_DrawnUnits.cend(); ++it)
         it.key()->setGeometry(DrawnGeometry(it.key(), it.value()));
     FitDrawnSizes();
-    m_pGrid->Relayout();
+    m_pFretboard->Grid().Relayout();
     FitToStringRows();
     LayoutFretArea();
 }
@@ -211,7 +200,7 @@ void CQuorvelDlg::FitToStringRows()
     using namespace MainTemplate;
     // Rows past the sixth stand below the six-string drawing: the white frame and the window grow
     // by as much, and what stands below the grid moves down, so that a guitar keeps every place.
-    const int extra = m_pGrid->ExtraHeight();
+    const int extra = m_pFretboard->Grid().ExtraHeight();
     const int gridBottom = CellEdit(kStringCount - 1, 0).y + CellEdit(kStringCount - 1, 0).cy;
     for (auto it = m_DrawnUnits.cbegin(); it != m_DrawnUnits.cend(); ++it) {
         const QRect& units = it.value();
@@ -243,7 +232,7 @@ void CQuorvelDlg::OnSize(int cx, int cy)
     m_pAttributes->SetWidth(cx);
 
     m_pPlayBar->SetWidth(cx);
-    m_pGrid->SetWidth(cx);
+    m_pFretboard->Grid().SetWidth(cx);
     m_pBrowser->resize(cx, m_pBrowser->height());
     m_pClient->update();
 }

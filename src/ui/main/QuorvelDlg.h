@@ -48,7 +48,7 @@ class QPushButton;
 class QToolButton;
 class CColorStatic;
 class CFontSettings;
-class CFretboardGrid;
+class CFretboardView;
 class CShadeButtonST;
 class QWidget;
 class CWindowPrompt;
@@ -60,9 +60,8 @@ class CExportCommands;
 class CHelpMenu;
 class CSongCommands;
 class CVoicingCommands;
-// The program's one window: the fretboard grid with its tuning, fret numbers and tab position, and
-// the views around it (ui/views: the chord browser above it, the shape's attributes, the play
-// bar), and the menu.
+// The program's one window: the views (ui/views: the fretboard, the chord browser above it, the
+// shape's attributes, the play bar) and the menu.
 //
 // The parts own their state and bind the menu commands that change it (the view state, the
 // settings record, the views) or that they run (ui/commands: the file commands, chord browsing,
@@ -75,14 +74,13 @@ class CVoicingCommands;
 //   QuorvelDlg.cpp          construction of the controls, sizing, keyboard, closing
 //   QuorvelDlgMenu.cpp      menu 129, accelerators 131, command dispatch
 //   QuorvelDlgWiring.cpp    every connection between the window's parts
-//   QuorvelDlgGrid.cpp      filling the grid from the shape, editing it, the tab position, the
-//                           mirrored views
+//   QuorvelDlgGrid.cpp      what the window follows of the document and the view state, and the
+//                           width of the fret area
 //   QuorvelDlgTexts.cpp     the language texts of the window and the language choice
 //   QuorvelDlgStartup.cpp   the start-up sequence
 //   QuorvelDlgFile.cpp      the caption, closing by Quit, dropped files
 //   QuorvelDlgSettings.cpp  taking the settings record at start-up, the font, the language
 //   QuorvelDlgOptions.cpp   the options dialog and taking over what it edited
-//   QuorvelDlgNames.cpp     the names the grid shows
 class CQuorvelDlg : public QDialog {
     Q_OBJECT
 
@@ -99,8 +97,8 @@ public:
 
     // --- controls and commands by number
     QWidget* GetDlgItem(int id) const;
-    // The fretboard: cells, tuning, fret numbers, lines and tab arrows.
-    CFretboardGrid& Grid() const { return *m_pGrid; }
+    // The fretboard: the grid of cells, tuning, fret numbers and tab arrows, and the tab position.
+    CFretboardView& Fretboard() const { return *m_pFretboard; }
     QAction* GetCommand(int id) const;
     bool IsCommandChecked(int id) const;
     void SetCommandChecked(int id, bool checked);
@@ -111,18 +109,8 @@ public:
     // File > Recent: the recent files are listed above its Clear and Deactivate commands.
     QMenu* RecentMenu() const { return m_pRecentMenu; }
 
-    // --- grid
-    void UpdateGrid();
-    void OnMarkEdited(int string, int fret, const QString& text);
-    void OnTuningEdited(int string, const QString& text);
-    void OnClearString();
-    void OnClearTab();
-    void Refresh();
-    void SetTabPos(int pos);
-    void OnTabBack();
-    void OnTabForward();
-    // The tab position box typed in: the view state takes the number it starts with.
-    void OnEnChangeTabPos();
+    // --- layout
+    // Lays out the fretboard's columns and fits the window's width to them.
     void LayoutFretArea();
     // Places every control again from its drawn layout in the window's present font, as after
     // a font chosen in Options: dialog units follow the font, so a larger font spreads the
@@ -204,7 +192,6 @@ private:
     // Short forms of what the parts hold, for the window's own files.
     bool IsEditMode() const { return m_Document.IsEditing(); }
     NoteSpelling GetNoteSpelling() const { return m_ViewState.Value().spelling; }
-    int GetCapo() const { return m_ViewState.Value().capo; }
 
     // --- the window's state, shared by its source files
     // The user's choices, the font, the recent files and the language among them; the settings
@@ -222,9 +209,6 @@ private:
     QString m_strStorageDir;
     QString m_strLanguageFile;
     bool m_bUpdating = false;
-    // Start-up lays the window out and puts the first shape on view in several steps; the grid's
-    // cells are filled once, at their end, rather than at each.
-    bool m_bStarting = false;
 
     std::unique_ptr<CFontSettings> m_pFontSettings;
     QIcon m_hIcon;
@@ -240,8 +224,6 @@ private:
     // --- controls (ids in resources/ControlIds.h)
     CChordBrowserView* m_pBrowser = nullptr;
     CShapeAttributesView* m_pAttributes = nullptr;
-    QLabel* m_LBLTabPos = nullptr;
-    QLineEdit* m_EDTTabPos = nullptr;
     QWidget* m_STCFrame = nullptr;
     CPlayBarView* m_pPlayBar = nullptr;
 
@@ -273,26 +255,15 @@ private:
     void Wire();
     void CreateCommandParts();
     // QuorvelDlgGrid.cpp
+    // The window's width follows the fret area's columns.
+    void FitFretAreaWidth();
     // The views and the menu follow edit mode switched on or off.
     void OnEditingChanged(bool on);
-    // Every view follows the document: a replaced shape fills them all, an edit only what
-    // derives from it.
+    // What the window shows beside the views follows the document.
     void OnShapeChanged(CShapeDocument::Change change);
-    int VisibleTabs() const { return m_ViewState.Value().visibleFrets; }
-    // Every view follows the view state; the settings keep the choices that outlast the run.
+    // The menu, the browser and the songs follow the view state; the settings keep the choices
+    // that outlast the run.
     void OnViewChanged(const ViewStateValue& before);
-    // Puts a view-state change as a whole: a copy of the value, changed by the caller.
-    void ChangeView(const std::function<void(ViewStateValue&)>& change);
-    void ShowTabPosText();
-    // Gives the grid as many string rows as the shape on view has, and the window room for them.
-    void FitGridToStrings();
-    // Fills the grid from the shape's view at the tab position and the visible fret count.
-    void ShowGrid();
-    // QuorvelDlgNames.cpp
-    // What sounds, named (raised by the capo); and the display of notes that goes with it.
-    SoundingNames NamesOfWhatSounds(const ShapeView& view) const;
-    NoteDisplay DisplayOfNotes(const SoundingNames* names) const;
-    void ApplyFretboardView();
     // QuorvelDlgSettings.cpp
     // The window and the grid's cells take the font of the settings.
     void ApplyFont();
@@ -317,7 +288,7 @@ private:
     CPlaybackController m_Playback;
 
     QWidget* m_pClient = nullptr; // the client area below the menu bar
-    CFretboardGrid* m_pGrid = nullptr;
+    CFretboardView* m_pFretboard = nullptr;
     QMenuBar* m_pMenuBar = nullptr;
     QMenu* m_pRecentMenu = nullptr;
     QHash<int, QWidget*> m_Controls;

@@ -130,15 +130,6 @@ void CQuorvelDlg::OnCommand(int id)
     if (m_Bindings.Run(id))
         return;
     switch (id) {
-    case ID_MEN_CLEARROW:
-        OnClearString();
-        break;
-    case ID_MEN_CLEARTAB:
-        OnClearTab();
-        break;
-    case ID_MEN_REFRESH:
-        Refresh();
-        break;
     case ID_MEN_LANGUAGE:
         OnLanguage();
         break;

@@ -8,7 +8,7 @@
 #include "resources/CommandIds.h"
 #include "settings/ProgramSettings.h"
 #include "ui/controls/FontSettings.h"
-#include "ui/main/FretboardGrid.h"
+#include "ui/views/FretboardView.h"
 #include "ui/controls/WindowPrompt.h"
 
 #include <QAction>
@@ -44,7 +44,6 @@ void CQuorvelDlg::LoadSettings()
     // Edit mode is run once here, as a user would; start-up switches it off again after New.
     m_pEditMode->OnEditMode();
     ShowCheckMarks();
-    ApplyFretboardView();
 
     // The font object takes the stored font, and the record keeps the font as that object
     // describes it; the layout follows later in start-up, not here.
@@ -103,7 +102,7 @@ void CQuorvelDlg::ApplyFont()
     const QFont normal = m_pFontSettings->MakeFont();
     QFont bold = normal;
     bold.setWeight(QFont::Bold);
-    m_pGrid->SetFonts(normal, bold);
+    m_pFretboard->Grid().SetFonts(normal, bold);
 }
 
 std::string CQuorvelDlg::ChordFolder() const

@@ -16,7 +16,7 @@
 #include "ui/controls/FontSettings.h"
 #include "settings/StorageFolders.h"
 #include "ui/controls/ShadeButtonST.h"
-#include "ui/main/FretboardGrid.h"
+#include "ui/views/FretboardView.h"
 #include "ui/views/ChordBrowserView.h"
 #include "ui/views/PlayBarView.h"
 
@@ -43,7 +43,8 @@ void CQuorvelDlg::OnInitDialog()
 {
     m_pFontSettings = std::make_unique<CFontSettings>(this);
     setWindowIcon(m_hIcon);
-    m_bStarting = true;
+    // The grid's cells are filled once, when the first shape and mode are in place.
+    m_pFretboard->Hold(true);
 
     const QString programDir = m_strProgramDirOverride.isEmpty() ? QCoreApplication::applicationDirPath() : m_strProgramDirOverride;
     const CStorageFolders folders = InitStorage(ToUtf8(QDir(programDir).absolutePath() + QLatin1Char('/')));
@@ -69,10 +70,6 @@ void CQuorvelDlg::OnInitDialog()
 
     LoadLanguage(std::string());
     ApplyButtonPictures();
-
-    m_bUpdating = true;
-    m_EDTTabPos->setText(QStringLiteral("0"));
-    m_bUpdating = false;
 
     setAcceptDrops(true);
 
@@ -116,9 +113,7 @@ void CQuorvelDlg::OnInitDialog()
             OpenFile(m_Arguments.front());
     }
 
-    m_bStarting = false;
-    UpdateGrid();
-    m_pGrid->update();
+    m_pFretboard->Hold(false);
 }
 
 bool CQuorvelDlg::RunClosingSteps()
@@ -142,9 +137,9 @@ void CQuorvelDlg::ApplyButtonPictures()
     m_pBrowser->SetArrowPictures(CResourcePictures::LoadPicture(ResourceIds::kBitmapArrowLeft, size),
                                  CResourcePictures::LoadPicture(ResourceIds::kBitmapArrowRight, size));
     // The grid gives its arrows the picture that points the way each one moves in its view.
-    m_pGrid->SetArrowPictures(CResourcePictures::LoadPicture(ResourceIds::kBitmapArrowLeft, size),
+    m_pFretboard->Grid().SetArrowPictures(CResourcePictures::LoadPicture(ResourceIds::kBitmapArrowLeft, size),
                               CResourcePictures::LoadPicture(ResourceIds::kBitmapArrowRight, size));
-    for (CShadeButtonST* button : {m_pGrid->TabBack(), m_pGrid->TabForward()})
+    for (CShadeButtonST* button : {m_pFretboard->Grid().TabBack(), m_pFretboard->Grid().TabForward()})
         Shade(button);
     m_pPlayBar->SetPlayPicture(CResourcePictures::LoadPicture(ResourceIds::kBitmapPlay, size));
 }

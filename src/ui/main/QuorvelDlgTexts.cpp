@@ -26,7 +26,7 @@
 #include <QMenuBar>
 #include <QToolButton>
 #include "ui/controls/ShadeButtonST.h"
-#include "ui/main/FretboardGrid.h"
+#include "ui/views/FretboardView.h"
 
 namespace {
 
@@ -48,11 +48,7 @@ void CQuorvelDlg::ApplyLanguageTexts(const QString& languageFile)
 
     m_pBrowser->ApplyTexts(text(FrmMain_m_LBLBaseNote), text(FrmMain_m_BTNNone), text(FrmMain_m_LBLAvailableChord),
                            text(FrmMain_m_BTNChordBack), text(FrmMain_m_BTNChordForward));
-    m_LBLTabPos->setText(text(FrmMain_m_LBLTabPos));
-    m_pGrid->TabForward()->UseBalloonTips();
-    m_pGrid->TabForward()->SetTipText(text(FrmMain_m_BTNTabForward));
-    m_pGrid->TabBack()->UseBalloonTips();
-    m_pGrid->TabBack()->SetTipText(text(FrmMain_m_BTNTabBack));
+    m_pFretboard->ApplyTexts(text(FrmMain_m_LBLTabPos), text(FrmMain_m_BTNTabBack), text(FrmMain_m_BTNTabForward));
     m_pPlayBar->ApplyTexts(text(FrmMain_m_BTNPlayNotes), text(FrmMain_m_BTNPlayChord), text(FrmMain_m_BTNOptions));
 
     // Menu titles and commands. A command removed from the menu (licence, readme) is skipped;

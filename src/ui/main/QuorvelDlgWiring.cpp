@@ -9,7 +9,7 @@
 #include "ui/controls/ShadeButtonST.h"
 #include "ui/controls/FontSettings.h"
 #include "ui/dialogs/InstrumentDlg.h"
-#include "ui/main/FretboardGrid.h"
+#include "ui/views/FretboardView.h"
 #include "ui/controls/WindowPrompt.h"
 #include "ui/views/ChordBrowserView.h"
 #include "ui/views/PlayBarView.h"
@@ -29,6 +29,7 @@ void CQuorvelDlg::Wire()
     m_Settings.BindCommands(m_Bindings);
     m_pAttributes->BindCommands(m_Bindings);
     m_pPlayBar->BindCommands(m_Bindings);
+    m_pFretboard->BindCommands(m_Bindings);
     m_Files.BindCommands(m_Bindings);
     m_pChordBrowsing->BindCommands(m_Bindings);
     m_Instrument.BindCommands(m_Bindings);
@@ -41,11 +42,12 @@ void CQuorvelDlg::Wire()
     m_pSongs->BindCommands(m_Bindings);
     m_pHelp->BindCommands(m_Bindings);
 
-    // The fretboard and the attribute fields: the user's edits of the shape and the view.
-    connect(m_pGrid, &CFretboardGrid::markEdited, this, &CQuorvelDlg::OnMarkEdited);
-    connect(m_pGrid, &CFretboardGrid::tuningEdited, this, &CQuorvelDlg::OnTuningEdited);
-    connect(m_pGrid, &CFretboardGrid::tabPosChanged, this, [this](int pos) { m_ViewState.SetTabPos(pos); });
-    connect(m_EDTTabPos, &QLineEdit::textChanged, this, [this] { OnEnChangeTabPos(); });
+    // The fretboard hands its edits to the document and the view state and follows them itself;
+    // the window makes room for what it shows, and a typed tuning is the one worked in.
+    connect(m_pFretboard, &CFretboardView::tuningTyped, &m_Instrument, &CInstrumentChoice::KeepTypedTuning);
+    connect(m_pFretboard, &CFretboardView::stringCountChanged, this, &CQuorvelDlg::FitToStringRows);
+    connect(m_pFretboard, &CFretboardView::columnsChanged, this, &CQuorvelDlg::FitFretAreaWidth);
+    connect(m_pFretboard, &CFretboardView::refreshed, this, &CQuorvelDlg::FollowShapeTuning);
     // The shape's attributes view hands its edits to the document and follows it itself; the
     // menu offers a found name while the view can take one.
     connect(m_pAttributes, &CShapeAttributesView::foundNameUsable, this,
@@ -112,7 +114,7 @@ void CQuorvelDlg::Wire()
     connect(m_pPlayBar, &CPlayBarView::playChord, this, [this] { m_Playback.Play(m_Document.View(), Settings(), true); });
     connect(m_pPlayBar, &CPlayBarView::options, this, [this] { OnCommand(ID_MEN_OPTIONS); });
     connect(&m_Playback, &CPlaybackController::readyChanged, m_pPlayBar, &CPlayBarView::SetPlayEnabled);
-    connect(&m_Playback, &CPlaybackController::cellSounding, m_pGrid, &CFretboardGrid::ColourCell);
+    connect(&m_Playback, &CPlaybackController::cellSounding, &m_pFretboard->Grid(), &CFretboardGrid::ColourCell);
     connect(&m_Playback, &CPlaybackController::failed, this, [this](midi::CMIDIPlayer::EMessage message) {
         const QString text = message == midi::CMIDIPlayer::EMessage::NoMIDIDevice     ? m_sTNoMIDIDevice
                              : message == midi::CMIDIPlayer::EMessage::PlaybackFailed ? m_sTPlaybackFailed
