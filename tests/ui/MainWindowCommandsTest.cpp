@@ -288,7 +288,7 @@ TEST_F(MainWindowTest, UnreadableFileKeepsTheShownShapeAndSaysSo)
     one.SetMark(0, 0, "1");
     OpenShape(one);
     const QString current = Dlg().Document().FilePath();
-    EXPECT_FALSE(Dlg().OpenFile(path));
+    EXPECT_FALSE(Dlg().Files().OpenFile(path));
     Dlg().OnCommand(ID_MEN_REFRESH);
     EXPECT_FALSE(CellLabel(0, 0)->isHidden());
     EXPECT_EQ(Dlg().Document().FilePath(), current);

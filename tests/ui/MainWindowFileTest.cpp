@@ -129,7 +129,7 @@ TEST_F(FileCommandsTest, UnreadableFileKeepsTheCurrentShapeAndFile)
     const std::string good = ReadAll(Path("good.vquor"));
     std::ofstream(Path("bad.vquor"), std::ios::binary) << "not a chord file";
 
-    EXPECT_FALSE(Dlg().OpenFile(QPath("bad.vquor")));
+    EXPECT_FALSE(Dlg().Files().OpenFile(QPath("bad.vquor")));
     ASSERT_EQ(m_pPrompt->m_Errors.size(), 1);
     EXPECT_TRUE(m_pPrompt->m_Errors.front().contains("bad.vquor"));
     EXPECT_EQ(Dlg().Document().FilePath(), QPath("good.vquor"));
@@ -146,10 +146,10 @@ TEST_F(FileCommandsTest, RecentListKeepsFifteenNewestFirst)
     for (int i = 0; i < 16; ++i) {
         files.push_back(QString::fromStdString(
             m_Folders.WriteChord(Path("f" + std::to_string(i) + ".vquor"), "F" + std::to_string(i), "C", false)));
-        ASSERT_TRUE(Dlg().OpenFile(files.back()));
+        ASSERT_TRUE(Dlg().Files().OpenFile(files.back()));
     }
     // Opening a listed file again moves it to the top instead of adding it twice.
-    ASSERT_TRUE(Dlg().OpenFile(files[10]));
+    ASSERT_TRUE(Dlg().Files().OpenFile(files[10]));
 
     QStringList expected{files[10]};
     for (int i = 15; i >= 1; --i) {
@@ -187,7 +187,7 @@ TEST_F(FileCommandsTest, RecentListKeepsFifteenNewestFirst)
     Dlg().OnCommand(ID_MEN_DEACTIVATE);
     EXPECT_TRUE(Dlg().IsCommandChecked(ID_MEN_DEACTIVATE));
     const QStringList before = Dlg().Files().RecentFiles();
-    ASSERT_TRUE(Dlg().OpenFile(files[0]));
+    ASSERT_TRUE(Dlg().Files().OpenFile(files[0]));
     EXPECT_EQ(Dlg().Files().RecentFiles(), before);
     Dlg().OnCommand(ID_MEN_CLEAR);
     EXPECT_TRUE(Dlg().Files().RecentFiles().isEmpty());
@@ -239,7 +239,7 @@ TEST_F(FileCommandsTest, FileNamesAreAbsoluteProposedAndShortened)
     const QString file = QString::fromStdString(m_Folders.WriteChord(Path("rel.vquor"), "Rel", "C", false));
     const QString before = QDir::currentPath();
     ASSERT_TRUE(QDir::setCurrent(QString::fromStdString(m_Folders.Files().Dir())));
-    const bool opened = Dlg().OpenFile(QStringLiteral("rel.vquor"));
+    const bool opened = Dlg().Files().OpenFile(QStringLiteral("rel.vquor"));
     QDir::setCurrent(before);
     ASSERT_TRUE(opened);
     EXPECT_EQ(Dlg().Document().FilePath(), file);
@@ -259,7 +259,7 @@ TEST_F(FileCommandsTest, FileNamesAreAbsoluteProposedAndShortened)
     const QString longPath = QString::fromStdString(m_Folders.WriteChord(deep, "Long", "C", false));
     // The name typed above is an edit: it is let go at the save prompt.
     m_pPrompt->m_Answers.push_back(CWindowPrompt::Answer::No);
-    ASSERT_TRUE(Dlg().OpenFile(longPath));
+    ASSERT_TRUE(Dlg().Files().OpenFile(longPath));
     const QAction* entry = nullptr;
     for (QMenu* menu : Dlg().MenuBar()->findChildren<QMenu*>()) {
         for (QAction* action : menu->actions()) {

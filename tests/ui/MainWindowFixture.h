@@ -112,7 +112,7 @@ protected:
     {
         const std::string path = m_Folders.Files().Path(name);
         ASSERT_TRUE(shape.SaveXmlFile(path));
-        ASSERT_TRUE(m_pDlg->OpenFile(QString::fromStdString(path)));
+        ASSERT_TRUE(m_pDlg->Files().OpenFile(QString::fromStdString(path)));
     }
 
     // Saves the shape on view into the test's own folder, so that the next edit is seen afresh.

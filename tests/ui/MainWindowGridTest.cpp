@@ -260,7 +260,7 @@ TEST_F(MainWindowTest, FretNumbersFollowTheTabPositionOfAnOpenedShape)
     for (const bool editMode : {false, true}) {
         if (Dlg().Document().IsEditing() != editMode)
             Dlg().OnCommand(ID_MEN_EDITMODE);
-        ASSERT_TRUE(Dlg().OpenFile(path));
+        ASSERT_TRUE(Dlg().Files().OpenFile(path));
         EXPECT_EQ(Dlg().ViewState().Value().tabPos, 4);
         // Column 0 is fret 4, so the first number (above column 1) reads 5.
         EXPECT_EQ(Dlg().Fretboard().Grid().FretLabel(0)->text(), "5") << editMode;

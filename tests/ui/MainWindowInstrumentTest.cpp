@@ -210,14 +210,14 @@ TEST_F(MainWindowInstrumentTest, OpeningAFileOfAnotherInstrumentSwitchesToItAndS
     ASSERT_TRUE(m_Folders.WriteLanguageSetting("Fran\xC3\xA7" "ais"));
     Start();
     const std::string folder = m_Folders.Files().Path("");
-    ASSERT_TRUE(Dlg().OpenFile(QString::fromStdString(WriteShape("g.vquor", "ukulele", "", "G", {{1, 2, "2"}}, folder))));
+    ASSERT_TRUE(Dlg().Files().OpenFile(QString::fromStdString(WriteShape("g.vquor", "ukulele", "", "G", {{1, 2, "2"}}, folder))));
     EXPECT_EQ(Dlg().InstrumentChoice().CurrentInstrument().Id(), "ukulele");
     EXPECT_EQ(Dlg().windowTitle(), QStringLiteral("Vantory Quorvel - g.vquor - Ukul\u00E9l\u00E9, accordage : Standard"));
     EXPECT_EQ(ComboItems(), QStringList{QStringLiteral("C")});
     EXPECT_EQ(Dlg().Fretboard().Grid().StringCount(), 4);
 
     // A guitar file in drop D: back to the guitar, in the file's tuning.
-    ASSERT_TRUE(Dlg().OpenFile(QString::fromStdString(WriteShape("d.vquor", "guitar", "drop-d", "D", {{5, 0, "0"}}, folder))));
+    ASSERT_TRUE(Dlg().Files().OpenFile(QString::fromStdString(WriteShape("d.vquor", "guitar", "drop-d", "D", {{5, 0, "0"}}, folder))));
     EXPECT_EQ(Dlg().Settings().m_strInstrument, "guitar");
     EXPECT_EQ(Dlg().Settings().m_strTuning, "drop-d");
     EXPECT_EQ(Dlg().windowTitle(), QStringLiteral("Vantory Quorvel - d.vquor - Guitare, accordage : Drop D (r\u00E9)"));
@@ -227,7 +227,7 @@ TEST_F(MainWindowInstrumentTest, OpeningAFileOfAnotherInstrumentSwitchesToItAndS
 
     // A file of the same instrument in another tuning keeps the choice.
     Dlg().OnCommand(ID_MEN_EDITMODE);
-    ASSERT_TRUE(Dlg().OpenFile(QString::fromStdString(WriteShape("open-g.vquor", "guitar", "open-g", "G", {}, folder))));
+    ASSERT_TRUE(Dlg().Files().OpenFile(QString::fromStdString(WriteShape("open-g.vquor", "guitar", "open-g", "G", {}, folder))));
     EXPECT_EQ(Dlg().Settings().m_strTuning, "drop-d");
     EXPECT_EQ(Dlg().windowTitle(), QStringLiteral("Vantory Quorvel - open-g.vquor - Guitare, accordage : Open G (sol)"));
 }
@@ -240,7 +240,7 @@ TEST_F(MainWindowInstrumentTest, NewKeepsTheTuningWorkedInUntilAnotherIsChosen)
     Start();
     const std::string folder = m_Folders.Files().Path("");
     const StringPitches dadgad = Tuning("guitar", "dadgad");
-    ASSERT_TRUE(Dlg().OpenFile(QString::fromStdString(WriteShape("dsus4.vquor", "guitar", "dadgad", "Dsus4", {{5, 0, "0"}}, folder))));
+    ASSERT_TRUE(Dlg().Files().OpenFile(QString::fromStdString(WriteShape("dsus4.vquor", "guitar", "dadgad", "Dsus4", {{5, 0, "0"}}, folder))));
     Dlg().OnCommand(ID_MEN_NEW);
     EXPECT_EQ(ShownTuning(), dadgad);
     EXPECT_EQ(Dlg().Settings().m_strTuning, "standard");
@@ -257,7 +257,7 @@ TEST_F(MainWindowInstrumentTest, NewKeepsTheTuningWorkedInUntilAnotherIsChosen)
 
     // Chosen: New takes the choice, whatever the shape on view is tuned to.
     Choose(QStringLiteral("Guitar"), QStringLiteral("Open G"));
-    ASSERT_TRUE(Dlg().OpenFile(QString::fromStdString(WriteShape("dsus4.vquor", "guitar", "dadgad", "Dsus4", {{5, 0, "0"}}, folder))));
+    ASSERT_TRUE(Dlg().Files().OpenFile(QString::fromStdString(WriteShape("dsus4.vquor", "guitar", "dadgad", "Dsus4", {{5, 0, "0"}}, folder))));
     Dlg().OnCommand(ID_MEN_NEW);
     EXPECT_EQ(ShownTuning(), Tuning("guitar", "open-g"));
     // ... until a tuning is typed.

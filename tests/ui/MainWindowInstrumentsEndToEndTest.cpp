@@ -139,7 +139,7 @@ TEST_F(InstrumentsEndToEndTest, EachSetupDrawsNamesPlaysSavesFindsKeepsExportsAn
         const CChordShape drawn = Dlg().Document().Shape();
         LeaveShape();
         Dlg().OnCommand(ID_MEN_NEW);
-        ASSERT_TRUE(Dlg().OpenFile(QString::fromStdString(path)));
+        ASSERT_TRUE(Dlg().Files().OpenFile(QString::fromStdString(path)));
         const CChordShape& opened = Dlg().Document().Shape();
         EXPECT_EQ(&opened.GetInstrument(), &instrument);
         EXPECT_EQ(opened.TuningPitches(), pitches);

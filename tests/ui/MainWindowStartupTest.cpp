@@ -94,8 +94,8 @@ TEST_F(WiredWindowTest, ChoicesComeBackAtTheNextStart)
     const std::string gone = m_Folders.WriteChord(m_Folders.Files().Path("gone.vquor"), "G", "C", false);
     Start();
     Dlg().ChordBrowsing().OnBaseNoteButton(0);
-    ASSERT_TRUE(Dlg().OpenFile(QString::fromStdString(gone)));
-    ASSERT_TRUE(Dlg().OpenFile(QString::fromStdString(kept)));
+    ASSERT_TRUE(Dlg().Files().OpenFile(QString::fromStdString(gone)));
+    ASSERT_TRUE(Dlg().Files().OpenFile(QString::fromStdString(kept)));
     Dlg().OnCommand(ID_MEN_NOTESSTRIPED);
     Dlg().OnCommand(ID_MEN_DEACTIVATE);
     ChangeSettings([](CProgramSettings& settings) { settings.m_nMIDIInterval = 750; });
@@ -136,8 +136,8 @@ TEST_F(WiredWindowTest, UnchangedRunWritesTheSettingsFileByteForByte)
     const std::string first = m_Folders.WriteChord(m_Folders.Files().Path("first.vquor"), "F", "C", false);
     const std::string second = m_Folders.WriteChord(m_Folders.Files().Path("second & more.vquor"), "S", "C", false);
     Start();
-    ASSERT_TRUE(Dlg().OpenFile(QString::fromStdString(first)));
-    ASSERT_TRUE(Dlg().OpenFile(QString::fromStdString(second)));
+    ASSERT_TRUE(Dlg().Files().OpenFile(QString::fromStdString(first)));
+    ASSERT_TRUE(Dlg().Files().OpenFile(QString::fromStdString(second)));
     ChangeSettings([](CProgramSettings& settings) {
         settings.m_strFontDefName = "DejaVu Serif";
         settings.m_bUseFontHeight = true;

@@ -328,7 +328,7 @@ TEST_F(MainWindowViewsTest, ScreenshotsOfTheViews)
             const std::string name = std::string(id) + (tuning != nullptr ? std::string("-") + tuning : "");
             const std::string path = m_Folders.Files().Path(name + ".vquor");
             ASSERT_TRUE(shape.SaveXmlFile(path));
-            ASSERT_TRUE(Dlg().OpenFile(QString::fromStdString(path)));
+            ASSERT_TRUE(Dlg().Files().OpenFile(QString::fromStdString(path)));
             QCoreApplication::processEvents();
             SteadyGrab(&Dlg()).save(QStringLiteral("%1/instrument-%2-%3%4.png")
                                   .arg(QString::fromUtf8(dir), QString::fromUtf8(language).left(2), QString::fromStdString(name),

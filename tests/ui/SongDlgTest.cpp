@@ -46,7 +46,7 @@ bool NamedBackAs(const CChordShape& shape, const ChordName& chord)
 // named as the song writes it, and played.
 TEST_F(MainWindowTest, SongOpensBesideTheWindowAndItsChordsAreShownAndPlayed)
 {
-    ASSERT_TRUE(Dlg().OpenFile(kRiver));
+    ASSERT_TRUE(Dlg().Files().OpenFile(kRiver));
     CSongDlg* song = Dlg().Songs().Dialog();
     ASSERT_NE(song, nullptr);
     EXPECT_TRUE(song->isVisible());
@@ -136,7 +136,7 @@ TEST_F(MainWindowTest, SavedSongKeepsTheChosenVoicing)
     const SongDefine define = DefineOfVoicing(chord, chosen);
     EXPECT_NE(std::find(read.song->defines.begin(), read.song->defines.end(), define), read.song->defines.end());
 
-    ASSERT_TRUE(Dlg().OpenFile(QString::fromStdString(path)));
+    ASSERT_TRUE(Dlg().Files().OpenFile(QString::fromStdString(path)));
     song = Dlg().Songs().Dialog();
     song->ChooseChord(1);
     ASSERT_NE(song->ChosenVoicing(), nullptr);
@@ -341,7 +341,7 @@ TEST_F(MainWindowTest, UnreadableSongSaysWhy)
 {
     const std::string path = m_Folders.Files().Path("broken.cho");
     std::ofstream(path, std::ios::binary) << std::string("\0\0\0binary", 9);
-    EXPECT_FALSE(Dlg().OpenFile(QString::fromStdString(path)));
+    EXPECT_FALSE(Dlg().Files().OpenFile(QString::fromStdString(path)));
     ASSERT_EQ(m_pPrompt->m_Errors.size(), 1);
     EXPECT_TRUE(m_pPrompt->m_Errors[0].contains(QString::fromStdString(path)));
 }

@@ -66,7 +66,7 @@ TEST_F(MainWindowTest, ShapeOnViewCopiesAsTheDefineTheToolPrints)
     for (const char* name : {"open-C.vquor", "E-shape-major.vquor", "A-shape-m7.vquor", "D-shape-7.vquor"}) {
         SCOPED_TRACE(name);
         const QString path = QStringLiteral(QUORVEL_OUTPUT_DIR "/Chords/") + QString::fromUtf8(name);
-        ASSERT_TRUE(Dlg().OpenFile(path));
+        ASSERT_TRUE(Dlg().Files().OpenFile(path));
         clipboard->setText(QStringLiteral("before"));
         Dlg().OnCommand(ID_MEN_COPYDEFINE);
         const QString printed = QString::fromUtf8(
@@ -74,11 +74,11 @@ TEST_F(MainWindowTest, ShapeOnViewCopiesAsTheDefineTheToolPrints)
         EXPECT_TRUE(printed.startsWith(QStringLiteral("{define: "))) << printed.toStdString();
         EXPECT_EQ(clipboard->text(), printed.trimmed());
     }
-    ASSERT_TRUE(Dlg().OpenFile(QStringLiteral(QUORVEL_OUTPUT_DIR "/Chords/open-C.vquor")));
+    ASSERT_TRUE(Dlg().Files().OpenFile(QStringLiteral(QUORVEL_OUTPUT_DIR "/Chords/open-C.vquor")));
     Dlg().OnCommand(ID_MEN_COPYDEFINE);
     EXPECT_EQ(clipboard->text(), QStringLiteral("{define: C base-fret 1 frets x 3 2 0 1 0 fingers 0 3 2 0 1 0}"));
 
-    ASSERT_TRUE(Dlg().OpenFile(QStringLiteral(QUORVEL_OUTPUT_DIR "/Chords/scale-blues.vquor")));
+    ASSERT_TRUE(Dlg().Files().OpenFile(QStringLiteral(QUORVEL_OUTPUT_DIR "/Chords/scale-blues.vquor")));
     clipboard->setText(QStringLiteral("kept"));
     Dlg().OnCommand(ID_MEN_COPYDEFINE);
     EXPECT_EQ(clipboard->text(), QStringLiteral("kept"));

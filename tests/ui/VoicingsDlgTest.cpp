@@ -264,7 +264,7 @@ TEST_F(VoicingsDlgTest, VoicingsLieOnTheInstrumentOfTheShapeOnView)
     ukulele.SetInstrument(*Instrument::Find("ukulele"));
     const std::string path = m_Folders.Files().Path("ukulele.vquor");
     ASSERT_TRUE(ukulele.SaveXmlFile(path));
-    ASSERT_TRUE(Dlg().OpenFile(QString::fromStdString(path)));
+    ASSERT_TRUE(Dlg().Files().OpenFile(QString::fromStdString(path)));
     Open();
     Type("C");
     const std::vector<Voicing>& voicings = Dlg().Voicings().Dialog()->Voicings();

@@ -145,9 +145,6 @@ public:
     // The instrument and tuning the user works in.
     CInstrumentChoice& InstrumentChoice() { return m_Instrument; }
     CEditMode& EditMode() { return *m_pEditMode; }
-    // The file commands' save prompt and opening a file, for the window's other commands.
-    bool QuerySave() { return m_Files.QuerySave(); }
-    bool OpenFile(const QString& path, int baseNote = -1) { return m_Files.OpenFile(path, baseNote); }
     // The caption names the file on view and its instrument.
     void UpdateCaption();
 

@@ -97,7 +97,7 @@ void CQuorvelDlg::OnInitDialog()
     const bool song = !m_Arguments.isEmpty() &&
                       IsSongFileExtension(GetExtensionLower(ToUtf8(m_Arguments.front())));
     if (!m_Arguments.isEmpty() && !song) {
-        OpenFile(m_Arguments.front());
+        m_Files.OpenFile(m_Arguments.front());
     } else {
         // The stored base note chooses its button; an unknown or empty one chooses "All".
         int chosen = kBaseNoteButtonCount - 1;
@@ -110,7 +110,7 @@ void CQuorvelDlg::OnInitDialog()
         m_pBrowser->BaseNoteButton(chosen)->setFocus();
         m_pChordBrowsing->StartInBackground(chosen);
         if (song)
-            OpenFile(m_Arguments.front());
+            m_Files.OpenFile(m_Arguments.front());
     }
 
     m_pFretboard->Hold(false);
@@ -121,7 +121,7 @@ bool CQuorvelDlg::RunClosingSteps()
     // Quit ends the dialog itself; the close that follows has nothing left to do.
     if (m_bClosed)
         return true;
-    if (!QuerySave())
+    if (!m_Files.QuerySave())
         return false;
     m_Playback.Close();
     SaveSettings();

@@ -149,7 +149,7 @@ void CQuorvelDlg::CreateCommandParts()
     // A voicing on view goes through the save prompt and leaves no entry of the list on view.
     m_pVoicings = std::make_unique<CVoicingCommands>(
         host, m_Document, m_ViewState, m_Settings, m_Playback,
-        CVoicingCommands::Hooks {.querySave = [this] { return QuerySave(); },
+        CVoicingCommands::Hooks {.querySave = [this] { return m_Files.QuerySave(); },
                                  .shownUnsaved =
                                      [this] {
                                          m_pBrowser->ShowEntry(-1);
