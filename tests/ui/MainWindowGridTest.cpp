@@ -2,7 +2,7 @@
 #include "ui/views/FretboardView.h"
 
 #include "model/Instrument.h"
-#include "ui/main/EtchedLine.h"
+#include "ui/controls/EtchedLine.h"
 #include "resources/CommandIds.h"
 
 #include <QPushButton>

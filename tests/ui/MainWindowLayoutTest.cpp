@@ -2,7 +2,7 @@
 #include "ui/views/FretboardView.h"
 
 #include "ui/controls/ElidedLabel.h"
-#include "ui/main/EtchedLine.h"
+#include "ui/controls/EtchedLine.h"
 
 #include <QScreen>
 #include <QStyle>

@@ -14,7 +14,6 @@
 #include "ui/controls/ElidedLabel.h"
 #include "ui/controls/FontSettings.h"
 #include "ui/controls/ShadeButtonST.h"
-#include "ui/main/EtchedLine.h"
 #include "ui/views/FretboardView.h"
 #include "ui/controls/WindowPrompt.h"
 #include "ui/views/ChordBrowserView.h"

@@ -39,7 +39,6 @@ class QUrl;
 class QCheckBox;
 class QComboBox;
 class QFrame;
-class CEtchedLine;
 class QLabel;
 class QLineEdit;
 class QMenu;

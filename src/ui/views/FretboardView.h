@@ -1,7 +1,7 @@
 #pragma once
 
 #include "ui/controls/ControlPlacer.h"
-#include "ui/main/FretboardGrid.h"
+#include "ui/views/FretboardGrid.h"
 
 #include <QObject>
 #include <QString>

@@ -22,7 +22,7 @@ class QLabel;
 class QLineEdit;
 struct DluRect;
 
-// The fretboard of the main window: the open-string names and tuning edits, one edit and one
+// The fretboard view's grid: the open-string names and tuning edits, one edit and one
 // label per string and visible fret, the fret numbers, the string and fret lines and the two tab
 // arrows. It shows one ShapeView from a tab position over a number of visible frets in one call,
 // so the fret numbers, the cells and their labels always describe the same frets.

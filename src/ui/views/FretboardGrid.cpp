@@ -1,4 +1,4 @@
-#include "ui/main/FretboardGrid.h"
+#include "ui/views/FretboardGrid.h"
 
 #include "model/NoteSpelling.h"
 
@@ -7,7 +7,7 @@
 #include "ui/controls/ColorStatic.h"
 #include "ui/controls/ControlPlacer.h"
 #include "ui/controls/ShadeButtonST.h"
-#include "ui/main/EtchedLine.h"
+#include "ui/controls/EtchedLine.h"
 
 #include <QApplication>
 #include <QLabel>

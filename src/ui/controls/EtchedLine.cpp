@@ -1,4 +1,4 @@
-#include "ui/main/EtchedLine.h"
+#include "ui/controls/EtchedLine.h"
 
 #include <QPainter>
 
