@@ -28,7 +28,7 @@ void CChordBrowsing::BindCommands(CCommandBindings& commands)
     commands.Bind(ID_MEN_REFRESHCHORDS, [this] { OnRefreshChords(); });
 }
 
-void CChordBrowsing::ApplyTexts(const TextOf& text)
+void CChordBrowsing::ApplyTexts(const LanguageTextOf& text)
 {
     m_sTOwnChord = text(ELanguageText::FrmMain_m_sTOwnChord);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "i18n/LanguageKeys.h"
+#include "ui/controls/LanguageTextOf.h"
 
 #include <QObject>
 #include <QString>
@@ -24,7 +25,6 @@ class CChordBrowsing : public QObject {
     Q_OBJECT
 
 public:
-    using TextOf = std::function<QString(ELanguageText)>;
 
     CChordBrowsing(CChordListController& list, CChordBrowserView& browser, CShapeAttributesView& attributes,
                    CSettingsRecord& settings, const CShapeDocument& document, CFileCommands& files,
@@ -32,7 +32,7 @@ public:
 
     // Edit > Refresh chords.
     void BindCommands(CCommandBindings& commands);
-    void ApplyTexts(const TextOf& text);
+    void ApplyTexts(const LanguageTextOf& text);
     // The folder the program installed its chord library in.
     void SetInstalledFolder(std::string folder) { m_strInstalledFolder = std::move(folder); }
     // The chord folder the list shows: the chosen one, else the one installed with the program.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "i18n/LanguageKeys.h"
+#include "ui/controls/LanguageTextOf.h"
 
 #include <QString>
 
@@ -23,6 +23,3 @@ struct CommandHost {
     // The program folder, ending in "/"; empty until the window has started.
     std::function<QString()> programDir;
 };
-
-// A text of the language in use, by its key.
-using CommandTextOf = std::function<QString(ELanguageText)>;

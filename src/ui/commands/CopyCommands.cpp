@@ -36,7 +36,7 @@ void CCopyCommands::BindCommands(CCommandBindings& commands)
     commands.Bind(ID_MEN_COPYDEFINE, [this] { OnCopyAsDefine(); });
 }
 
-void CCopyCommands::ApplyTexts(const CommandTextOf& text)
+void CCopyCommands::ApplyTexts(const LanguageTextOf& text)
 {
     m_sTCapoLine = text(ELanguageText::FrmMain_m_sTCapoLine);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/commands/CommandHost.h"
+#include "ui/controls/LanguageTextOf.h"
 
 #include <QString>
 
@@ -19,7 +20,7 @@ public:
     CCopyCommands(const CShapeDocument& document, const CViewState& viewState);
 
     void BindCommands(CCommandBindings& commands);
-    void ApplyTexts(const CommandTextOf& text);
+    void ApplyTexts(const LanguageTextOf& text);
 
     // The first line of the copy texts with a capo on ("Capo 2"); empty without one.
     std::string CapoLine() const;

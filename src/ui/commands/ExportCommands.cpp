@@ -57,7 +57,7 @@ void CExportCommands::BindCommands(CCommandBindings& commands)
     commands.Bind(ID_MEN_EXPORTSHEET, [this] { OnExportChordSheet(); });
 }
 
-void CExportCommands::ApplyTexts(const CommandTextOf& text)
+void CExportCommands::ApplyTexts(const LanguageTextOf& text)
 {
     using enum ELanguageText;
     m_sTError = text(FrmMain_m_sTError);

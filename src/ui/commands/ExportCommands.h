@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/commands/CommandHost.h"
+#include "ui/controls/LanguageTextOf.h"
 
 #include <QString>
 #include <QStringList>
@@ -43,7 +44,7 @@ public:
     CExportCommands(CommandHost host, Sources sources);
 
     void BindCommands(CCommandBindings& commands);
-    void ApplyTexts(const CommandTextOf& text);
+    void ApplyTexts(const LanguageTextOf& text);
 
     // Edit > Export diagram: asks for a file and writes the shape on view to it.
     void OnExportDiagram();

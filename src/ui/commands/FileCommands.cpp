@@ -63,7 +63,7 @@ void CFileCommands::BindCommands(CCommandBindings& commands)
     commands.Bind(ID_MEN_SAVEAS, [this] { SaveAs(); });
 }
 
-void CFileCommands::ApplyTexts(const TextOf& text)
+void CFileCommands::ApplyTexts(const LanguageTextOf& text)
 {
     using enum ELanguageText;
     m_sTQuitWithoutSaving = text(FrmMain_m_sTQuitWithoutSaving);

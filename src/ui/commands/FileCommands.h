@@ -1,6 +1,7 @@
 #pragma once
 
 #include "i18n/LanguageKeys.h"
+#include "ui/controls/LanguageTextOf.h"
 
 #include <QList>
 #include <QObject>
@@ -29,7 +30,6 @@ class CFileCommands : public QObject {
     Q_OBJECT
 
 public:
-    using TextOf = std::function<QString(ELanguageText)>;
     // Asks for a chord file name; empty when the user cancels. Tests answer in place of the dialog.
     using FileNameAsker = std::function<QString(bool save)>;
     // Opens a song beside the window; false when it could not be read.
@@ -41,7 +41,7 @@ public:
 
     // File > New, Open, Reload, Save and Save As.
     void BindCommands(CCommandBindings& commands);
-    void ApplyTexts(const TextOf& text);
+    void ApplyTexts(const LanguageTextOf& text);
     void SetPrompt(std::shared_ptr<CWindowPrompt> prompt) { m_pPrompt = std::move(prompt); }
     void SetFileNameAsker(FileNameAsker asker) { m_GetFileName = std::move(asker); }
     void SetSongOpener(SongOpener opener) { m_OpenSong = std::move(opener); }

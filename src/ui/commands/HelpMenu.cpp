@@ -21,7 +21,7 @@ void CHelpMenu::BindCommands(CCommandBindings& commands)
     commands.Bind(ID_MEN_PROPERTIES, [this] { OnProperties(); });
 }
 
-void CHelpMenu::ApplyTexts(const CommandTextOf& text)
+void CHelpMenu::ApplyTexts(const LanguageTextOf& text)
 {
     using enum ELanguageText;
     m_sTError = text(FrmMain_m_sTError);

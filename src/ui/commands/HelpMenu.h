@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/commands/CommandHost.h"
+#include "ui/controls/LanguageTextOf.h"
 
 #include <QString>
 
@@ -15,7 +16,7 @@ public:
     CHelpMenu(CommandHost host, const CShapeDocument& document);
 
     void BindCommands(CCommandBindings& commands);
-    void ApplyTexts(const CommandTextOf& text);
+    void ApplyTexts(const LanguageTextOf& text);
 
     // The licence and the change list installed beside the program.
     QString LicenseFile() const;

@@ -20,7 +20,7 @@ void CInstrumentChoice::BindCommands(CCommandBindings& commands)
     commands.Bind(ID_MEN_INSTRUMENT, [this] { OnInstrument(); });
 }
 
-void CInstrumentChoice::ApplyTexts(const TextOf& text, CInitFile& language)
+void CInstrumentChoice::ApplyTexts(const LanguageTextOf& text, CInitFile& language)
 {
     m_sTInstrumentCaption = text(ELanguageText::FrmMain_m_sTInstrumentCaption);
     m_InstrumentNames.Load(language);

@@ -3,6 +3,7 @@
 #include "i18n/LanguageKeys.h"
 #include "model/Instrument.h"
 #include "ui/controls/InstrumentNames.h"
+#include "ui/controls/LanguageTextOf.h"
 
 #include <QObject>
 #include <QString>
@@ -25,7 +26,6 @@ class CInstrumentChoice : public QObject {
     Q_OBJECT
 
 public:
-    using TextOf = std::function<QString(ELanguageText)>;
     // Runs the instrument dialog (its answer, QDialog::Accepted or not); tests answer in its place.
     using DialogRunner = std::function<int(CInstrumentDlg& dialog)>;
 
@@ -35,7 +35,7 @@ public:
     // View > Instrument.
     void BindCommands(CCommandBindings& commands);
     void SetDialogRunner(DialogRunner runner) { m_RunDialog = std::move(runner); }
-    void ApplyTexts(const TextOf& text, CInitFile& language);
+    void ApplyTexts(const LanguageTextOf& text, CInitFile& language);
 
     // The instrument and tuning chosen (the guitar in standard tuning for ids the presets lack).
     const Instrument& CurrentInstrument() const;

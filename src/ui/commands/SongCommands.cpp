@@ -36,7 +36,7 @@ void CSongCommands::BindCommands(CCommandBindings& commands)
     commands.Bind(ID_MEN_EXAMPLESONGS, [this] { OnExampleSongs(); });
 }
 
-void CSongCommands::ApplyTexts(const CommandTextOf& text)
+void CSongCommands::ApplyTexts(const LanguageTextOf& text)
 {
     using enum ELanguageText;
     m_sTError = text(FrmMain_m_sTError);

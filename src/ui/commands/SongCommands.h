@@ -3,6 +3,7 @@
 #include "library/ChordLibrary.h"
 #include "model/NoteSpelling.h"
 #include "ui/commands/CommandHost.h"
+#include "ui/controls/LanguageTextOf.h"
 
 #include <QObject>
 #include <QString>
@@ -40,7 +41,7 @@ public:
                   const CSettingsRecord& settings, CExportCommands& exports, CVoicingCommands& voicings, Hooks hooks);
 
     void BindCommands(CCommandBindings& commands);
-    void ApplyTexts(const CommandTextOf& text);
+    void ApplyTexts(const LanguageTextOf& text);
 
     // Opens a song in the song view (made on first use); false, after saying so, when the file
     // cannot be read as a song.

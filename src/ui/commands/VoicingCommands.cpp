@@ -44,7 +44,7 @@ void CVoicingCommands::BindCommands(CCommandBindings& commands)
     commands.Bind(ID_MEN_FINDVOICINGS, [this] { OnFindVoicings(); });
 }
 
-void CVoicingCommands::ApplyTexts(const CommandTextOf& text)
+void CVoicingCommands::ApplyTexts(const LanguageTextOf& text)
 {
     m_sTError = text(ELanguageText::FrmMain_m_sTError);
     if (m_pDialog)

@@ -3,6 +3,7 @@
 #include "library/ChordLibrary.h"
 #include "model/Instrument.h"
 #include "ui/commands/CommandHost.h"
+#include "ui/controls/LanguageTextOf.h"
 
 #include <QObject>
 #include <QString>
@@ -43,7 +44,7 @@ public:
 
     void BindCommands(CCommandBindings& commands);
     // The finder takes the texts of the language in use.
-    void ApplyTexts(const CommandTextOf& text);
+    void ApplyTexts(const LanguageTextOf& text);
 
     // Opens the finder beside the window (made on first use).
     void OnFindVoicings();

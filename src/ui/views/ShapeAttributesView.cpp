@@ -107,7 +107,7 @@ void CShapeAttributesView::SetWidth(int width)
     m_LBLContainedNotesList->setGeometry(notes);
 }
 
-void CShapeAttributesView::ApplyTexts(const TextOf& text)
+void CShapeAttributesView::ApplyTexts(const LanguageTextOf& text)
 {
     using enum ELanguageText;
     m_LBLContainedNotes->setText(text(FrmMain_m_LBLContainedNotes));

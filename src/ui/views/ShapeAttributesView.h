@@ -2,6 +2,7 @@
 
 #include "i18n/LanguageKeys.h"
 #include "ui/controls/ControlPlacer.h"
+#include "ui/controls/LanguageTextOf.h"
 #include "ui/document/ShapeDocument.h"
 #include "ui/document/ViewState.h"
 
@@ -37,7 +38,6 @@ class CShapeAttributesView : public QWidget {
 
 public:
     using Placer = CControlPlacer::Place;
-    using TextOf = std::function<QString(ELanguageText)>;
 
     CShapeAttributesView(QWidget* client, const Placer& place, CShapeDocument& document, const CViewState& viewState);
 
@@ -46,7 +46,7 @@ public:
     void SetWidth(int width);
     // The captions, the difficulty items (left without a selection), the "sounds as" line and
     // the refusal of a typed base note, in the language given.
-    void ApplyTexts(const TextOf& text);
+    void ApplyTexts(const LanguageTextOf& text);
     // A listed entry is named as the chord list names it (a moveable entry at the base note it
     // is shown at: "C (A shape)"), where the shape's own name would name where it is stored.
     void ShowListedName(const QString& name);
